@@ -1,0 +1,100 @@
+#include "TextColumns.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace qm7 {
+
+namespace {
+
+std::string ToFixedChars(double value, int precision) {
+    // Room for 309 integer digits, a sign, a point and the decimals.
+    std::string buffer(static_cast<std::size_t>(330 + precision), '\0');
+    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, precision);
+    if (error != std::errc{}) return "0";
+    buffer.resize(static_cast<std::size_t>(end - buffer.data()));
+    return buffer;
+}
+
+// Adds one unit in the last digit of an unsigned decimal text ("9.9" -> "10.0").
+void IncrementLastDigit(std::string& digits) {
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] == '.') continue;
+        if (digits[i] != '9') {
+            ++digits[i];
+            return;
+        }
+        digits[i] = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+// True when value lies exactly halfway between two neighbours at `decimals` decimals,
+// that is when value * 2^(decimals+1) is an odd integer.
+bool IsExactHalf(double magnitude, int decimals) {
+    if (decimals > 1000) return false;
+    const double scaled = std::ldexp(magnitude, decimals + 1);
+    if (!std::isfinite(scaled) || scaled != std::floor(scaled)) return false;
+    return std::fmod(scaled, 2.0) == 1.0;
+}
+
+}  // namespace
+
+std::string FormatFixed(double value, int decimals) {
+    if (decimals < 0) decimals = 0;
+    if (std::isnan(value)) return "nan";
+    const bool negative = std::signbit(value);
+    const double magnitude = std::fabs(value);
+    if (std::isinf(magnitude)) return negative ? "-inf" : "inf";
+
+    std::string digits;
+    if (IsExactHalf(magnitude, decimals)) {
+        // Exact: the half has exactly decimals+1 digits after the point, ending in 5.
+        digits = ToFixedChars(magnitude, decimals + 1);
+        digits.pop_back();
+        if (decimals == 0) digits.pop_back();  // the point
+        IncrementLastDigit(digits);
+    } else {
+        digits = ToFixedChars(magnitude, decimals);
+    }
+
+    const bool allZero = digits.find_first_not_of("0.") == std::string::npos;
+    return (negative && !allZero) ? "-" + digits : digits;
+}
+
+std::string PadToWidth(const std::string& text, int width) {
+    if (width <= 0) return {};
+    const auto w = static_cast<std::size_t>(width);
+    if (text.size() >= w) return text.substr(0, w);
+    return text + std::string(w - text.size(), ' ');
+}
+
+std::string IntToRight(int64_t value, int width) {
+    std::string text = std::to_string(value);
+    if (width > static_cast<int>(text.size())) {
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    }
+    return text;
+}
+
+std::string RealToRight(double value, int width, int decimals) {
+    const std::string text = FormatFixed(value, decimals);
+    // A value written without a minus sign takes the layout of a value of zero or more.
+    const bool negative = !text.empty() && text[0] == '-';
+    const int n = width - decimals - (negative ? 2 : 1);
+
+    // Integer digits of the unrounded magnitude, capped at n + 1.
+    int e = 1;
+    double a = std::fabs(value);
+    for (int k = 0; k < n && a >= 1.0; ++k) {
+        a = a * 0.1;
+        if (a >= 1.0) ++e;
+    }
+
+    const int blanks = n - e;
+    return blanks > 0 ? std::string(static_cast<std::size_t>(blanks), ' ') + text : text;
+}
+
+}  // namespace qm7

@@ -1,0 +1,23 @@
+// Fixed-width text columns for every list, report and printout, and the one
+// fixed-point formatting of reals that every column, field and file uses.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qm7 {
+
+// Fixed-point text of value with exactly `decimals` digits after the point ("." always):
+// the exact binary value rounded, exact halves away from zero, never "-0.0".
+std::string FormatFixed(double value, int decimals);
+
+// The text cut or blank-filled on the right to exactly width characters.
+std::string PadToWidth(const std::string& text, int width);
+
+// The decimal text of value, right-aligned in width characters; never cut.
+std::string IntToRight(int64_t value, int width);
+
+// The fixed-point text of value, right-aligned in width characters; never cut.
+std::string RealToRight(double value, int width, int decimals);
+
+}  // namespace qm7

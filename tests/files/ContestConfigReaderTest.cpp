@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include "ContestConfigReader.h"
+#include "TempDir.h"
+
+using namespace qm7;
+
+namespace {
+
+const char* const FullConfig =
+    "Konfiguration Semi-Scale\n"
+    "Baubewertung\n"
+    "1 8 5 10 1 Bau\n"
+    "Pflicht\n"
+    "3 10 5 0 1 Pflicht\n"
+    "K\xFCr\n"
+    "2 9 4 5 0 K\xFCr\n"
+    "1 2 3 4 5 6 7 8\n"
+    "1 2 3 4 5 6 7 8 9 10\n"
+    "11 12 13 14 15 16 17 18 19\n"
+    "anything after line 10 is ignored\n";
+
+TContestConfig ReadFrom(const std::string& text) {
+    TempDir dir;
+    dir.writeLines("qm7.ini", text);
+    TContestConfig config;
+    config.BuildTitle = "left over";
+    ReadContestConfig(config, dir.path());
+    return config;
+}
+
+}  // namespace
+
+TEST(ContestConfigReader, ReadsAllTenLines) {
+    const TContestConfig c = ReadFrom(FullConfig);
+    EXPECT_EQ(c.BuildTitle, "Baubewertung");
+    EXPECT_EQ(c.BuildEnabled, 1);
+    EXPECT_EQ(c.BuildItems, 8);
+    EXPECT_EQ(c.BuildJudges, 5);
+    EXPECT_EQ(c.BuildBonusPercent, 10);
+    EXPECT_EQ(c.BuildExtraEnabled, 1);
+    EXPECT_EQ(c.BuildShortName, "Bau");
+    EXPECT_EQ(c.CompulsoryTitle, "Pflicht");
+    EXPECT_EQ(c.CompulsoryRounds, 3);
+    EXPECT_EQ(c.CompulsoryItems, 10);
+    EXPECT_EQ(c.CompulsoryJudges, 5);
+    EXPECT_EQ(c.CompulsoryBonusPercent, 0);
+    EXPECT_EQ(c.CompulsoryExtraEnabled, 1);
+    EXPECT_EQ(c.FreeTitle, "K\xFCr");
+    EXPECT_EQ(c.FreeRounds, 2);
+    EXPECT_EQ(c.FreeItems, 9);
+    EXPECT_EQ(c.FreeJudges, 4);
+    EXPECT_EQ(c.FreeBonusPercent, 5);
+    EXPECT_EQ(c.FreeExtraEnabled, 0);
+    EXPECT_EQ(c.FreeShortName, "K\xFCr");
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(c.BuildDefaultK[i], i);
+    EXPECT_EQ(c.BuildDefaultK[9], 0);
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(c.CompulsoryDefaultK[i], i);
+    for (int i = 1; i <= 9; ++i) EXPECT_EQ(c.FreeDefaultK[i], 10 + i);
+}
+
+TEST(ContestConfigReader, MissingFileGivesNoSectionsAndOneItemAndJudge) {
+    TempDir dir;
+    TContestConfig c;
+    c.BuildEnabled = 1;
+    c.FreeTitle = "alt";
+    ReadContestConfig(c, dir.path());
+    EXPECT_EQ(c.BuildEnabled, 0);
+    EXPECT_EQ(c.CompulsoryRounds, 0);
+    EXPECT_EQ(c.FreeRounds, 0);
+    for (int v : {c.BuildItems, c.BuildJudges, c.CompulsoryItems, c.CompulsoryJudges, c.FreeItems,
+                  c.FreeJudges}) {
+        EXPECT_EQ(v, 1);
+    }
+    EXPECT_EQ(c.BuildBonusPercent, 0);
+    EXPECT_EQ(c.FreeExtraEnabled, 0);
+    EXPECT_EQ(c.FreeTitle, "");
+    EXPECT_EQ(c.BuildShortName, "");
+    EXPECT_EQ(c.BuildDefaultK[1], 0);
+}
+
+TEST(ContestConfigReader, CountsAreClampedBonusIsNot) {
+    const TContestConfig c = ReadFrom(
+        "x\nB\n2 20 7 150 3 B\nC\n4 0 -2 -5 0 C\nF\n-1 16 6 0 0 F\n"
+        "1\n2\n");
+    EXPECT_EQ(c.BuildEnabled, 1);
+    EXPECT_EQ(c.BuildItems, 15);
+    EXPECT_EQ(c.BuildJudges, 5);
+    EXPECT_EQ(c.BuildBonusPercent, 150);
+    EXPECT_EQ(c.BuildExtraEnabled, 3);
+    EXPECT_EQ(c.CompulsoryRounds, 3);
+    EXPECT_EQ(c.CompulsoryItems, 1);
+    EXPECT_EQ(c.CompulsoryJudges, 1);
+    EXPECT_EQ(c.CompulsoryBonusPercent, -5);
+    EXPECT_EQ(c.FreeRounds, 0);
+    EXPECT_EQ(c.FreeItems, 15);
+    EXPECT_EQ(c.FreeJudges, 5);
+}
+
+TEST(ContestConfigReader, ShortNameStartsAfterExactlyOneSeparator) {
+    const TContestConfig c =
+        ReadFrom("x\nB\n1 1 1 0 0  Bau mit Blank\nC\n1 1 1 0 0\nF\n0 1 1 0 0 Kuer \n1\n1\n");
+    EXPECT_EQ(c.BuildShortName, " Bau mit Blank");
+    EXPECT_EQ(c.CompulsoryShortName, "");  // the line ends right after the fifth number
+    EXPECT_EQ(c.FreeShortName, "Kuer ");
+    EXPECT_EQ(c.FreeTitle, "F");
+}
+
+TEST(ContestConfigReader, DefaultKLines) {
+    struct Case {
+        const char* name;
+        const char* kLines;
+        int freeRounds;
+        int buildItems;
+        std::vector<int> build, compulsory, free;
+    };
+    const Case cases[] = {
+        {"free line skipped without free rounds", "1 2\n3 4\n5 6\n", 0, 2, {1, 2}, {3, 4}, {0, 0}},
+        {"free line read with free rounds", "1 2\n3 4\n5 6\n", 1, 2, {1, 2}, {3, 4}, {5, 6}},
+        {"surplus numbers ignored", "1 2 9 9\n3 4 9\n5 6 9\n", 1, 2, {1, 2}, {3, 4}, {5, 6}},
+        {"short line 8 takes from line 9", "1\n2 3\n4 5\n6 7\n", 1, 2, {1, 2}, {4, 5}, {6, 7}},
+        {"zero items read one number", "7 8\n3 4\n5 6\n", 1, 0, {7, 0}, {3, 4}, {5, 6}},
+        {"malformed line 9 keeps what was read", "1 2\n3 x\n5 6\n", 1, 2, {1, 2}, {3, 0}, {0, 0}},
+        {"missing lines read as 0", "1 2\n", 1, 2, {1, 2}, {0, 0}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        const std::string text = "x\nB\n1 " + std::to_string(c.buildItems) +
+                                 " 3 0 0 B\nC\n0 2 3 0 0 C\nF\n" + std::to_string(c.freeRounds) +
+                                 " 2 3 0 0 F\n" + c.kLines;
+        const TContestConfig config = ReadFrom(text);
+        for (int i = 1; i <= 2; ++i) {
+            EXPECT_EQ(config.BuildDefaultK[i], c.build[i - 1]) << c.name << " build " << i;
+            EXPECT_EQ(config.CompulsoryDefaultK[i], c.compulsory[i - 1]) << c.name << " c " << i;
+            EXPECT_EQ(config.FreeDefaultK[i], c.free[i - 1]) << c.name << " free " << i;
+        }
+    }
+}
+
+TEST(ContestConfigReader, FailureInHeadLinesKeepsWhatWasReadAndSkipsDefaults) {
+    const TContestConfig c =
+        ReadFrom("x\nBau\n1 8 5 1O 1 Bau\nPflicht\n3 10 5 0 1 P\nF\n1 1 1 0 0 F\n1 2\n3\n4\n");
+    EXPECT_EQ(c.BuildTitle, "Bau");
+    EXPECT_EQ(c.BuildEnabled, 1);
+    EXPECT_EQ(c.BuildItems, 8);
+    EXPECT_EQ(c.BuildJudges, 5);
+    EXPECT_EQ(c.BuildBonusPercent, 0);
+    EXPECT_EQ(c.BuildShortName, "");
+    EXPECT_EQ(c.CompulsoryRounds, 0);
+    EXPECT_EQ(c.CompulsoryItems, 1);
+    EXPECT_EQ(c.FreeJudges, 1);
+    EXPECT_EQ(c.BuildDefaultK[1], 0);
+}
