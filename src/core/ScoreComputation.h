@@ -1,0 +1,24 @@
+// Turns judges' points into every derived value of a participant record and places
+// the whole table in the five rankings.
+#pragma once
+
+#include "ContestModel.h"
+
+namespace qm7 {
+
+// Computes the working copy CurrentParticipant, places the table, and takes over the
+// placings of the selected participant's slot into the working copy.
+void ComputeScores(ContestState& state);
+
+// Gives every participant of the table its placings in the active rankings.
+void ComputePlacings(ContestState& state);
+
+// Recomputes and stores every table record (while the catalogues are loaded), reloads
+// the working copy from the selected slot and places everybody again.
+void RecomputeAllParticipants(ContestState& state);
+
+// The section total of the counted rounds: one round, the better of two, or the mean
+// of the best two of three; 0 for any other count.
+double CombineRounds(int roundsFlown, const PerRound<double>& roundTotals);
+
+}  // namespace qm7
