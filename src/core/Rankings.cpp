@@ -1,0 +1,145 @@
+#include "Rankings.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "TextColumns.h"
+
+namespace qm7 {
+
+namespace {
+
+constexpr const char* HeaderPrefix = "Platz Name             Modell         ";
+constexpr const char* OverallHeader =
+    "Platz Name             Modell         Gesamt     Bau     Flug";
+
+using LineOf = std::function<std::string(const TParticipant&)>;
+
+int32_t PlaceIn(const TParticipant& p, RankingKind kind) {
+    switch (kind) {
+        case RankingKind::Build:
+            return p.BuildPlace;
+        case RankingKind::Compulsory:
+            return p.CompulsoryPlace;
+        case RankingKind::Free:
+            return p.FreePlace;
+        case RankingKind::Flight:
+            return p.FlightPlace;
+        case RankingKind::Overall:
+            break;
+    }
+    return p.OverallPlace;
+}
+
+// Participant lines in placing order: for every placing v = 1..count, the participants
+// holding it in table order. Placings outside 1..count give no line.
+void AppendInPlacingOrder(const ContestState& state, RankingKind kind, const LineOf& lineOf,
+                          std::vector<std::string>& lines) {
+    const int count = std::clamp(state.ParticipantCount, 0, MaxParticipants);
+    for (int v = 1; v <= count; ++v) {
+        for (int k = 1; k <= count; ++k) {
+            const TParticipant& p = state.Participants[k];
+            if (PlaceIn(p, kind) == v)
+                lines.push_back(lineOf(p));
+        }
+    }
+}
+
+// A line of the four section lists; the build list has two blanks after the full stop.
+std::string SectionLine(int32_t place, const char* afterStop, const TParticipant& p, double total) {
+    return IntToRight(place, 3) + afterStop + PadToWidth(p.Name, 15) + "  " +
+           PadToWidth(p.Model, 12) + RealToRight(total, 8, 1);
+}
+
+// The overall line; the window puts three blanks between model and total, the file none.
+std::string OverallLine(const TParticipant& p, const char* beforeTotal) {
+    return IntToRight(p.OverallPlace, 3) + ". " + PadToWidth(p.Name, 16) + " " +
+           PadToWidth(p.Model, 12) + beforeTotal + RealToRight(p.OverallTotal, 8, 1) + " " +
+           RealToRight(p.BuildTotal, 8, 1) + " " + RealToRight(p.FlightTotal, 8, 1);
+}
+
+}  // namespace
+
+std::string OverallTitle(const TContestConfig& config) {
+    std::string title = "Gesamtergebnis ";
+    bool first = true;
+    const auto append = [&](bool present, const std::string& name) {
+        if (!present)
+            return;
+        title += first ? "( " : ", ";
+        title += name;
+        first = false;
+    };
+    append(config.BuildEnabled > 0, config.BuildShortName);
+    append(config.CompulsoryRounds > 0, config.CompulsoryShortName);
+    append(config.FreeRounds > 0, config.FreeShortName);
+    title += " )";
+    return title;
+}
+
+RankingList MakeRankingList(const ContestState& state, RankingKind kind) {
+    const TContestConfig& c = state.Config;
+    RankingList list;
+    std::string name;
+    LineOf lineOf;
+    switch (kind) {
+        case RankingKind::Build:
+            name = c.BuildShortName;
+            lineOf = [](const TParticipant& p) {
+                return SectionLine(p.BuildPlace, ".  ", p, p.BuildTotal);
+            };
+            break;
+        case RankingKind::Compulsory:
+            name = c.CompulsoryShortName;
+            lineOf = [](const TParticipant& p) {
+                return SectionLine(p.CompulsoryPlace, ". ", p, p.CompulsoryTotal);
+            };
+            break;
+        case RankingKind::Free:
+            name = c.FreeShortName;
+            lineOf = [](const TParticipant& p) {
+                return SectionLine(p.FreePlace, ". ", p, p.FreeTotal);
+            };
+            break;
+        case RankingKind::Flight:
+            name = c.CompulsoryShortName + " und " + c.FreeShortName;
+            lineOf = [](const TParticipant& p) {
+                return SectionLine(p.FlightPlace, ". ", p, p.FlightTotal);
+            };
+            break;
+        case RankingKind::Overall: {
+            const std::string title = OverallTitle(c);
+            list.caption = title;
+            list.lines = {title, OverallHeader};
+            AppendInPlacingOrder(
+                state, kind, [](const TParticipant& p) { return OverallLine(p, "   "); },
+                list.lines);
+            return list;
+        }
+    }
+    list.caption = "Ergebnis " + name;
+    const std::string header =
+        kind == RankingKind::Flight ? c.CompulsoryShortName + ", " + c.FreeShortName : name;
+    list.lines = {" Ergebnis " + name, HeaderPrefix + header};
+    AppendInPlacingOrder(state, kind, lineOf, list.lines);
+    return list;
+}
+
+std::vector<std::string> GesamtFileLines(const ContestState& state) {
+    std::vector<std::string> lines = {OverallTitle(state.Config), OverallHeader};
+    AppendInPlacingOrder(
+        state, RankingKind::Overall, [](const TParticipant& p) { return OverallLine(p, ""); },
+        lines);
+    return lines;
+}
+
+std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+}  // namespace qm7

@@ -1,0 +1,35 @@
+// The five ranking lists (build judging, compulsory, free, flight total, overall): the
+// result window's caption and lines in placing order, and the lines of "gesamt.txt".
+// Pure functions of the state; the caller recomputes the totals and placings first.
+// Texts are Windows-1252 bytes, as the state holds them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ContestModel.h"
+
+namespace qm7 {
+
+enum class RankingKind { Build, Compulsory, Free, Flight, Overall };
+
+struct RankingList {
+    std::string caption;             // the result window's caption
+    std::vector<std::string> lines;  // title line, header line, participant lines
+};
+
+inline constexpr const char* GesamtFileName = "gesamt.txt";
+
+// "Gesamtergebnis ( A, C, F )" with the sections that are present.
+std::string OverallTitle(const TContestConfig& config);
+
+// The caption and the list lines of the result window for one ranking.
+RankingList MakeRankingList(const ContestState& state, RankingKind kind);
+
+// The lines of "gesamt.txt": title, header, participant lines (without line ends).
+std::vector<std::string> GesamtFileLines(const ContestState& state);
+
+// The lines joined with CR LF after each, as the file holds them.
+std::string JoinLinesCrLf(const std::vector<std::string>& lines);
+
+}  // namespace qm7
