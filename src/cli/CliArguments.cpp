@@ -1,0 +1,142 @@
+#include "CliArguments.h"
+
+#include <optional>
+
+#include "ContestModel.h"
+#include "TextReader.h"
+
+namespace qm7 {
+
+namespace {
+
+struct KindName {
+    const char* name;
+    RankingKind kind;
+};
+constexpr KindName KindNames[] = {
+    {"gesamt", RankingKind::Overall},     {"bau", RankingKind::Build},
+    {"pflicht", RankingKind::Compulsory}, {"kuer", RankingKind::Free},
+    {"flug", RankingKind::Flight},
+};
+
+std::optional<RankingKind> KindOf(const std::string& name) {
+    for (const KindName& k : KindNames) {
+        if (name == k.name)
+            return k.kind;
+    }
+    return std::nullopt;
+}
+
+std::optional<int32_t> RoundCount(const std::string& text) {
+    int32_t value = 0;
+    if (!ParseInt(text, value) || value < 0 || value > MaxRounds)
+        return std::nullopt;
+    return value;
+}
+
+CliParseResult Fail(std::string error) {
+    CliParseResult result;
+    result.error = std::move(error);
+    return result;
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "Aufruf:\n"
+           "  qm7-cli ranking LISTE WETTBEWERB [--dir VERZ] [--rounds P K]\n"
+           "  qm7-cli rewrite WETTBEWERB ZIEL [--dir VERZ] [--rounds P K]\n"
+           "  qm7-cli --help\n"
+           "\n"
+           "ranking  gibt eine Ergebnisliste aus (Titel, Kopfzeile, Teilnehmer in\n"
+           "         Platzierungsfolge). LISTE: gesamt, bau, pflicht, kuer, flug.\n"
+           "         Mit gesamt wird auch VERZ/gesamt.txt geschrieben.\n"
+           "rewrite  liest WETTBEWERB und schreibt ihn neu berechnet nach ZIEL, wie das\n"
+           "         Programm beim Speichern.\n"
+           "\n"
+           "--dir VERZ     Verzeichnis mit qm7.ini, bau_koeff.ini, flug_koeff.ini und\n"
+           "               qm7save.txt (Vorgabe: aktuelles Verzeichnis)\n"
+           "--rounds P K   Anzahl der gewerteten Pflicht- und Kürdurchgänge (0 bis 3);\n"
+           "               sonst aus qm7save.txt, ohne diese Datei 1 und 0\n"
+           "\n"
+           "Die Wettbewerbsdatei wird nicht verändert, QM7.bak wird nicht angelegt.\n"
+           "Rückgabewert: 0 Erfolg, 1 Dateifehler, 2 falscher Aufruf.\n";
+}
+
+CliParseResult ParseCliArguments(const std::vector<std::string>& args) {
+    CliArguments parsed;
+    std::vector<std::string> operands;
+    bool dirGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            CliParseResult help;
+            help.ok = true;
+            help.arguments.command = CliCommand::Help;
+            return help;
+        }
+        if (arg == "--dir") {
+            if (dirGiven)
+                return Fail("--dir ist doppelt angegeben");
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                return Fail("--dir ohne Verzeichnis");
+            parsed.directory = args[++i];
+            dirGiven = true;
+        } else if (arg == "--rounds") {
+            if (parsed.roundsGiven)
+                return Fail("--rounds ist doppelt angegeben");
+            if (i + 2 >= args.size())
+                return Fail("--rounds braucht zwei Zahlen");
+            const auto compulsory = RoundCount(args[i + 1]);
+            const auto free = RoundCount(args[i + 2]);
+            if (!compulsory || !free) {
+                return Fail("--rounds braucht zwei ganze Zahlen von 0 bis 3: " + args[i + 1] + " " +
+                            args[i + 2]);
+            }
+            parsed.roundsGiven = true;
+            parsed.compulsoryRoundsFlown = *compulsory;
+            parsed.freeRoundsFlown = *free;
+            i += 2;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return Fail("unbekannte Option " + arg);
+        } else {
+            operands.push_back(arg);
+        }
+    }
+
+    if (operands.empty())
+        return Fail("kein Befehl angegeben");
+    const std::string& command = operands[0];
+    if (command == "ranking") {
+        if (operands.size() < 3)
+            return Fail("ranking braucht LISTE und WETTBEWERB");
+        if (operands.size() > 3)
+            return Fail("zu viele Angaben: " + operands[3]);
+        const auto kind = KindOf(operands[1]);
+        if (!kind)
+            return Fail("unbekannte Liste " + operands[1]);
+        parsed.command = CliCommand::Ranking;
+        parsed.kind = *kind;
+        parsed.contest = operands[2];
+    } else if (command == "rewrite") {
+        if (operands.size() < 3)
+            return Fail("rewrite braucht WETTBEWERB und ZIEL");
+        if (operands.size() > 3)
+            return Fail("zu viele Angaben: " + operands[3]);
+        parsed.command = CliCommand::Rewrite;
+        parsed.contest = operands[1];
+        parsed.output = operands[2];
+    } else {
+        return Fail("unbekannter Befehl " + command);
+    }
+    if (parsed.contest.empty() ||
+        (parsed.command == CliCommand::Rewrite && parsed.output.empty())) {
+        return Fail("leerer Dateiname");
+    }
+    CliParseResult result;
+    result.ok = true;
+    result.arguments = std::move(parsed);
+    return result;
+}
+
+}  // namespace qm7

@@ -1,0 +1,40 @@
+// The command line of qm7-cli: what to do, on which files, and the usage text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Rankings.h"
+
+namespace qm7 {
+
+// Exit status of the tool.
+enum ExitCode : int { ExitSuccess = 0, ExitFileError = 1, ExitUsageError = 2 };
+
+enum class CliCommand { Help, Ranking, Rewrite };
+
+struct CliArguments {
+    CliCommand command = CliCommand::Help;
+    RankingKind kind = RankingKind::Overall;
+    std::string contest;    // the contest file read (file system encoding)
+    std::string output;     // rewrite: the file written
+    std::string directory;  // where qm7.ini, the catalogues, qm7save.txt and gesamt.txt live
+    bool roundsGiven = false;
+    int32_t compulsoryRoundsFlown = 1;
+    int32_t freeRoundsFlown = 0;
+};
+
+struct CliParseResult {
+    bool ok = false;
+    CliArguments arguments;
+    std::string error;  // what was wrong, for the usage message
+};
+
+// Parses the arguments after the program name.
+CliParseResult ParseCliArguments(const std::vector<std::string>& args);
+
+// The usage text printed by --help and after a wrong command line.
+const char* UsageText();
+
+}  // namespace qm7

@@ -1,0 +1,120 @@
+#include "CliCommands.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+
+#include "AtomicSave.h"
+#include "ContestConfigReader.h"
+#include "ContestFile.h"
+#include "FileAccess.h"
+#include "KFactorCatalogueReader.h"
+#include "Rankings.h"
+#include "SaveStateFile.h"
+#include "ScoreComputation.h"
+#include "Windows1252.h"
+
+namespace qm7 {
+
+namespace {
+
+// The status line's text when no catalogue could be read.
+constexpr const char* NoCatalogueMessage = " keine Koeffizientendatei vorhanden!";
+
+QString LocalPath(const std::string& path) {
+    return QFile::decodeName(path.c_str());
+}
+
+// Reads the configuration, the catalogues and the counted rounds as the program does at
+// start, then loads the contest (without a backup) and brings all totals and placings up
+// to date. The state is large, so it lives on the heap.
+std::unique_ptr<ContestState> LoadContest(const CliArguments& args, std::ostream& err) {
+    const QString directory = LocalPath(args.directory);
+    if (!args.directory.empty() && !QFileInfo(directory).isDir()) {
+        err << " Verzeichnis " << args.directory << " nicht gefunden!\n";
+        return nullptr;
+    }
+    auto state = std::make_unique<ContestState>();
+    AllocateParticipants(*state);
+    if (!QFileInfo::exists(PathIn(directory, QString::fromLatin1(ContestConfigFileName)))) {
+        err << " Hinweis: " << ContestConfigFileName
+            << " nicht gefunden, es gilt die Grundeinstellung.\n";
+    }
+    ReadContestConfig(state->Config, directory);
+    ReadKFactorCatalogues(*state, directory);
+    if (!state->CataloguesLoaded)
+        err << NoCatalogueMessage << '\n';
+
+    if (args.roundsGiven) {
+        state->SheetInput.CompulsoryRoundsFlown = args.compulsoryRoundsFlown;
+        state->SheetInput.FreeRoundsFlown = args.freeRoundsFlown;
+    } else {
+        const SaveState saved = ReadSaveState(directory);
+        state->SheetInput.CompulsoryRoundsFlown = saved.CompulsoryRoundsFlown;
+        state->SheetInput.FreeRoundsFlown = saved.FreeRoundsFlown;
+    }
+
+    const FileStatus loaded = LoadContestFile(*state, args.contest);
+    if (!loaded) {
+        err << loaded.message << '\n';
+        return nullptr;
+    }
+    RecomputeAllParticipants(*state);
+    return state;
+}
+
+// True when both names lead to the same file (also when the output does not exist yet).
+bool SameFile(const std::string& a, const std::string& b) {
+    const QFileInfo first(LocalPath(a));
+    const QFileInfo second(LocalPath(b));
+    if (first.absoluteFilePath() == second.absoluteFilePath())
+        return true;
+    return first.exists() && second.exists() &&
+           first.canonicalFilePath() == second.canonicalFilePath();
+}
+
+}  // namespace
+
+int RunRanking(const CliArguments& args, std::ostream& out, std::ostream& err) {
+    const std::unique_ptr<ContestState> state = LoadContest(args, err);
+    if (!state)
+        return ExitFileError;
+
+    const RankingList list = MakeRankingList(*state, args.kind);
+    if (args.kind == RankingKind::Overall) {
+        // Written before the list is shown, as the overall command does.
+        const QString path = PathIn(LocalPath(args.directory), QString::fromLatin1(GesamtFileName));
+        const FileStatus written =
+            SaveFileAtomically(path, JoinLinesCrLf(GesamtFileLines(*state)), GesamtFileName);
+        if (!written) {
+            err << written.message << '\n';
+            return ExitFileError;
+        }
+    }
+    for (const std::string& line : list.lines)
+        out << Windows1252ToUtf8(line) << '\n';
+    out.flush();
+    return out ? ExitSuccess : ExitFileError;
+}
+
+int RunRewrite(const CliArguments& args, std::ostream& err) {
+    if (SameFile(args.contest, args.output)) {
+        err << " Die Zieldatei ist die Wettbewerbsdatei selbst; sie wird nicht überschrieben.\n";
+        return ExitUsageError;
+    }
+    const std::unique_ptr<ContestState> state = LoadContest(args, err);
+    if (!state)
+        return ExitFileError;
+
+    state->ContestFileName = args.output;
+    state->ContestFileOpen = true;
+    const FileStatus written = WriteContestFile(*state);
+    if (!written) {
+        err << written.message << '\n';
+        return ExitFileError;
+    }
+    return ExitSuccess;
+}
+
+}  // namespace qm7

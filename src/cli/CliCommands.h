@@ -1,0 +1,17 @@
+// The two commands of qm7-cli: list a ranking, and rewrite a contest file as the
+// program's save does. Each returns the tool's exit status.
+#pragma once
+
+#include <ostream>
+
+#include "CliArguments.h"
+
+namespace qm7 {
+
+// Prints the ranking lines (UTF-8); for the overall ranking also writes gesamt.txt.
+int RunRanking(const CliArguments& args, std::ostream& out, std::ostream& err);
+
+// Loads the contest and writes it to the output file.
+int RunRewrite(const CliArguments& args, std::ostream& err);
+
+}  // namespace qm7

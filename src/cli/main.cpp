@@ -1,0 +1,28 @@
+// qm7-cli: the program's headless front end for scripts and for checking files. Lists
+// the rankings of a contest and rewrites a contest file as the program saves it.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "CliArguments.h"
+#include "CliCommands.h"
+
+int main(int argc, char** argv) {
+    using namespace qm7;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const CliParseResult parsed = ParseCliArguments(args);
+    if (!parsed.ok) {
+        std::cerr << "qm7-cli: " << parsed.error << "\n\n" << UsageText();
+        return ExitUsageError;
+    }
+    switch (parsed.arguments.command) {
+        case CliCommand::Help:
+            std::cout << UsageText();
+            return ExitSuccess;
+        case CliCommand::Ranking:
+            return RunRanking(parsed.arguments, std::cout, std::cerr);
+        case CliCommand::Rewrite:
+            return RunRewrite(parsed.arguments, std::cerr);
+    }
+    return ExitUsageError;
+}

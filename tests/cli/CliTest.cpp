@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <string>
+#include <vector>
+
+#include "CliRunner.h"
+#include "TempDir.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A temporary folder holding a copy of one fixture folder. Every test checks at the end
+// that the contest file is unchanged and that no backup was made.
+class CliTest : public ::testing::Test {
+protected:
+    void Use(const QString& fixture, const QString& contest) {
+        ASSERT_TRUE(CopyFixture(fixture, dir_.path()));
+        contest_ = contest;
+        contestBytes_ = ReadBytes(dir_.filePath(contest));
+        ASSERT_NE(contestBytes_, "<missing>");
+    }
+    void TearDown() override {
+        if (contest_.isEmpty())
+            return;
+        EXPECT_EQ(ReadBytes(dir_.filePath(contest_)), contestBytes_) << "contest file changed";
+        EXPECT_FALSE(QFileInfo::exists(dir_.filePath("QM7.bak")));
+    }
+    CliRun Run(const QStringList& args) { return RunCli(dir_.path(), args); }
+
+    TempDir dir_;
+    QString contest_;
+    std::string contestBytes_;
+};
+
+const Lines ClubOverall = {
+    "Gesamtergebnis ( Bau, Pflicht, Kür )",
+    "Platz Name             Modell         Gesamt     Bau     Flug",
+    "  1. Dieter Groß      Spitfire          270.0     22.5    247.5",
+    "  2. Anna Bäcker      Piper J-3 Cu      225.0     90.0    135.0",
+    "  2. Bernd Müller     Bücker Jungm      225.0     45.0    180.0",
+    "  4. Carla Schäfer    Fieseler Sto      204.0    136.5     67.5",
+};
+
+}  // namespace
+
+// The club contest holds points only (its stored totals are stale zeros), so every total
+// shown comes from the recomputation; qm7save.txt counts 2 compulsory and 1 free round.
+TEST_F(CliTest, RankingListsEveryKindInPlacingOrder) {
+    Use("club", "club.dat");
+    struct Case {
+        const char* kind;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"gesamt", ClubOverall},
+        {"bau",
+         {" Ergebnis Bau", "Platz Name             Modell         Bau",
+          "  1.  Carla Schäfer    Fieseler Sto   136.5",
+          "  2.  Anna Bäcker      Piper J-3 Cu    90.0",
+          "  3.  Bernd Müller     Bücker Jungm    45.0",
+          "  4.  Dieter Groß      Spitfire        22.5"}},
+        {"pflicht",
+         {" Ergebnis Pflicht", "Platz Name             Modell         Pflicht",
+          "  1. Dieter Groß      Spitfire       135.0",
+          "  2. Anna Bäcker      Piper J-3 Cu    90.0",
+          "  2. Bernd Müller     Bücker Jungm    90.0",
+          "  4. Carla Schäfer    Fieseler Sto    22.5"}},
+        {"kuer",
+         {" Ergebnis Kür", "Platz Name             Modell         Kür",
+          "  1. Dieter Groß      Spitfire       112.5",
+          "  2. Bernd Müller     Bücker Jungm    90.0",
+          "  3. Anna Bäcker      Piper J-3 Cu    45.0",
+          "  3. Carla Schäfer    Fieseler Sto    45.0"}},
+        {"flug",
+         {" Ergebnis Pflicht und Kür", "Platz Name             Modell         Pflicht, Kür",
+          "  1. Dieter Groß      Spitfire       247.5",
+          "  2. Bernd Müller     Bücker Jungm   180.0",
+          "  3. Anna Bäcker      Piper J-3 Cu   135.0",
+          "  4. Carla Schäfer    Fieseler Sto    67.5"}},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = Run({"ranking", c.kind, "club.dat"});
+        EXPECT_EQ(run.exitCode, 0) << c.kind << ": " << run.err;
+        EXPECT_EQ(run.err, "") << c.kind;
+        EXPECT_EQ(SplitLines(run.out), c.lines) << c.kind;
+    }
+}
+
+TEST_F(CliTest, OnlyTheOverallRankingWritesGesamtTxtAsHeld) {
+    Use("club", "club.dat");
+    for (const char* kind : {"bau", "pflicht", "kuer", "flug"}) {
+        ASSERT_EQ(Run({"ranking", kind, "club.dat"}).exitCode, 0);
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir_.filePath("gesamt.txt")));
+
+    // An old file is overwritten; the texts keep their Windows-1252 bytes, lines end in CR LF.
+    dir_.writeBytes("gesamt.txt", std::string(500, 'x'));
+    ASSERT_EQ(Run({"ranking", "gesamt", "club.dat"}).exitCode, 0);
+    EXPECT_EQ(ReadBytes(dir_.filePath("gesamt.txt")),
+              "Gesamtergebnis ( Bau, Pflicht, K\xFCr )\r\n"
+              "Platz Name             Modell         Gesamt     Bau     Flug\r\n"
+              "  1. Dieter Gro\xDF      Spitfire       270.0     22.5    247.5\r\n"
+              "  2. Anna B\xE4"
+              "cker      Piper J-3 Cu   225.0     90.0    135.0\r\n"
+              "  2. Bernd M\xFCller     B\xFC"
+              "cker Jungm   225.0     45.0    180.0\r\n"
+              "  4. Carla Sch\xE4"
+              "fer    Fieseler Sto   204.0    136.5     67.5\r\n");
+}
+
+TEST_F(CliTest, CountedRoundsComeFromTheOptionOrTheSaveFile) {
+    Use("club", "club.dat");
+    // One compulsory round and no free round counted.
+    const Lines oneAndNone = {
+        "  1. Carla Schäfer    Fieseler Sto      159.0    136.5     22.5",
+        "  2. Dieter Groß      Spitfire          157.5     22.5    135.0",
+        "  3. Anna Bäcker      Piper J-3 Cu      135.0     90.0     45.0",
+        "  3. Bernd Müller     Bücker Jungm      135.0     45.0     90.0",
+    };
+    const auto participants = [](const CliRun& run) {
+        Lines lines = SplitLines(run.out);
+        return lines.size() > 2 ? Lines(lines.begin() + 2, lines.end()) : lines;
+    };
+    // The option wins over qm7save.txt.
+    EXPECT_EQ(participants(Run({"ranking", "gesamt", "club.dat", "--rounds", "1", "0"})),
+              oneAndNone);
+    EXPECT_EQ(participants(Run({"ranking", "gesamt", "--rounds", "2", "1", "club.dat"})),
+              Lines(ClubOverall.begin() + 2, ClubOverall.end()));
+
+    // Without qm7save.txt: one compulsory round, no free round.
+    ASSERT_TRUE(QFile::remove(dir_.filePath("qm7save.txt")));
+    EXPECT_EQ(participants(Run({"ranking", "gesamt", "club.dat"})), oneAndNone);
+
+    // A short qm7save.txt: values 3 and 4 are 2 and (missing at the end) 0.
+    dir_.writeLines("qm7save.txt", "   3   1   2\n");
+    EXPECT_EQ(participants(Run({"ranking", "gesamt", "club.dat"})),
+              (Lines{"  1. Anna Bäcker      Piper J-3 Cu      180.0     90.0     90.0",
+                     "  2. Carla Schäfer    Fieseler Sto      159.0    136.5     22.5",
+                     "  3. Dieter Groß      Spitfire          157.5     22.5    135.0",
+                     "  4. Bernd Müller     Bücker Jungm      135.0     45.0     90.0"}));
+}
+
+TEST_F(CliTest, DirOptionNamesWhereSettingsAndGesamtTxtLive) {
+    Use("club", "club.dat");
+    TempDir elsewhere;
+    const CliRun run = RunCli(
+        elsewhere.path(), {"ranking", "gesamt", dir_.filePath("club.dat"), "--dir", dir_.path()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(SplitLines(run.out), ClubOverall);
+    EXPECT_TRUE(QFileInfo::exists(dir_.filePath("gesamt.txt")));
+    EXPECT_TRUE(
+        QDir(elsewhere.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+TEST_F(CliTest, RewriteReproducesTheWorkedExampleApartFromTheTrailer) {
+    Use("example", "example.dat");
+    const CliRun run = Run({"rewrite", "example.dat", "neu.dat"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    const std::string written = ReadBytes(dir_.filePath("neu.dat"));
+    const std::string trailer = "\r\n QM7 - ";
+    const std::size_t own = contestBytes_.rfind(trailer);
+    const std::size_t rewritten = written.rfind(trailer);
+    ASSERT_NE(own, std::string::npos);
+    ASSERT_NE(rewritten, std::string::npos);
+    EXPECT_EQ(written.substr(0, rewritten), contestBytes_.substr(0, own));
+    EXPECT_EQ(written.substr(written.size() - 2), "\r\n");
+    EXPECT_EQ(written.find('\n', rewritten + 2), written.size() - 1) << "one trailer line";
+}
+
+TEST_F(CliTest, RewriteStoresTheRecomputedValues) {
+    Use("club", "club.dat");
+    ASSERT_EQ(Run({"rewrite", "club.dat", "neu.dat"}).exitCode, 0);
+    const std::string written = ReadBytes(dir_.filePath("neu.dat"));
+    // Dieter Groß, the last block: the judge sums of his first free round (2.5 x 15 each)
+    // and his totals.
+    EXPECT_NE(written.find("    37.5    37.5    37.5   112.5\r\n"
+                           "F    0.0   0.0   0.0   0.0     0.0   112.5\r\n"
+                           "     22.50    135.00    112.50    247.50    270.00\r\n QM7 - "),
+              std::string::npos);
+    // The rewritten file lists as the original does.
+    EXPECT_EQ(SplitLines(Run({"ranking", "gesamt", "neu.dat"}).out), ClubOverall);
+}
+
+TEST_F(CliTest, WithoutCataloguesStoredValuesStayAndAHintIsGiven) {
+    Use("example", "example.dat");
+    ASSERT_TRUE(QFile::remove(dir_.filePath("flug_koeff.ini")));
+    const CliRun run = Run({"ranking", "flug", "example.dat"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, " keine Koeffizientendatei vorhanden!\n");
+    EXPECT_EQ(SplitLines(run.out).back(), "  1. Muster           Modell A       295.2");
+}
+
+TEST_F(CliTest, FileErrorsEndWithStatusOneAndTheMessage) {
+    Use("example", "example.dat");
+    struct Case {
+        QStringList args;
+        std::string message;
+    };
+    const QString missingDir = dir_.filePath("fehlt");
+    const Case cases[] = {
+        {{"ranking", "gesamt", "fehlt.dat"}, " Datei fehlt.dat nicht gefunden!\n"},
+        {{"rewrite", "fehlt.dat", "neu.dat"}, " Datei fehlt.dat nicht gefunden!\n"},
+        {{"ranking", "bau", "example.dat", "--dir", missingDir},
+         " Verzeichnis " + missingDir.toStdString() + " nicht gefunden!\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = Run(c.args);
+        EXPECT_EQ(run.exitCode, 1) << c.args.join(' ').toStdString();
+        EXPECT_EQ(run.err, c.message);
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir_.filePath("neu.dat")));
+
+    // Output that cannot be written.
+    const CliRun intoMissingFolder = Run({"rewrite", "example.dat", "fehlt/neu.dat"});
+    EXPECT_EQ(intoMissingFolder.exitCode, 1);
+    EXPECT_NE(intoMissingFolder.err.find("neu.dat"), std::string::npos) << intoMissingFolder.err;
+
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("gesamt.txt"));
+    const CliRun blocked = Run({"ranking", "gesamt", "example.dat"});
+    EXPECT_EQ(blocked.exitCode, 1);
+    EXPECT_NE(blocked.err.find("gesamt.txt"), std::string::npos) << blocked.err;
+    EXPECT_EQ(blocked.out, "") << "no list after a failed write";
+}
+
+TEST_F(CliTest, MalformedContestIsReportedAndNothingIsWritten) {
+    Use("example", "example.dat");
+    std::string bytes = contestBytes_;
+    bytes.replace(bytes.find("   7.5"), 6, "   7,5");
+    dir_.writeBytes("kaputt.dat", bytes);
+    const CliRun run = Run({"rewrite", "kaputt.dat", "neu.dat"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Ungültige numerische Eingabe\n");
+    EXPECT_FALSE(QFileInfo::exists(dir_.filePath("neu.dat")));
+    EXPECT_EQ(ReadBytes(dir_.filePath("kaputt.dat")), bytes);
+}
+
+TEST_F(CliTest, RewriteRefusesToOverwriteTheContestItself) {
+    Use("example", "example.dat");
+    for (const char* out : {"example.dat", "./example.dat"}) {
+        const CliRun run = Run({"rewrite", "example.dat", out});
+        EXPECT_EQ(run.exitCode, 2) << out;
+        EXPECT_NE(run.err.find("Wettbewerbsdatei"), std::string::npos);
+    }
+    const CliRun absolute = Run({"rewrite", dir_.filePath("example.dat"), "example.dat"});
+    EXPECT_EQ(absolute.exitCode, 2);
+}
+
+TEST_F(CliTest, WrongCommandLinesEndWithStatusTwoAndTheUsage) {
+    Use("example", "example.dat");
+    const QStringList cases[] = {
+        {},
+        {"liste"},
+        {"ranking"},
+        {"ranking", "gesamt"},
+        {"ranking", "alles", "example.dat"},
+        {"ranking", "gesamt", "example.dat", "mehr"},
+        {"rewrite", "example.dat"},
+        {"rewrite", "example.dat", "a.dat", "b.dat"},
+        {"ranking", "bau", "example.dat", "--rounds", "1"},
+        {"ranking", "bau", "example.dat", "--rounds", "4", "0"},
+        {"ranking", "bau", "example.dat", "--rounds", "1", "-1"},
+        {"ranking", "bau", "example.dat", "--rounds", "1.0", "0"},
+        {"ranking", "bau", "example.dat", "--rounds", "x", "0"},
+        {"ranking", "bau", "example.dat", "--rounds", "1", "0", "--rounds", "1", "0"},
+        {"ranking", "bau", "example.dat", "--dir"},
+        {"ranking", "bau", "example.dat", "--verbose"},
+    };
+    for (const QStringList& args : cases) {
+        const CliRun run = Run(args);
+        EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_NE(run.err.find("Aufruf:"), std::string::npos) << args.join(' ').toStdString();
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir_.filePath("gesamt.txt")));
+
+    const CliRun help = Run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("Aufruf:"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+}
