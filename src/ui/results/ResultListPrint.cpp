@@ -1,0 +1,30 @@
+#include "ResultListPrint.h"
+
+namespace qm7 {
+
+std::vector<PrintPage> LayOutResultList(const QStringList& lines, const QImage& picture,
+                                        const QString& dateTimeText, int pageWidth,
+                                        int pageHeight) {
+    PrintCanvas canvas(pageWidth, pageHeight);
+    int y = DrawListingHeader(canvas, picture, dateTimeText);
+    const int x = ListingLeft;
+    const int s = ResultWindowFontSize;
+    y += 6 * s;
+    bool lineOnPage = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        // A line that would reach past the page's end starts a new page instead.
+        if (lineOnPage && y + canvas.Font().HeightInDots() > canvas.PageHeight()) {
+            canvas.NewPage();
+            y = ListingTop;
+            lineOnPage = false;
+        }
+        canvas.TextOut(x, y, lines[i]);
+        lineOnPage = true;
+        if (i == 0)
+            y += 20 * s;
+        y += 5 * s;
+    }
+    return canvas.TakePages();
+}
+
+}  // namespace qm7
