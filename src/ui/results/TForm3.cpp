@@ -21,9 +21,10 @@ constexpr int ClientHeight = 445;
 
 }  // namespace
 
-TForm3::TForm3(Dialogs& dialogs, QWidget* parent)
+TForm3::TForm3(ContestState& state, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
+      state_(state),
       dialogs_(dialogs),
       printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       clock_([] { return QDateTime::currentDateTime(); }) {

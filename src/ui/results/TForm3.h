@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "ContestModel.h"
+
 class QLabel;
 class QListWidget;
 class QPrinter;
@@ -23,7 +25,8 @@ class Dialogs;
 class TForm3 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm3(Dialogs& dialogs, QWidget* parent = nullptr);
+    // state: the contest whose lists are shown; the window itself computes nothing.
+    TForm3(ContestState& state, Dialogs& dialogs, QWidget* parent = nullptr);
     ~TForm3() override;
 
     // What the callers use. Texts are Windows-1252 bytes, as the contest holds them.
@@ -54,6 +57,7 @@ private:
     void CreateControls();
     void ApplyColumns();
 
+    ContestState& state_;
     Dialogs& dialogs_;
     QListWidget* ListBox1 = nullptr;
     QPushButton* Button1 = nullptr;
