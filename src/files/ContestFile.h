@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "AtomicSave.h"
 #include "ContestModel.h"
 #include "FileStatus.h"
 
@@ -30,6 +31,19 @@ FileStatus ParseContestFile(ContestState& state, std::string_view bytes);
 // Rewrites the file named by state.ContestFileName from the table, atomically: on any
 // failure the previous file stays as it was.
 FileStatus WriteContestFile(ContestState& state);
+
+// The same, with a device put between the writer and the new file (for tests).
+FileStatus WriteContestFile(ContestState& state, const SaveDeviceFilter& filter);
+
+// The whole text of the contest file for the table as it stands, ending with the
+// trailer line; empty for an empty contest. Fails only on a value that has no text in
+// the file's syntax (not finite).
+FileStatus FormatContestFile(const ContestState& state, const std::string& trailer,
+                             std::string& bytes);
+
+// The trailer line's text: " QM7 - " and the current date and time as the system
+// writes them (short date, time with seconds).
+std::string ContestFileTrailer();
 
 // The new-file command: creates the file empty (an existing one is emptied), makes it
 // the contest file and marks a contest file as open. The table is left untouched.

@@ -1,0 +1,91 @@
+// Fuzz target of the contest file reader. The first byte picks the configuration, the
+// second the selected participant; the rest is the file. A failed parse must change
+// nothing; a successful one must give a table that the writer writes and the reader
+// reads back to the same text.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ContestFile.h"
+#include "FuzzCheck.h"
+
+using namespace qm7;
+
+namespace {
+
+TContestConfig ConfigNumber(int number) {
+    TContestConfig c;
+    auto set = [&c](int build, int bi, int bj, int cr, int ci, int cj, int fr, int fi, int fj) {
+        c.BuildEnabled = build;
+        c.BuildItems = bi;
+        c.BuildJudges = bj;
+        c.CompulsoryRounds = cr;
+        c.CompulsoryItems = ci;
+        c.CompulsoryJudges = cj;
+        c.FreeRounds = fr;
+        c.FreeItems = fi;
+        c.FreeJudges = fj;
+    };
+    switch (number % 4) {
+        case 0:
+            set(1, 2, 3, 1, 2, 3, 0, 1, 1);
+            break;  // small, no free rounds
+        case 1:
+            set(1, 15, 5, 3, 15, 5, 3, 15, 5);
+            break;  // full size
+        case 2:
+            set(0, 1, 1, 0, 1, 1, 0, 1, 1);
+            break;  // smallest
+        default:
+            set(1, 3, 5, 0, 1, 1, 2, 2, 4);
+            break;  // free rounds only
+    }
+    return c;
+}
+
+std::unique_ptr<ContestState> NewState(int configNumber, int currentNumber) {
+    auto state = std::make_unique<ContestState>();
+    AllocateParticipants(*state);
+    state->Config = ConfigNumber(configNumber);
+    state->ParticipantCount = 1;
+    state->Participants[1].Name = "vorher";
+    state->CurrentNumber = currentNumber;
+    state->CurrentParticipant.Name = "Arbeitskopie";
+    return state;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    if (size < 2)
+        return 0;
+    const int configNumber = data[0];
+    const int currentNumber = static_cast<int>(data[1] % 64) - 4;
+    const std::string bytes(reinterpret_cast<const char*>(data) + 2, size - 2);
+
+    auto state = NewState(configNumber, currentNumber);
+    const FileStatus status = ParseContestFile(*state, bytes);
+    if (!status) {
+        FUZZ_CHECK(!status.message.empty());
+        const auto untouched = NewState(configNumber, currentNumber);
+        FUZZ_CHECK(state->ParticipantCount == 1);
+        FUZZ_CHECK(state->CurrentNumber == currentNumber);
+        FUZZ_CHECK(state->Participants == untouched->Participants);
+        FUZZ_CHECK(state->CurrentParticipant == untouched->CurrentParticipant);
+        return 0;
+    }
+    FUZZ_CHECK(state->ParticipantCount >= 0 && state->ParticipantCount <= MaxParticipants);
+    FUZZ_CHECK(state->CurrentNumber >= 0 && state->CurrentNumber <= state->ParticipantCount);
+
+    std::string written;
+    FUZZ_CHECK(FormatContestFile(*state, " QM7 - fuzz", written));
+    auto reread = NewState(configNumber, 0);
+    const FileStatus again = ParseContestFile(*reread, written);
+    FUZZ_CHECK(again);
+    FUZZ_CHECK(reread->ParticipantCount == state->ParticipantCount);
+    std::string rewritten;
+    FUZZ_CHECK(FormatContestFile(*reread, " QM7 - fuzz", rewritten));
+    FUZZ_CHECK(rewritten == written);
+    return 0;
+}

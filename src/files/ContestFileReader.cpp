@@ -1,0 +1,142 @@
+// Loading a contest file into the participant table, and the backup copy made on load.
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+
+#include "AtomicSave.h"
+#include "ContestFile.h"
+#include "ContestFileLayout.h"
+#include "FileAccess.h"
+#include "TextReader.h"
+
+namespace qm7 {
+
+namespace {
+
+using ParticipantTable = OneBased<TParticipant, MaxParticipants>;
+
+// Reads the values of a block through the shared text reader. After a malformed
+// number every further read is skipped and the block counts as failed.
+class BlockReader {
+public:
+    explicit BlockReader(TextReader& reader) : reader_(reader) {}
+
+    void Text(std::string& text) { text = reader_.ReadTextLine(MaxIdentityLength); }
+    void Int(int32_t& value, int /*width*/) {
+        lastReadStartedAtEnd_ = reader_.AtEnd();
+        if (ok_ && !reader_.ReadInt(value))
+            ok_ = false;
+    }
+    void Real(double& value, RealField /*field*/) {
+        lastReadStartedAtEnd_ = reader_.AtEnd();
+        if (ok_ && !reader_.ReadReal(value))
+            ok_ = false;
+    }
+    // The first character of the line; "T" or "t" sets the flag.
+    void Flag(bool& flag) {
+        const char c = reader_.ReadChar();
+        flag = c == 'T' || c == 't';
+    }
+    void EndLine() { reader_.SkipLine(); }
+
+    bool ok() const { return ok_; }
+    // True when the last number was read at the end of the file: the file ended before it.
+    bool lastReadStartedAtEnd() const { return lastReadStartedAtEnd_; }
+
+private:
+    TextReader& reader_;
+    bool ok_ = true;
+    bool lastReadStartedAtEnd_ = false;
+};
+
+// The totals of sections not held are not in the file; they follow from the others.
+void DeriveMissingTotals(TParticipant& p, const ContestFileShape& shape) {
+    if (shape.compulsoryRounds == 0)
+        p.CompulsoryTotal = 0.0;
+    if (shape.freeRounds == 0)
+        p.FreeTotal = 0.0;
+    if (shape.compulsoryRounds == 0 || shape.freeRounds == 0) {
+        p.FlightTotal = p.CompulsoryTotal + p.FreeTotal;
+    }
+}
+
+QString LocalPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// Reads the file at path and parses it; bytes receives what was read.
+FileStatus LoadContestBytes(ContestState& state, const std::string& path, std::string& bytes) {
+    const QString localPath = LocalPath(path);
+    if (!QFileInfo::exists(localPath)) {
+        return FileStatus::Failure(" Datei " + path + " nicht gefunden!");
+    }
+    if (!ReadWholeFile(localPath, bytes))
+        return FileStatus::Failure(ReadErrorMessage(path));
+    return ParseContestFile(state, bytes);
+}
+
+bool IsSameFile(const QString& a, const QString& b) {
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+}
+
+}  // namespace
+
+FileStatus ParseContestFile(ContestState& state, std::string_view bytes) {
+    TextReader reader(bytes);
+    int32_t count = 0;
+    if (!reader.ReadInt(count))
+        return FileStatus::Failure(InvalidNumberMessage);
+    reader.SkipLine();
+    if (count > MaxParticipants) {
+        return FileStatus::Failure(" Die Datei enthält mehr als 50 Teilnehmer!");
+    }
+    count = std::max(count, 0);
+
+    // Read into a table of its own, taken over only when the whole file was read.
+    const ContestFileShape shape = ContestFileShape::Of(state.Config);
+    auto table = std::make_unique<ParticipantTable>();
+    BlockReader blocks(reader);
+    for (int n = 1; n <= count; ++n) {
+        TParticipant& p = (*table)[n];
+        VisitParticipantBlock(blocks, p, shape);
+        if (!blocks.ok())
+            return FileStatus::Failure(InvalidNumberMessage);
+        DeriveMissingTotals(p, shape);
+    }
+    if (count > 0 && blocks.lastReadStartedAtEnd()) {
+        return FileStatus::Failure(" Die Datei ist unvollständig und wurde nicht geladen!");
+    }
+
+    state.Participants = std::move(*table);
+    state.ParticipantCount = count;
+    state.CurrentNumber = std::clamp(state.CurrentNumber, 0, count);
+    if (state.CurrentNumber >= 1) {
+        state.CurrentParticipant = state.Participants[state.CurrentNumber];
+    }
+    if (count > 0)
+        state.RefreshRequest = RefreshTableReloaded;
+    return FileStatus::Success();
+}
+
+FileStatus LoadContestFile(ContestState& state, const std::string& path) {
+    std::string bytes;
+    return LoadContestBytes(state, path, bytes);
+}
+
+FileStatus ReadContestFile(ContestState& state, const QString& backupDirectory) {
+    std::string bytes;
+    const FileStatus status = LoadContestBytes(state, state.ContestFileName, bytes);
+    if (!status)
+        return status;
+    state.ContestFileOpen = true;
+
+    // The backup holds the file as it was loaded; a failed backup is not reported.
+    const QString backupPath = PathIn(backupDirectory, QString::fromLatin1(BackupFileName));
+    if (!IsSameFile(LocalPath(state.ContestFileName), backupPath)) {
+        SaveFileAtomically(backupPath, bytes, BackupFileName);
+    }
+    return status;
+}
+
+}  // namespace qm7

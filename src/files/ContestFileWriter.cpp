@@ -1,0 +1,164 @@
+// Rewriting the contest file from the participant table, and creating a new one.
+#include <QDate>
+#include <QFile>
+#include <QLocale>
+#include <QTime>
+#include <cmath>
+
+#include "ContestFile.h"
+#include "ContestFileLayout.h"
+#include "ScoreComputation.h"
+#include "TextColumns.h"
+
+namespace qm7 {
+
+namespace {
+
+// Appends the values of a block in their columns. A value that is not the first of its
+// line and fills its column (or more) gets one blank before it, so that two values
+// never run together.
+class BlockWriter {
+public:
+    explicit BlockWriter(std::string& out) : out_(out) {}
+
+    // A text is a line of its own; line ends within it would break the file's lines.
+    void Text(const std::string& text) {
+        for (char c : text)
+            out_ += (c == '\r' || c == '\n') ? ' ' : c;
+        EndLine();
+    }
+    void Int(int32_t value, int width) { Append(IntToRight(value, width)); }
+    void Real(double value, RealField field) {
+        if (!std::isfinite(value))
+            finite_ = false;
+        Append(RealToRight(value, field.width, field.decimals));
+    }
+    void Flag(bool flag) {
+        out_ += flag ? 'T' : 'F';
+        atLineStart_ = false;
+    }
+    void EndLine() {
+        out_ += "\r\n";
+        atLineStart_ = true;
+    }
+
+    bool allFinite() const { return finite_; }
+
+private:
+    void Append(const std::string& field) {
+        if (!atLineStart_ && (field.empty() || field.front() != ' '))
+            out_ += ' ';
+        out_ += field;
+        atLineStart_ = false;
+    }
+
+    std::string& out_;
+    bool atLineStart_ = true;
+    bool finite_ = true;
+};
+
+QString LocalPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// The system's long time format without its time zone.
+QString TimeFormatWithSeconds(const QLocale& locale) {
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString result;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == u'\'')
+            quoted = !quoted;
+        if (!quoted && c == u't')
+            continue;
+        result += c;
+    }
+    result = result.trimmed();
+    while (result.contains(QLatin1String("  ")))
+        result.replace(QLatin1String("  "), QLatin1String(" "));
+    if (!result.contains(u's'))
+        return QStringLiteral("HH:mm:ss");
+    return result;
+}
+
+// Recomputes every participant before it is written, using the working copy as the
+// scratch record as all computations do.
+void RecomputeForSave(ContestState& state, int count) {
+    for (int n = 1; n <= count; ++n) {
+        state.CurrentParticipant = state.Participants[n];
+        if (state.CataloguesLoaded)
+            ComputeScores(state);
+        state.Participants[n] = state.CurrentParticipant;
+    }
+}
+
+}  // namespace
+
+std::string ContestFileTrailer() {
+    const QLocale locale = QLocale::system();
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString stamp = locale.toString(now.date(), QLocale::ShortFormat) + u' ' +
+                          locale.toString(now.time(), TimeFormatWithSeconds(locale));
+    // The file is Windows-1252; a date needs no characters beyond Latin-1.
+    return " QM7 - " + stamp.toLatin1().toStdString();
+}
+
+FileStatus FormatContestFile(const ContestState& state, const std::string& trailer,
+                             std::string& bytes) {
+    bytes.clear();
+    const int count = std::clamp(state.ParticipantCount, 0, MaxParticipants);
+    if (count == 0)
+        return FileStatus::Success();
+
+    const ContestFileShape shape = ContestFileShape::Of(state.Config);
+    // A full block is at most about 7 KB; reserve once for the whole file.
+    bytes.reserve(static_cast<std::size_t>(count) * 8192 + 64);
+    BlockWriter writer(bytes);
+    writer.Int(count, 0);
+    writer.EndLine();
+    for (int n = 1; n <= count; ++n)
+        VisitParticipantBlock(writer, state.Participants[n], shape);
+    writer.Text(trailer);
+    if (!writer.allFinite()) {
+        bytes.clear();
+        return FileStatus::Failure(" Ungültiger Zahlenwert, die Datei wurde nicht gespeichert!");
+    }
+    return FileStatus::Success();
+}
+
+FileStatus WriteContestFile(ContestState& state) {
+    return WriteContestFile(state, {});
+}
+
+FileStatus WriteContestFile(ContestState& state, const SaveDeviceFilter& filter) {
+    if (!state.ContestFileOpen)
+        return FileStatus::Failure(" Bitte Datei auswaehlen!");
+
+    const int count = std::clamp(state.ParticipantCount, 0, MaxParticipants);
+    RecomputeForSave(state, count);
+    std::string bytes;
+    FileStatus status = FormatContestFile(state, ContestFileTrailer(), bytes);
+    if (status) {
+        status = SaveFileAtomically(LocalPath(state.ContestFileName), bytes, state.ContestFileName,
+                                    filter);
+    }
+
+    // The working copy served as scratch record: give it back the selected participant.
+    if (state.CurrentNumber >= 1 && state.CurrentNumber <= count) {
+        state.CurrentParticipant = state.Participants[state.CurrentNumber];
+    }
+    if (state.RefreshRequest == RefreshNothing)
+        state.RefreshRequest = RefreshCurrentChanged;
+    return status;
+}
+
+FileStatus CreateContestFile(ContestState& state, const std::string& path) {
+    if (!SaveFileAtomically(LocalPath(path), {}, path)) {
+        return FileStatus::Failure(CreateErrorMessage(path));
+    }
+    state.ContestFileName = path;
+    state.ContestFileOpen = true;
+    return FileStatus::Success();
+}
+
+}  // namespace qm7

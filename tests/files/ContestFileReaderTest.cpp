@@ -1,0 +1,284 @@
+// Reading the contest file: the block layout under the configuration, texts and flags,
+// the conditional totals, the selected participant, and bad input that changes nothing.
+#include <gtest/gtest.h>
+
+#include "ContestFile.h"
+#include "ContestFileTestSupport.h"
+
+using namespace qm7;
+using namespace contest_test;
+
+namespace {
+
+// A table that a failed load must leave exactly as it is.
+std::unique_ptr<ContestState> StateWithMarker(const TContestConfig& config) {
+    auto state = NewState(config);
+    FillTable(*state, 2);
+    state->CurrentNumber = 2;
+    state->CurrentParticipant = state->Participants[2];
+    state->CurrentParticipant.Name = "Arbeitskopie";
+    state->RefreshRequest = RefreshNothing;
+    return state;
+}
+
+void ExpectUnchanged(const ContestState& before, const ContestState& after) {
+    EXPECT_EQ(after.ParticipantCount, before.ParticipantCount);
+    EXPECT_EQ(after.CurrentNumber, before.CurrentNumber);
+    EXPECT_TRUE(after.Participants == before.Participants);
+    EXPECT_TRUE(after.CurrentParticipant == before.CurrentParticipant);
+    EXPECT_EQ(after.RefreshRequest, before.RefreshRequest);
+    EXPECT_EQ(after.ContestFileOpen, before.ContestFileOpen);
+}
+
+// The bytes of a contest file with count participants made by MakeParticipant.
+std::string WrittenFile(const TContestConfig& config, int count) {
+    auto state = NewState(config);
+    FillTable(*state, count);
+    std::string bytes;
+    EXPECT_TRUE(FormatContestFile(*state, " QM7 - 01.02.2025 10:00:00", bytes));
+    return bytes;
+}
+
+}  // namespace
+
+TEST(ContestFileReader, ReadsTheMusterFile) {
+    auto state = NewState(MusterConfig());
+    ASSERT_TRUE(ParseContestFile(*state, FixtureBytes("muster.dat")));
+
+    EXPECT_EQ(state->ParticipantCount, 1);
+    EXPECT_EQ(state->RefreshRequest, RefreshTableReloaded);
+    const TParticipant& p = state->Participants[1];
+    EXPECT_EQ(p.Name, "Muster");
+    EXPECT_EQ(p.Club, "NN");
+    EXPECT_EQ(p.StartNumber, 7);
+    EXPECT_EQ(p.Model, "Modell A");
+    EXPECT_EQ(p.Channel, 35);
+    EXPECT_EQ(p.Noise, 80);
+    EXPECT_EQ(p.BuildKIndex[1], 1);
+    EXPECT_EQ(p.BuildKIndex[2], 3);
+    EXPECT_EQ(p.BuildPoints[1][1], 7.5);
+    EXPECT_EQ(p.BuildPoints[2][3], 6.0);
+    EXPECT_EQ(p.BuildJudgeSums[2], 115.0);
+    EXPECT_EQ(p.BuildScore, 322.5);
+    EXPECT_FALSE(p.BuildBonusFlag);
+    EXPECT_EQ(p.BuildExtraPoints[1], 2.0);
+    EXPECT_EQ(p.BuildExtraSum, 2.0);
+    EXPECT_EQ(p.BuildTotal, 324.5);
+    EXPECT_EQ(p.CompulsoryKIndex[2][1], 5);
+    EXPECT_EQ(p.CompulsoryPoints[2][2][1], 5.5);
+    EXPECT_EQ(p.CompulsoryJudgeSums[1][1], 78.0);
+    EXPECT_EQ(p.CompulsoryRoundScore[1], 267.0);
+    EXPECT_TRUE(p.CompulsoryBonusFlag[1]);
+    EXPECT_EQ(p.CompulsoryBonus[1], 26.7);
+    EXPECT_EQ(p.CompulsoryExtraPoints[2][1], 0.5);
+    EXPECT_EQ(p.CompulsoryRoundTotal[1], 295.2);
+    EXPECT_EQ(p.CompulsoryTotal, 295.2);
+    // Not in the file without free rounds: derived.
+    EXPECT_EQ(p.FreeTotal, 0.0);
+    EXPECT_EQ(p.FlightTotal, 295.2);
+    EXPECT_EQ(p.OverallTotal, 619.7);
+}
+
+TEST(ContestFileReader, TotalsLineFollowsTheSectionsHeld) {
+    struct Case {
+        int compulsoryRounds, freeRounds;
+        const char* totals;  // BuildTotal, then the totals of the sections held, Overall
+        double compulsory, free, flight, overall;
+    };
+    const Case cases[] = {
+        {2, 0, "1.00 2.00 9.00", 2.0, 0.0, 2.0, 9.0},
+        {0, 2, "1.00 3.00 9.00", 0.0, 3.0, 3.0, 9.0},
+        {0, 0, "1.00 9.00", 0.0, 0.0, 0.0, 9.0},
+        {1, 1, "1.00 2.00 3.00 4.00 9.00", 2.0, 3.0, 4.0, 9.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.totals);
+        const TContestConfig config = Shape(1, 1, 1, c.compulsoryRounds, 1, 1, c.freeRounds, 1, 1);
+        std::string file =
+            "1\r\nA\r\nB\r\n1\r\nC\r\n2\r\n3\r\n 1 1.0\r\n 1.0 1.0\r\nF 0 0 0 0 0 0\r\n";
+        for (int s = 0; s < c.compulsoryRounds + c.freeRounds; ++s) {
+            file += " 1 1.0\r\n 1.0 1.0\r\nF 0 0 0 0 0 0\r\n";
+        }
+        file += std::string(c.totals) + "\r\n";
+        auto state = NewState(config);
+        // Totals from an earlier contest must not survive.
+        state->Participants[1].FreeTotal = 77;
+        ASSERT_TRUE(ParseContestFile(*state, file));
+        const TParticipant& p = state->Participants[1];
+        EXPECT_EQ(p.BuildTotal, 1.0);
+        EXPECT_EQ(p.CompulsoryTotal, c.compulsory);
+        EXPECT_EQ(p.FreeTotal, c.free);
+        EXPECT_EQ(p.FlightTotal, c.flight);
+        EXPECT_EQ(p.OverallTotal, c.overall);
+    }
+}
+
+TEST(ContestFileReader, IdentityTextsAndFlags) {
+    // One build item and judge, one free round; the texts are Windows-1252.
+    const TContestConfig config = Shape(1, 1, 1, 0, 1, 1, 1, 1, 1);
+    const std::string name25 =
+        "Sch\xFC"
+        "tzenverein M\xFC"
+        "nchen 12";
+    ASSERT_EQ(name25.size(), 25u);
+    const std::string file = "1\r\n" + name25 +
+                             "\r\n"
+                             "  Verein  \r\n"
+                             "12\r\n"
+                             "\r\n"
+                             "3\r\n"
+                             "4\r\n"
+                             " 1   5.0\r\n"
+                             "    50.0    50.0\r\n"
+                             "t    0.0   0.0   0.0   0.0     0.0    50.0\r\n"
+                             " 2   5.0\r\n"
+                             "    40.0    40.0\r\n"
+                             "     0.0   0.0   0.0   0.0     0.0    40.0\r\n"
+                             "     50.00     40.00     90.00\r\n";
+    auto state = NewState(config);
+    ASSERT_TRUE(ParseContestFile(*state, file));
+    const TParticipant& p = state->Participants[1];
+    EXPECT_EQ(p.Name, name25.substr(0, 20));
+    EXPECT_EQ(p.Club, "  Verein  ");
+    EXPECT_EQ(p.Model, "");
+    EXPECT_EQ(p.StartNumber, 12);
+    EXPECT_EQ(p.Channel, 3);
+    EXPECT_EQ(p.Noise, 4);
+    EXPECT_TRUE(p.BuildBonusFlag);     // "t"
+    EXPECT_FALSE(p.FreeBonusFlag[1]);  // a blank
+    EXPECT_EQ(p.FreeKIndex[1][1], 2);
+    EXPECT_EQ(p.FreeTotal, 40.0);
+    EXPECT_EQ(p.FlightTotal, 40.0);
+    EXPECT_EQ(p.OverallTotal, 90.0);
+}
+
+TEST(ContestFileReader, EmptyContests) {
+    for (const std::string file : {"", "0\r\n", "0", "-3\r\njunk\r\n", "  \r\n"}) {
+        SCOPED_TRACE("file: " + file);
+        auto state = StateWithMarker(MusterConfig());
+        ASSERT_TRUE(ParseContestFile(*state, file));
+        EXPECT_EQ(state->ParticipantCount, 0);
+        EXPECT_EQ(state->CurrentNumber, 0);
+        EXPECT_EQ(state->RefreshRequest, RefreshNothing);
+        EXPECT_EQ(state->Participants[1].Name, "");  // the old table is gone
+    }
+}
+
+TEST(ContestFileReader, SelectedParticipantIsKeptInRange) {
+    const TContestConfig config = MusterConfig();
+    const std::string file = WrittenFile(config, 5);
+    struct Case {
+        int before, after;
+    };
+    for (const Case c : {Case{7, 5}, Case{5, 5}, Case{3, 3}, Case{0, 0}, Case{-2, 0}}) {
+        SCOPED_TRACE(c.before);
+        auto state = NewState(config);
+        state->CurrentNumber = c.before;
+        state->CurrentParticipant.Name = "Arbeitskopie";
+        ASSERT_TRUE(ParseContestFile(*state, file));
+        EXPECT_EQ(state->CurrentNumber, c.after);
+        EXPECT_EQ(state->RefreshRequest, RefreshTableReloaded);
+        if (c.after >= 1) {
+            EXPECT_TRUE(state->CurrentParticipant == MakeParticipant(config, c.after));
+        } else {
+            EXPECT_EQ(state->CurrentParticipant.Name, "Arbeitskopie");
+        }
+    }
+}
+
+TEST(ContestFileReader, MalformedNumberAnywhereChangesNothing) {
+    // Every number of a two-participant file in turn gets a stray character appended.
+    const TContestConfig config = Shape(1, 2, 5, 1, 2, 2, 1, 1, 3);
+    const std::string file = WrittenFile(config, 2);
+    const std::size_t trailerStart = file.rfind(" QM7 - ");
+    const std::size_t blockLines = 6 + 4 + 4 + 3 + 1;
+    int corrupted = 0;
+    std::size_t line = 0;
+    for (std::size_t pos = 0; pos < trailerStart; ++pos) {
+        if (pos > 0 && file[pos - 1] == '\n')
+            ++line;
+        const std::size_t inBlock = line == 0 ? 99 : (line - 1) % blockLines;
+        const bool textLine = inBlock == 0 || inBlock == 1 || inBlock == 3;
+        const bool tokenEnd = file[pos] != ' ' && (file[pos + 1] == ' ' || file[pos + 1] == '\r');
+        const bool flag =
+            pos > 0 && file[pos - 1] == '\n' && (file[pos] == 'T' || file[pos] == 'F');
+        if (textLine || !tokenEnd || flag || file[pos] == '\r' || file[pos] == '\n')
+            continue;
+        std::string broken = file;
+        broken.insert(pos + 1, ",");
+        auto state = StateWithMarker(config);
+        const auto before = StateWithMarker(config);
+        const FileStatus status = ParseContestFile(*state, broken);
+        EXPECT_FALSE(status) << "at byte " << pos;
+        EXPECT_EQ(status.message, "Ungültige numerische Eingabe") << "at byte " << pos;
+        ExpectUnchanged(*before, *state);
+        ++corrupted;
+    }
+    // The count, then per participant 3 identity numbers; build 2 x 6 + 6 + 6;
+    // compulsory 2 x 3 + 3 + 6; free 1 x 4 + 4 + 6; 5 totals.
+    EXPECT_EQ(corrupted, 1 + 2 * (3 + 24 + 15 + 14 + 5));
+}
+
+TEST(ContestFileReader, EveryTruncationLoadsOrChangesNothing) {
+    const TContestConfig config = MusterConfig();
+    const std::string files[] = {FixtureBytes("muster.dat"), WrittenFile(config, 2)};
+    for (const std::string& file : files) {
+        // A file that ends before the value before the last one has been read is refused;
+        // once the last value has begun, it loads (a number at the end of the file is 0).
+        const std::size_t lastValueEnd = file.rfind("\r\n", file.rfind(" QM7 - "));
+        const std::size_t secondLastValueEnd =
+            file.find_last_not_of(' ', file.rfind(' ', lastValueEnd)) + 1;
+        for (std::size_t length = 0; length < file.size(); ++length) {
+            SCOPED_TRACE(length);
+            auto state = StateWithMarker(config);
+            const auto before = StateWithMarker(config);
+            const FileStatus status = ParseContestFile(*state, file.substr(0, length));
+            if (length >= 1 && length <= secondLastValueEnd) {
+                EXPECT_FALSE(status);
+                // A number cut after its minus sign is malformed rather than missing.
+                EXPECT_TRUE(status.message ==
+                                " Die Datei ist unvollständig und wurde nicht geladen!" ||
+                            status.message == "Ungültige numerische Eingabe")
+                    << status.message;
+                ExpectUnchanged(*before, *state);
+            } else if (length <= lastValueEnd && file[length - 1] == '-') {
+                EXPECT_EQ(status.message, "Ungültige numerische Eingabe");
+                ExpectUnchanged(*before, *state);
+            } else {
+                EXPECT_TRUE(status) << status.message;
+                EXPECT_EQ(state->ParticipantCount, length == 0 ? 0 : file[0] - '0');
+            }
+        }
+    }
+}
+
+TEST(ContestFileReader, CountsAboveTheTableAreRefused) {
+    const TContestConfig config = MusterConfig();
+    std::string file = WrittenFile(config, 50);
+    {
+        auto state = NewState(config);
+        ASSERT_TRUE(ParseContestFile(*state, file));
+        EXPECT_EQ(state->ParticipantCount, 50);
+        EXPECT_TRUE(state->Participants[50] == MakeParticipant(config, 50));
+    }
+    for (const char* count : {"51", "2147483647"}) {
+        file.replace(0, file.find('\r'), count);
+        auto state = StateWithMarker(config);
+        const auto before = StateWithMarker(config);
+        const FileStatus status = ParseContestFile(*state, file);
+        EXPECT_EQ(status.message, " Die Datei enthält mehr als 50 Teilnehmer!");
+        ExpectUnchanged(*before, *state);
+    }
+    auto state = StateWithMarker(config);
+    EXPECT_EQ(ParseContestFile(*state, "99999999999\r\n").message, "Ungültige numerische Eingabe");
+}
+
+TEST(ContestFileReader, OutOfRangeConfigurationCountsNeverLeaveTheRecord) {
+    // A configuration that was not clamped is read as if it had been held to the
+    // record's ranges; no count leads outside an array.
+    const TContestConfig inRange = Shape(1, 15, 0, 3, 0, 5, 0, 15, 5);
+    const TContestConfig outOfRange = Shape(1, 99, -1, 7, 0, 6, -4, 16, 100);
+    auto state = NewState(outOfRange);
+    ASSERT_TRUE(ParseContestFile(*state, WrittenFile(inRange, 1)));
+    EXPECT_TRUE(state->Participants[1] == MakeParticipant(inRange, 1));
+}

@@ -1,0 +1,187 @@
+// Shared helpers of the contest file tests: configurations, catalogues, participants
+// filled with values that survive the file's columns, and byte helpers.
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ContestModel.h"
+
+namespace contest_test {
+
+using namespace qm7;
+
+// The configuration of the muster.dat fixture: build 2 items, 3 judges; one compulsory
+// round of 2 items, 3 judges, 10 % bonus; no free rounds.
+inline TContestConfig MusterConfig() {
+    TContestConfig c;
+    c.BuildEnabled = 1;
+    c.BuildItems = 2;
+    c.BuildJudges = 3;
+    c.CompulsoryRounds = 1;
+    c.CompulsoryItems = 2;
+    c.CompulsoryJudges = 3;
+    c.CompulsoryBonusPercent = 10;
+    c.FreeRounds = 0;
+    c.FreeItems = 1;
+    c.FreeJudges = 1;
+    return c;
+}
+
+// Catalogue entry 1: K 10, entry 2: K 8, entry 3: K 5, entry 5: K 6; multipliers 1.
+inline void LoadMusterCatalogues(ContestState& state) {
+    for (TKFactorCatalogue* catalogue :
+         {&state.BuildCatalogue, &state.CompulsoryCatalogue, &state.FreeCatalogue}) {
+        catalogue->KValues[1] = 10;
+        catalogue->KValues[2] = 8;
+        catalogue->KValues[3] = 5;
+        catalogue->KValues[5] = 6;
+        catalogue->Count = 5;
+    }
+    state.CataloguesLoaded = true;
+    state.SheetInput.CompulsoryRoundsFlown = 1;
+    state.SheetInput.FreeRoundsFlown = 0;
+}
+
+inline TContestConfig Shape(int buildEnabled, int buildItems, int buildJudges, int compulsoryRounds,
+                            int compulsoryItems, int compulsoryJudges, int freeRounds,
+                            int freeItems, int freeJudges) {
+    TContestConfig c;
+    c.BuildEnabled = buildEnabled;
+    c.BuildItems = buildItems;
+    c.BuildJudges = buildJudges;
+    c.CompulsoryRounds = compulsoryRounds;
+    c.CompulsoryItems = compulsoryItems;
+    c.CompulsoryJudges = compulsoryJudges;
+    c.FreeRounds = freeRounds;
+    c.FreeItems = freeItems;
+    c.FreeJudges = freeJudges;
+    return c;
+}
+
+// The largest contest: 15 items, 5 judges, build judging, 3 compulsory and 3 free rounds.
+inline TContestConfig FullSizeConfig() {
+    return Shape(1, 15, 5, 3, 15, 5, 3, 15, 5);
+}
+
+inline std::unique_ptr<ContestState> NewState(const TContestConfig& config) {
+    auto state = std::make_unique<ContestState>();
+    AllocateParticipants(*state);
+    state->Config = config;
+    return state;
+}
+
+// A value of one decimal (or two for totals) derived from a seed, negative for some
+// seeds, so that every written field carries a value of its own.
+inline double Tenths(int seed) {
+    return ((seed * 37) % 2001 - 600) / 10.0;
+}
+inline double Hundredths(int seed) {
+    return ((seed * 53) % 200001 - 50000) / 100.0;
+}
+
+// Fills every field the file holds under config with values that read back exactly;
+// fields the file does not hold stay zero, and the totals that are derived on reading
+// follow the reader's rule.
+inline TParticipant MakeParticipant(const TContestConfig& config, int seed) {
+    TParticipant p;
+    p.Name = "Teilnehmer " + std::to_string(seed);
+    p.Club = "MFC K\xF6ln";
+    p.StartNumber = seed;
+    p.Model = "Modell " + std::to_string(seed % 7);
+    p.Channel = 30 + seed % 50;
+    p.Noise = 75 + seed % 10;
+    int k = seed * 100;
+    auto unit = [&](int items, int judges, auto kIndex, auto points, auto judgeSum, double& score,
+                    bool& flag, double& bonus, auto extra, double& extraSum, double& total) {
+        for (int i = 1; i <= items; ++i) {
+            kIndex(i) = 1 + (k++ % 40);
+            for (int j = 1; j <= judges; ++j)
+                points(i, j) = (k++ % 21) * 0.5;
+        }
+        for (int j = 1; j <= judges; ++j)
+            judgeSum(j) = Tenths(k++);
+        score = Tenths(k++);
+        flag = (k++ % 2) == 0;
+        bonus = Tenths(k++);
+        for (int e = 1; e <= MaxExtraPoints; ++e)
+            extra(e) = Tenths(k++);
+        extraSum = Tenths(k++);
+        total = Tenths(k++);
+    };
+    unit(
+        config.BuildItems, config.BuildJudges, [&](int i) -> auto& { return p.BuildKIndex[i]; },
+        [&](int i, int j) -> auto& { return p.BuildPoints[i][j]; },
+        [&](int j) -> auto& { return p.BuildJudgeSums[j]; }, p.BuildScore, p.BuildBonusFlag,
+        p.BuildBonus, [&](int e) -> auto& { return p.BuildExtraPoints[e]; }, p.BuildExtraSum,
+        p.BuildTotal);
+    for (int s = 1; s <= config.CompulsoryRounds; ++s) {
+        unit(
+            config.CompulsoryItems,
+            config.CompulsoryJudges, [&](int i) -> auto& { return p.CompulsoryKIndex[i][s]; },
+            [&](int i, int j) -> auto& { return p.CompulsoryPoints[i][j][s]; },
+            [&](int j) -> auto& { return p.CompulsoryJudgeSums[j][s]; }, p.CompulsoryRoundScore[s],
+            p.CompulsoryBonusFlag[s],
+            p.CompulsoryBonus[s], [&](int e) -> auto& { return p.CompulsoryExtraPoints[e][s]; },
+            p.CompulsoryExtraSum[s], p.CompulsoryRoundTotal[s]);
+    }
+    for (int s = 1; s <= config.FreeRounds; ++s) {
+        unit(
+            config.FreeItems, config.FreeJudges, [&](int i) -> auto& { return p.FreeKIndex[i][s]; },
+            [&](int i, int j) -> auto& { return p.FreePoints[i][j][s]; },
+            [&](int j) -> auto& { return p.FreeJudgeSums[j][s]; }, p.FreeRoundScore[s],
+            p.FreeBonusFlag[s],
+            p.FreeBonus[s], [&](int e) -> auto& { return p.FreeExtraPoints[e][s]; },
+            p.FreeExtraSum[s], p.FreeRoundTotal[s]);
+    }
+    p.BuildTotal = Hundredths(k++);
+    p.CompulsoryTotal = config.CompulsoryRounds > 0 ? Hundredths(k++) : 0.0;
+    p.FreeTotal = config.FreeRounds > 0 ? Hundredths(k++) : 0.0;
+    p.FlightTotal = config.CompulsoryRounds > 0 && config.FreeRounds > 0
+                        ? Hundredths(k++)
+                        : p.CompulsoryTotal + p.FreeTotal;
+    p.OverallTotal = Hundredths(k++);
+    return p;
+}
+
+// Puts count participants made by MakeParticipant into the table.
+inline void FillTable(ContestState& state, int count) {
+    for (int n = 1; n <= count; ++n)
+        state.Participants[n] = MakeParticipant(state.Config, n);
+    state.ParticipantCount = count;
+}
+
+inline std::string ReadBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    const QByteArray data = file.readAll();
+    return std::string(data.constData(), static_cast<std::size_t>(data.size()));
+}
+
+inline std::string FixtureBytes(const char* name) {
+    return ReadBytes(QString(QM7_FIXTURES) + "/contest/" + name);
+}
+
+// The lines of a file, split at CR LF; a missing CR before a LF is kept visible.
+inline std::vector<std::string> SplitLines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+inline std::string LocalName(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+}  // namespace contest_test

@@ -1,0 +1,286 @@
+// Writing the contest file: the columns, round trips under different configurations,
+// the recomputation before writing, values too wide for their column, and the locale.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
+#include <chrono>
+#include <clocale>
+
+#include "ContestFile.h"
+#include "ContestFileTestSupport.h"
+#include "TempDir.h"
+
+using namespace qm7;
+using namespace contest_test;
+
+namespace {
+
+// Writes the table of state into name in dir through WriteContestFile.
+std::string WriteToFile(ContestState& state, const TempDir& dir, const QString& name) {
+    state.ContestFileName = LocalName(dir.filePath(name));
+    state.ContestFileOpen = true;
+    const FileStatus status = WriteContestFile(state);
+    EXPECT_TRUE(status) << status.message;
+    return ReadBytes(dir.filePath(name));
+}
+
+std::vector<std::string> WithoutTrailer(std::vector<std::string> lines) {
+    if (!lines.empty())
+        lines.pop_back();
+    return lines;
+}
+
+int CountValues(const std::string& line) {
+    int count = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != ' ' && (i == 0 || line[i - 1] == ' '))
+            ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+TEST(ContestFileWriter, MusterFileIsWrittenAgainLineForLine) {
+    // Without catalogues the values are written as read; with them every value is
+    // computed again and comes out the same.
+    for (const bool withCatalogues : {false, true}) {
+        SCOPED_TRACE(withCatalogues);
+        TempDir dir;
+        auto state = NewState(MusterConfig());
+        if (withCatalogues)
+            LoadMusterCatalogues(*state);
+        const std::string fixture = FixtureBytes("muster.dat");
+        ASSERT_TRUE(ParseContestFile(*state, fixture));
+
+        const std::string written = WriteToFile(*state, dir, "muster.dat");
+        EXPECT_EQ(WithoutTrailer(SplitLines(written)), WithoutTrailer(SplitLines(fixture)));
+        ASSERT_GE(written.size(), 2u);
+        EXPECT_EQ(written.substr(written.size() - 2), "\r\n");
+        EXPECT_EQ(std::count(written.begin(), written.end(), '\n'),
+                  std::count(written.begin(), written.end(), '\r'));
+
+        const std::string trailer = SplitLines(written).back();
+        const std::string date =
+            QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+        EXPECT_EQ(trailer.rfind(" QM7 - " + date + " ", 0), 0u) << trailer;
+        const QString time = QString::fromLatin1(trailer.substr(8 + date.size()));
+        EXPECT_TRUE(QRegularExpression("\\d\\D\\d\\d\\D\\d\\d").match(time).hasMatch()) << trailer;
+        const QString zone = QDateTime::currentDateTime().timeZoneAbbreviation();
+        if (!zone.isEmpty()) {
+            EXPECT_FALSE(time.contains(zone)) << trailer;
+        }
+    }
+}
+
+TEST(ContestFileWriter, RoundTripsUnderEveryShapeOfContest) {
+    struct Case {
+        const char* what;
+        TContestConfig config;
+        int totalsOnLastLine;
+    };
+    const Case cases[] = {
+        {"five judges everywhere", Shape(1, 3, 5, 3, 2, 5, 3, 2, 5), 5},
+        {"no free rounds", Shape(1, 2, 4, 2, 3, 3, 0, 1, 1), 3},
+        {"no flight rounds", Shape(1, 4, 2, 0, 1, 1, 0, 1, 1), 2},
+        {"no compulsory rounds", Shape(1, 1, 1, 0, 1, 1, 2, 3, 4), 3},
+        {"build judging off", Shape(0, 2, 3, 1, 2, 3, 2, 2, 2), 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        auto state = NewState(c.config);
+        FillTable(*state, 3);
+        state->Participants[2].BuildJudgeSums[1] = -123.4;  // a dropped judge
+        state->Participants[3].BuildBonusFlag = true;
+        const std::string written = WriteToFile(*state, dir, "runde.dat");
+
+        const auto lines = SplitLines(written);
+        EXPECT_EQ(CountValues(lines[lines.size() - 2]), c.totalsOnLastLine);
+        const int blockLines = 6 + (c.config.BuildItems + 2) +
+                               c.config.CompulsoryRounds * (c.config.CompulsoryItems + 2) +
+                               c.config.FreeRounds * (c.config.FreeItems + 2) + 1;
+        EXPECT_EQ(lines.size(), 1u + 3 * blockLines + 1);
+
+        auto reread = NewState(c.config);
+        ASSERT_TRUE(LoadContestFile(*reread, state->ContestFileName));
+        ASSERT_EQ(reread->ParticipantCount, 3);
+        for (int n = 1; n <= 3; ++n) {
+            EXPECT_TRUE(reread->Participants[n] == state->Participants[n]) << "participant " << n;
+        }
+        EXPECT_EQ(reread->Participants[2].BuildJudgeSums[1], -123.4);
+    }
+}
+
+TEST(ContestFileWriter, RecomputesEveryParticipantBeforeWriting) {
+    // Five build judges: the highest and the lowest judge sum are written negated.
+    TContestConfig config = MusterConfig();
+    config.BuildJudges = 5;
+    TempDir dir;
+    auto state = NewState(config);
+    LoadMusterCatalogues(*state);
+    state->ParticipantCount = 2;
+    for (int n = 1; n <= 2; ++n) {
+        TParticipant& p = state->Participants[n];
+        p.Name = "P" + std::to_string(n);
+        p.BuildKIndex[1] = 1;  // K 10
+        p.BuildKIndex[2] = 3;  // K 5
+        for (int j = 1; j <= 5; ++j)
+            p.BuildPoints[1][j] = j + n;
+        p.CompulsoryKIndex[1][1] = 1;
+        p.CompulsoryKIndex[2][1] = 1;
+    }
+    state->CurrentNumber = 1;
+    const std::string written = WriteToFile(*state, dir, "neu.dat");
+
+    const auto lines = SplitLines(written);
+    // Block of participant 1: line 10 holds the judge sums 20, 30, 40, 50, 60.
+    EXPECT_EQ(lines[9], "   -20.0    30.0    40.0    50.0   -60.0   120.0");
+    EXPECT_EQ(state->Participants[2].BuildJudgeSums[5], -70.0);
+    EXPECT_EQ(state->Participants[2].BuildTotal, 150.0);
+
+    auto reread = NewState(config);
+    ASSERT_TRUE(LoadContestFile(*reread, state->ContestFileName));
+    EXPECT_EQ(reread->Participants[1].BuildJudgeSums[1], -20.0);
+    EXPECT_EQ(reread->Participants[1].BuildJudgeSums[5], -60.0);
+    EXPECT_EQ(reread->Participants[1].OverallTotal, 120.0);
+}
+
+TEST(ContestFileWriter, WorkingCopyAndRefreshAfterWriting) {
+    struct Case {
+        int currentNumber, refreshBefore, refreshAfter;
+    };
+    for (const Case c : {Case{2, RefreshNothing, RefreshCurrentChanged},
+                         Case{2, RefreshTableReloaded, RefreshTableReloaded},
+                         Case{0, RefreshParticipantAdded, RefreshParticipantAdded}}) {
+        TempDir dir;
+        auto state = NewState(MusterConfig());
+        FillTable(*state, 3);
+        state->CurrentNumber = c.currentNumber;
+        state->CurrentParticipant.Name = "nicht gespeichert";
+        state->RefreshRequest = c.refreshBefore;
+        WriteToFile(*state, dir, "a.dat");
+        if (c.currentNumber >= 1) {
+            EXPECT_TRUE(state->CurrentParticipant == state->Participants[c.currentNumber]);
+        }
+        EXPECT_EQ(state->RefreshRequest, c.refreshAfter);
+    }
+}
+
+TEST(ContestFileWriter, EmptyContestIsAnEmptyFile) {
+    TempDir dir;
+    auto state = NewState(MusterConfig());
+    dir.writeLines("leer.dat", "old content\n");
+    EXPECT_EQ(WriteToFile(*state, dir, "leer.dat"), "");
+
+    auto reread = NewState(MusterConfig());
+    FillTable(*reread, 2);
+    ASSERT_TRUE(LoadContestFile(*reread, state->ContestFileName));
+    EXPECT_EQ(reread->ParticipantCount, 0);
+}
+
+TEST(ContestFileWriter, WideValuesStaySeparated) {
+    auto state = NewState(Shape(1, 1, 4, 0, 1, 1, 0, 1, 1));
+    TParticipant& p = state->Participants[1];
+    p.BuildKIndex[1] = 123;            // first on its line: no blank added
+    p.BuildPoints[1][1] = 123456.7;    // longer than its column of 6
+    p.BuildPoints[1][2] = 1234.5;      // fills its column exactly
+    p.BuildPoints[1][3] = -999.9;      // fills it with the sign
+    p.BuildPoints[1][4] = 99.9;        // fits
+    p.BuildJudgeSums[1] = -1234567.8;  // first on its line
+    p.BuildJudgeSums[2] = 12345678.9;
+    p.BuildBonus = 1234567.8;  // after the flag
+    p.OverallTotal = -123456789.25;
+    state->ParticipantCount = 1;
+
+    std::string bytes;
+    ASSERT_TRUE(FormatContestFile(*state, "", bytes));
+    const auto lines = SplitLines(bytes);
+    EXPECT_EQ(lines[7], "123 123456.7 1234.5 -999.9  99.9");
+    EXPECT_EQ(lines[8], "-1234567.8 12345678.9     0.0     0.0     0.0");
+    EXPECT_EQ(lines[9], "F 1234567.8   0.0   0.0   0.0     0.0     0.0");
+    EXPECT_EQ(lines[10], "      0.00 -123456789.25");
+
+    auto reread = NewState(state->Config);
+    ASSERT_TRUE(ParseContestFile(*reread, bytes));
+    EXPECT_TRUE(reread->Participants[1] == p);
+}
+
+TEST(ContestFileWriter, TextsCannotBreakTheLines) {
+    auto state = NewState(MusterConfig());
+    FillTable(*state, 2);
+    state->Participants[1].Name = "zwei\r\nZeilen";
+    std::string bytes;
+    ASSERT_TRUE(FormatContestFile(*state, "", bytes));
+    auto reread = NewState(MusterConfig());
+    ASSERT_TRUE(ParseContestFile(*reread, bytes));
+    EXPECT_EQ(reread->Participants[1].Name, "zwei  Zeilen");
+    EXPECT_TRUE(reread->Participants[2] == state->Participants[2]);
+}
+
+TEST(ContestFileWriter, NumbersIgnoreTheLocale) {
+    // A German locale, where one is installed, and German as Qt's default locale.
+    const std::string oldCLocale = std::setlocale(LC_ALL, nullptr);
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "German_Germany.1252"}) {
+        if (std::setlocale(LC_ALL, name) != nullptr)
+            break;
+    }
+    const QLocale oldDefault;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+    TempDir dir;
+    auto state = NewState(MusterConfig());
+    LoadMusterCatalogues(*state);
+    const std::string fixture = FixtureBytes("muster.dat");
+    const bool parsed = static_cast<bool>(ParseContestFile(*state, fixture));
+    const std::string written = parsed ? WriteToFile(*state, dir, "de.dat") : std::string();
+
+    std::setlocale(LC_ALL, oldCLocale.c_str());
+    QLocale::setDefault(oldDefault);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(state->Participants[1].CompulsoryBonus[1], 26.7);
+    EXPECT_EQ(WithoutTrailer(SplitLines(written)), WithoutTrailer(SplitLines(fixture)));
+}
+
+TEST(ContestFileWriter, ValueWithoutTextIsRefused) {
+    // Points that overflow in the computation: the old file is kept.
+    TempDir dir;
+    dir.writeLines("alt.dat", "0\n");
+    auto state = NewState(MusterConfig());
+    LoadMusterCatalogues(*state);
+    FillTable(*state, 1);
+    state->Participants[1].BuildKIndex[1] = 1;  // K 10
+    state->Participants[1].BuildPoints[1][1] = 1e308;
+    state->ContestFileName = LocalName(dir.filePath("alt.dat"));
+    state->ContestFileOpen = true;
+    const FileStatus status = WriteContestFile(*state);
+    EXPECT_EQ(status.message, " Ungültiger Zahlenwert, die Datei wurde nicht gespeichert!");
+    EXPECT_EQ(ReadBytes(dir.filePath("alt.dat")), "0\r\n");
+}
+
+// Timed only in optimised builds without sanitizers.
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+TEST(ContestFileWriter, FullSizeSaveAndLoadAreFast) {
+    TempDir dir;
+    auto state = NewState(FullSizeConfig());
+    LoadMusterCatalogues(*state);
+    FillTable(*state, MaxParticipants);
+    state->CurrentNumber = 1;
+    state->ContestFileName = LocalName(dir.filePath("voll.dat"));
+    state->ContestFileOpen = true;
+    auto best = std::chrono::nanoseconds::max();
+    for (int run = 0; run < 5; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(WriteContestFile(*state));
+        ASSERT_TRUE(LoadContestFile(*state, state->ContestFileName));
+        best = std::min(best, std::chrono::steady_clock::now() - start);
+    }
+    EXPECT_EQ(state->ParticipantCount, MaxParticipants);
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(best).count();
+    RecordProperty("save_and_load_us", static_cast<int>(micros));
+    EXPECT_LT(micros, 16000);
+}
+#endif
