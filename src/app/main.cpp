@@ -1,0 +1,26 @@
+// Creates the shared contest state and the four windows, main window first, and runs
+// the event loop until the main window closes.
+#include <QApplication>
+#include <memory>
+
+#include "ContestModel.h"
+#include "QtDialogs.h"
+#include "TForm1.h"
+#include "TForm2.h"
+#include "TForm3.h"
+#include "TForm4.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("QM7"));
+
+    auto state = std::make_unique<qm7::ContestState>();
+    qm7::QtDialogs dialogs;
+    qm7::TForm1 form1(*state, dialogs);
+    qm7::TForm2 form2(*state, dialogs);
+    qm7::TForm3 form3(*state, dialogs);
+    qm7::TForm4 form4(*state, dialogs);
+    form1.ConnectWindows(&form2, &form3, &form4);
+    form1.show();
+    return QApplication::exec();
+}

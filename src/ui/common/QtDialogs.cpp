@@ -1,0 +1,74 @@
+#include "QtDialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace qm7 {
+
+namespace {
+
+QString Caption() {
+    return QApplication::applicationName();
+}
+
+std::optional<QString> RunFileDialog(QFileDialog& dialog) {
+    dialog.setDirectory(QDir::current());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+void QtDialogs::ShowMessage(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, Caption(), text, QMessageBox::NoButton, parent);
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+bool QtDialogs::AskYesNo(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Question, Caption(), text, QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+std::optional<QString> QtDialogs::GetOpenFileName(QWidget* parent, const QString& filter) {
+    QFileDialog dialog(parent, QStringLiteral("Öffnen"), QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return RunFileDialog(dialog);
+}
+
+std::optional<QString> QtDialogs::GetSaveFileName(QWidget* parent, const QString& initialName,
+                                                  const QString& filter) {
+    QFileDialog dialog(parent, QStringLiteral("Speichern unter"), QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("dat"));
+    // A pattern such as "*.dat" only names the filter; a real name is proposed.
+    if (!initialName.contains(QLatin1Char('*')))
+        dialog.selectFile(initialName);
+    return RunFileDialog(dialog);
+}
+
+bool QtDialogs::ExecPrintDialog(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+int QtDialogs::ShowModal(QDialog& dialog) {
+    return dialog.exec();
+}
+
+}  // namespace qm7

@@ -1,0 +1,19 @@
+// The real dialogs: Qt message boxes, file and print dialogs, with German buttons.
+#pragma once
+
+#include "Dialogs.h"
+
+namespace qm7 {
+
+class QtDialogs final : public Dialogs {
+public:
+    void ShowMessage(QWidget* parent, const QString& text) override;
+    bool AskYesNo(QWidget* parent, const QString& text) override;
+    std::optional<QString> GetOpenFileName(QWidget* parent, const QString& filter) override;
+    std::optional<QString> GetSaveFileName(QWidget* parent, const QString& initialName,
+                                           const QString& filter) override;
+    bool ExecPrintDialog(QWidget* parent, QPrinter& printer) override;
+    int ShowModal(QDialog& dialog) override;
+};
+
+}  // namespace qm7

@@ -1,0 +1,82 @@
+#include "ScriptedDialogs.h"
+
+#include <QDialog>
+
+namespace qm7 {
+
+QStringList ScriptedDialogs::TakeMessages() {
+    QStringList taken;
+    taken.swap(messages_);
+    return taken;
+}
+
+void ScriptedDialogs::ShowMessage(QWidget*, const QString& text) {
+    messages_.append(text);
+    log_.append(QStringLiteral("message: ") + text);
+}
+
+bool ScriptedDialogs::AskYesNo(QWidget*, const QString& text) {
+    messages_.append(text);
+    log_.append(QStringLiteral("question: ") + text);
+    if (yesNoAnswers_.empty()) {
+        ++unanswered_;
+        return false;
+    }
+    const bool yes = yesNoAnswers_.front();
+    yesNoAnswers_.pop_front();
+    return yes;
+}
+
+std::optional<QString> ScriptedDialogs::TakeFileAnswer(
+    std::deque<std::optional<QString>>& answers) {
+    inFileDialog_ = true;
+    if (WhileFileDialogOpen)
+        WhileFileDialogOpen();
+    inFileDialog_ = false;
+    if (answers.empty()) {
+        ++unanswered_;
+        return std::nullopt;
+    }
+    QString path;
+    const bool given = answers.front().has_value();
+    if (given)
+        path = *answers.front();
+    answers.pop_front();
+    if (!given)
+        return std::nullopt;
+    return path;
+}
+
+std::optional<QString> ScriptedDialogs::GetOpenFileName(QWidget*, const QString&) {
+    ++openShown_;
+    log_.append(QStringLiteral("open"));
+    return TakeFileAnswer(openAnswers_);
+}
+
+std::optional<QString> ScriptedDialogs::GetSaveFileName(QWidget*, const QString& initialName,
+                                                        const QString&) {
+    log_.append(QStringLiteral("save: ") + initialName);
+    return TakeFileAnswer(saveAnswers_);
+}
+
+bool ScriptedDialogs::ExecPrintDialog(QWidget*, QPrinter&) {
+    log_.append(QStringLiteral("print"));
+    if (printAnswers_.empty()) {
+        ++unanswered_;
+        return false;
+    }
+    const bool accept = printAnswers_.front();
+    printAnswers_.pop_front();
+    return accept;
+}
+
+int ScriptedDialogs::ShowModal(QDialog& dialog) {
+    log_.append(QStringLiteral("modal: ") + dialog.objectName());
+    if (modalActions_.empty())
+        return QDialog::Rejected;
+    ModalAction action = std::move(modalActions_.front());
+    modalActions_.pop_front();
+    return action(dialog);
+}
+
+}  // namespace qm7

@@ -1,0 +1,62 @@
+// Dialogs for tests: answers are queued beforehand and taken in order; every dialog
+// shown is logged. Nothing blocks and no window appears. A question without a queued
+// answer is answered with cancel (or No) and counted as unanswered.
+#pragma once
+
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+#include "Dialogs.h"
+
+namespace qm7 {
+
+class ScriptedDialogs final : public Dialogs {
+public:
+    // What a modal window does while "shown": it may work on the dialog and returns
+    // the result code.
+    using ModalAction = std::function<int(QDialog&)>;
+
+    void QueueOpenFile(std::optional<QString> path) { openAnswers_.push_back(std::move(path)); }
+    void QueueSaveFile(std::optional<QString> path) { saveAnswers_.push_back(std::move(path)); }
+    void QueueYesNo(bool yes) { yesNoAnswers_.push_back(yes); }
+    void QueuePrint(bool accept) { printAnswers_.push_back(accept); }
+    void QueueModal(ModalAction action) { modalActions_.push_back(std::move(action)); }
+
+    // The texts of the message boxes and questions, in the order shown.
+    const QStringList& Messages() const { return messages_; }
+    QStringList TakeMessages();
+    // Every dialog in the order shown: "message: <text>", "question: <text>", "open",
+    // "save: <initial name>", "print", "modal: <objectName>".
+    const QStringList& Log() const { return log_; }
+    int OpenDialogsShown() const { return openShown_; }
+    int Unanswered() const { return unanswered_; }
+    // True while a file dialog is "open" (inside GetOpenFileName/GetSaveFileName).
+    bool InFileDialog() const { return inFileDialog_; }
+    // Called while a file dialog is "open", e.g. to send the window an activation.
+    std::function<void()> WhileFileDialogOpen;
+
+    void ShowMessage(QWidget* parent, const QString& text) override;
+    bool AskYesNo(QWidget* parent, const QString& text) override;
+    std::optional<QString> GetOpenFileName(QWidget* parent, const QString& filter) override;
+    std::optional<QString> GetSaveFileName(QWidget* parent, const QString& initialName,
+                                           const QString& filter) override;
+    bool ExecPrintDialog(QWidget* parent, QPrinter& printer) override;
+    int ShowModal(QDialog& dialog) override;
+
+private:
+    std::optional<QString> TakeFileAnswer(std::deque<std::optional<QString>>& answers);
+
+    std::deque<std::optional<QString>> openAnswers_;
+    std::deque<std::optional<QString>> saveAnswers_;
+    std::deque<bool> yesNoAnswers_;
+    std::deque<bool> printAnswers_;
+    std::deque<ModalAction> modalActions_;
+    QStringList messages_;
+    QStringList log_;
+    int openShown_ = 0;
+    int unanswered_ = 0;
+    bool inFileDialog_ = false;
+};
+
+}  // namespace qm7

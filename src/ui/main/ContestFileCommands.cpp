@@ -1,0 +1,81 @@
+// Choosing the contest data file: "Alte Datei laden" (also offered whenever the window
+// becomes active while no contest is open) and "Neue Datei erstellen".
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+
+#include "ContestFile.h"
+#include "Dialogs.h"
+#include "KFactorCatalogueReader.h"
+#include "ScoreComputation.h"
+#include "StateFiles.h"
+#include "TForm1.h"
+
+namespace qm7 {
+
+namespace {
+
+std::string ToFileSystem(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+}  // namespace
+
+void TForm1::FormActivate() {
+    // An activation while the open command runs (its dialog or a message of it closing)
+    // must not open a second dialog over the first.
+    if (!state_.ContestFileOpen && !inDatei_)
+        Datei();
+}
+
+void TForm1::Datei() {
+    if (inDatei_)
+        return;
+    inDatei_ = true;
+    fileDialogOpen_ = true;
+    const std::optional<QString> chosen = dialogs_.GetOpenFileName(this, ContestFileFilter);
+    fileDialogOpen_ = false;
+    if (!chosen) {
+        inDatei_ = false;
+        return;
+    }
+
+    const QFileInfo file(*chosen);
+    const QString path = file.absoluteFilePath();
+    state_.ContestFileName = ToFileSystem(path);
+    Panel2->setText(path);
+    dataDirectory_ = file.absolutePath();
+    // Should the directory not be enterable, we stay where we are and go on.
+    QDir::setCurrent(dataDirectory_);
+
+    // "QM7.$$$" lives in the start directory; a failure to write it is skipped silently.
+    WriteDataDirectoryFile(startDirectory_, ToFileSystem(dataDirectory_), state_.ContestFileName);
+
+    if (!state_.CataloguesLoaded)
+        ReadKFactorCatalogues(state_);
+    const FileStatus loaded = ReadContestFile(state_);
+    if (!loaded)
+        ShowFileStatusMessage(loaded.message);
+    RecomputeAllParticipants(state_);
+    ComputeScores(state_);
+    ShowRound(state_.SheetInput.Section, state_.SheetInput.Round);
+    ShowStatusLine();
+    inDatei_ = false;
+}
+
+void TForm1::NeueDateierstellen1Click() {
+    fileDialogOpen_ = true;
+    const std::optional<QString> chosen =
+        dialogs_.GetSaveFileName(this, QStringLiteral("*.dat"), ContestFileFilter);
+    fileDialogOpen_ = false;
+    if (!chosen)
+        return;
+    const QString path = QFileInfo(*chosen).absoluteFilePath();
+    const FileStatus created = CreateContestFile(state_, ToFileSystem(path));
+    Panel2->setText(QFile::decodeName(QByteArray::fromStdString(state_.ContestFileName)));
+    if (!created)
+        ShowFileStatusMessage(created.message);
+}
+
+}  // namespace qm7

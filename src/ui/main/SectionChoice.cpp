@@ -1,0 +1,94 @@
+// The seven radio buttons that choose the section and round shown on the score sheet.
+#include <QRadioButton>
+
+#include "ScoreComputation.h"
+#include "SectionCounts.h"
+#include "TForm1.h"
+
+namespace qm7 {
+
+void TForm1::FillSheetInput(int section) {
+    const TContestConfig& c = state_.Config;
+    TInput& input = state_.SheetInput;
+    const SectionCounts counts = CountsOf(c, section);
+    input.Judges = counts.judges;
+    input.Items = counts.items;
+    switch (section) {
+        case SectionCompulsory:
+            input.BonusPercent = c.CompulsoryBonusPercent;
+            input.ExtraEnabled = c.CompulsoryExtraEnabled;
+            break;
+        case SectionFree:
+            input.BonusPercent = c.FreeBonusPercent;
+            input.ExtraEnabled = c.FreeExtraEnabled;
+            break;
+        default:
+            input.BonusPercent = c.BuildBonusPercent;
+            input.ExtraEnabled = c.BuildExtraEnabled;
+            break;
+    }
+    const TKFactorCatalogue& catalogue = CatalogueOf(state_, section);
+    input.Numbers = catalogue.Numbers;
+    input.Names = catalogue.Names;
+    input.KValues = catalogue.KValues;
+}
+
+// A button that becomes the selected one; the one already selected sends nothing.
+void TForm1::OnSectionButtonToggled(QRadioButton* button, bool checked) {
+    if (!checked)
+        return;
+    if (button == Button_Bau)
+        Button_BauClick();
+    if (button == Button_pflicht1)
+        Button_pflicht1Click();
+    if (button == Button_Pflicht2)
+        Button_Pflicht2Click();
+    if (button == Button_Pflicht3)
+        Button_Pflicht3Click();
+    if (button == Button_Kuer1)
+        Button_Kuer1Click();
+    if (button == Button_Kuer2)
+        Button_Kuer2Click();
+    if (button == Button_Kuer3)
+        Button_Kuer3Click();
+}
+
+void TForm1::ChooseSection(int section, int round) {
+    // The section shown so far is saved first; the choice goes on whatever that reports.
+    if (state_.ContestFileOpen)
+        BitBtn2Click();
+    TInput& input = state_.SheetInput;
+    input.Section = section;
+    if (section != SectionBuild)
+        input.Round = round;
+    FillSheetInput(section);
+    BuildSheet();
+    ShowItemRows();
+    ComputeScores(state_);
+    ShowRound(section, section == SectionBuild ? 1 : round);
+    calculationPending_ = false;
+}
+
+void TForm1::Button_BauClick() {
+    ChooseSection(SectionBuild, 1);
+}
+void TForm1::Button_pflicht1Click() {
+    ChooseSection(SectionCompulsory, 1);
+}
+void TForm1::Button_Pflicht2Click() {
+    ChooseSection(SectionCompulsory, 2);
+}
+void TForm1::Button_Pflicht3Click() {
+    ChooseSection(SectionCompulsory, 3);
+}
+void TForm1::Button_Kuer1Click() {
+    ChooseSection(SectionFree, 1);
+}
+void TForm1::Button_Kuer2Click() {
+    ChooseSection(SectionFree, 2);
+}
+void TForm1::Button_Kuer3Click() {
+    ChooseSection(SectionFree, 3);
+}
+
+}  // namespace qm7

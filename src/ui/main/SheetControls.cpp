@@ -1,0 +1,206 @@
+// The score sheet's controls at their designed places, the control tables that address
+// them by index, and the tab order.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ButtonIcons.h"
+#include "SheetGeometry.h"
+#include "TForm1.h"
+#include "Windows1252.h"
+
+namespace qm7 {
+
+namespace {
+
+QString EditName(int number) {
+    return QStringLiteral("Edit%1").arg(number);
+}
+QString LabelName(int number) {
+    return QStringLiteral("Label%1").arg(number);
+}
+
+// The K label of a row: Label16..Label23 for rows 1..8, Label34..Label40 for 9..15.
+int KFactorLabelNumber(int row) {
+    return row <= 8 ? 15 + row : 25 + row;
+}
+// The points field of row i, judge j: Edit16..Edit30 for judge 1, Edit31.. for judge 2, ...
+int PointEditNumber(int row, int judge) {
+    return 15 + row + 15 * (judge - 1);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
+                  Qt::Alignment alignment = Qt::AlignLeft) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(SheetFont());
+    label->setGeometry(rect);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel* MakeNumberLabel(QWidget* parent, const char* name, int left, int width) {
+    auto* label = new QLabel(QStringLiteral("0.0"), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(SheetFont());
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlaceRightAligned(label, left, 0, width);
+    return label;
+}
+
+}  // namespace
+
+void TForm1::CreateSheetControls() {
+    const auto edit = [this](const QString& name, const QRect& rect, const QString& text) {
+        auto* field = new QLineEdit(text, client_);
+        field->setObjectName(name);
+        field->setFont(SheetFont());
+        field->setGeometry(rect);
+        RefuseUnencodableInput(field, dialogs_);
+        return field;
+    };
+
+    MakeLabel(client_, QStringLiteral("Nummer"), QStringLiteral("Nr."), {216, 0, 36, 16});
+    MakeLabel(client_, QStringLiteral("Name"), QStringLiteral("Name"), {256, 0, 60, 16});
+    MakeLabel(client_, QStringLiteral("Koeffizient"), QStringLiteral("Koeffizient"),
+              {328, 0, 64, 16});
+    for (int j = 1; j <= MaxJudges; ++j) {
+        MakeLabel(client_, QStringLiteral("Punkt_W%1").arg(j), QStringLiteral("PW %1").arg(j),
+                  {JudgeColumnLeft(j), 0, 40, 16});
+    }
+
+    for (int i = 1; i <= MaxItems; ++i) {
+        const int top = SheetRowTop(i);
+        QLineEdit* number = edit(EditName(i), {216, top, 25, EditHeight}, QString());
+        number->installEventFilter(this);
+        MakeLabel(client_, LabelName(i), QString(), {256, top, 88, EditHeight});
+        MakeLabel(client_, LabelName(KFactorLabelNumber(i)), QString(), {344, top, 44, EditHeight});
+        for (int j = 1; j <= MaxJudges; ++j) {
+            edit(EditName(PointEditNumber(i, j)), {JudgeColumnLeft(j), top, 33, EditHeight},
+                 QStringLiteral("0.0"));
+        }
+    }
+
+    Summe_t = MakeLabel(client_, QStringLiteral("Summe_t"), QStringLiteral("Summe"),
+                        {SheetCaptionLeft, 0, 110, EditHeight});
+    for (int j = 1; j <= MaxJudges; ++j) {
+        const QByteArray name = LabelName(41 + j).toLatin1();
+        MakeNumberLabel(client_, name.constData(), JudgeSumLeft(j), NumberLabelWidth)
+            ->setAutoFillBackground(true);
+    }
+    Summe_s = MakeNumberLabel(client_, "Summe_s", TotalColumnLeft(5), TotalLabelWidth);
+
+    CheckBox1 = new QCheckBox(QStringLiteral("Bonus"), client_);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setFont(SheetFont());
+    CheckBox1->setGeometry(SheetCaptionLeft, 0, 80, EditHeight);
+    connect(CheckBox1, &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
+    Bonus_Label = MakeNumberLabel(client_, "Bonus_Label", TotalColumnLeft(5), TotalLabelWidth);
+
+    Zusatzpunkte_t =
+        MakeLabel(client_, QStringLiteral("Zusatzpunkte_t"), QStringLiteral("Zusatzpunkte"),
+                  {SheetCaptionLeft, 0, 110, EditHeight});
+    for (int k = 1; k <= MaxExtraPoints; ++k) {
+        edit(EditName(90 + k), {ExtraPointLeft(k), 0, 33, EditHeight}, QStringLiteral("0"));
+    }
+    Zusatzpunkte_s =
+        MakeNumberLabel(client_, "Zusatzpunkte_s", TotalColumnLeft(5), TotalLabelWidth);
+
+    Gesamtsumme_t =
+        MakeLabel(client_, QStringLiteral("Gesamtsumme_t"), QStringLiteral("Gesamtsumme"),
+                  {SheetCaptionLeft, 0, 110, EditHeight});
+    Gesamtsumme_s = MakeNumberLabel(client_, "Gesamtsumme_s", TotalColumnLeft(5), TotalLabelWidth);
+}
+
+void TForm1::CreateSheetButtons() {
+    const auto button = [this](const char* name, const QString& caption, int top,
+                               ButtonPicture picture, void (TForm1::*handler)()) {
+        auto* b = new QPushButton(DrawButtonIcon(picture), caption, client_);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFont(ButtonFont());
+        b->setGeometry(640, top, 100, 23);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, handler);
+        return b;
+    };
+    BitBtn2 = button("BitBtn2", QStringLiteral("&Speichern"), 56, ButtonPicture::Save,
+                     &TForm1::BitBtn2Click);
+    BitBtn4 = button("BitBtn4", QStringLiteral("&Berechnen"), 79, ButtonPicture::Compute,
+                     &TForm1::BitBtn4Click);
+    BitBtn1 = button("BitBtn1", QStringLiteral("&Löschen"), 104, ButtonPicture::Clear,
+                     &TForm1::BitBtn1Click);
+    BitBtn3 = button("BitBtn3", QStringLiteral("&Abbruch"), 128, ButtonPicture::Abort,
+                     &TForm1::BitBtn3Click);
+}
+
+void TForm1::CreateSectionButtons() {
+    RadioGroup1 = new QGroupBox(QStringLiteral("Eingabe"), client_);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setFont(SectionButtonFont());
+    RadioGroup1->setGeometry(32, 0, 150, 136);
+    const auto radio = [this](const char* name, const QString& caption, int top) {
+        auto* b = new QRadioButton(caption, RadioGroup1);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFont(SectionButtonFont());
+        b->setGeometry(40 - 32, top, 136, 17);  // designed at left 40 of the window
+        connect(b, &QRadioButton::toggled, this,
+                [this, b](bool checked) { OnSectionButtonToggled(b, checked); });
+        return b;
+    };
+    Button_Bau = radio("Button_Bau", QStringLiteral("Baubewertung"), 16);
+    Button_pflicht1 = radio("Button_pflicht1", QStringLiteral("Pflicht 1"), 32);
+    Button_Pflicht2 = radio("Button_Pflicht2", QStringLiteral("Pflicht 2"), 48);
+    Button_Pflicht3 = radio("Button_Pflicht3", QStringLiteral("Pflicht 3"), 64);
+    Button_Kuer1 = radio("Button_Kuer1", QStringLiteral("Kür 1"), 80);
+    Button_Kuer2 = radio("Button_Kuer2", QStringLiteral("Kür 2"), 96);
+    Button_Kuer3 = radio("Button_Kuer3", QStringLiteral("Kür 3"), 112);
+    const QSignalBlocker quiet(Button_Bau);
+    Button_Bau->setChecked(true);  // selected at design, without running its handler
+}
+
+void TForm1::BuildControlTables() {
+    const auto edit = [this](int number) {
+        return client_->findChild<QLineEdit*>(EditName(number));
+    };
+    const auto label = [this](int number) {
+        return client_->findChild<QLabel*>(LabelName(number));
+    };
+    for (int i = 1; i <= MaxItems; ++i) {
+        ItemNumberEdits[i] = edit(i);
+        ItemNameLabels[i] = label(i);
+        KFactorLabels[i] = label(KFactorLabelNumber(i));
+        for (int j = 1; j <= MaxJudges; ++j)
+            PointEdits[i][j] = edit(PointEditNumber(i, j));
+    }
+    for (int j = 1; j <= MaxJudges; ++j) {
+        JudgeSumLabels[j] = label(41 + j);
+        JudgeHeaderLabels[j] = client_->findChild<QLabel*>(QStringLiteral("Punkt_W%1").arg(j));
+    }
+    for (int k = 1; k <= MaxExtraPoints; ++k)
+        ExtraPointEdits[k] = edit(90 + k);
+}
+
+void TForm1::SetSheetTabOrder() {
+    QList<QWidget*> order{ComboBox1};
+    for (int i = 1; i <= MaxItems; ++i)
+        order.append(client_->findChild<QLineEdit*>(EditName(i)));
+    for (int i = 1; i <= MaxItems; ++i) {
+        for (int j = 1; j <= MaxJudges; ++j) {
+            order.append(client_->findChild<QLineEdit*>(EditName(PointEditNumber(i, j))));
+        }
+    }
+    order.append(CheckBox1);
+    for (int k = 1; k <= MaxExtraPoints; ++k) {
+        order.append(client_->findChild<QLineEdit*>(EditName(90 + k)));
+    }
+    order << BitBtn2 << BitBtn4 << BitBtn1 << BitBtn3 << Button_Bau << Button_pflicht1
+          << Button_Pflicht2 << Button_Pflicht3 << Button_Kuer1 << Button_Kuer2 << Button_Kuer3;
+    for (qsizetype n = 1; n < order.size(); ++n)
+        setTabOrder(order[n - 1], order[n]);
+}
+
+}  // namespace qm7

@@ -1,0 +1,95 @@
+#include "TForm1.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+#include "Dialogs.h"
+
+namespace qm7 {
+
+TForm1::TForm1(ContestState& state, Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      state_(state),
+      dialogs_(dialogs) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("QM7-B Semi-Scale-Auswerteprogramm Version 1.11"));
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->setFixedSize(780, 485);
+    setCentralWidget(client_);
+
+    CreateMenus();
+    CreateStatusBar();
+    CreateSheetControls();
+    CreateSheetButtons();
+    CreateSectionButtons();
+    CreateParticipantView();
+    CreateRoundLabels();
+    SetSheetTabOrder();
+
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ConnectWindows(QWidget* form2, QWidget* form3, QWidget* form4) {
+    form2_ = form2;
+    form3_ = form3;
+    form4_ = form4;
+}
+
+QWidget* TForm1::Find(const char* name) const {
+    return findChild<QWidget*>(QString::fromLatin1(name));
+}
+
+bool TForm1::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::WindowDeactivate:
+            // Coming back from our own file dialog is no new activation: a cancelled
+            // open dialog must not reopen itself at once.
+            deactivatedByFileDialog_ = fileDialogOpen_;
+            break;
+        case QEvent::WindowActivate: {
+            const bool fromFileDialog = deactivatedByFileDialog_;
+            deactivatedByFileDialog_ = false;
+            const bool handled = QMainWindow::event(event);
+            if (!fromFileDialog)
+                FormActivate();
+            return handled;
+        }
+        default:
+            break;
+    }
+    return QMainWindow::event(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        // Leaving a "Nr." field for another control; a focus lost to another window or
+        // to a menu is not leaving it.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            for (int row = 1; row <= MaxItems; ++row) {
+                if (watched == ItemNumberEdits[row]) {
+                    ItemNumberExit(row);
+                    break;
+                }
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::ShowFileStatusMessage(const std::string& message) {
+    dialogs_.ShowMessage(this, QString::fromStdString(message));
+}
+
+}  // namespace qm7

@@ -1,0 +1,212 @@
+// The main window: menus, score sheet, participant view, round menu and status bar.
+// The class is one window, but its concerns live in files of their own:
+//   TForm1.cpp               construction, activation and close events
+//   MainMenu.cpp             the menu bar and the status bar
+//   Startup.cpp              start-up sequence, qm7save.txt, section buttons, print menu
+//   ContestFileCommands.cpp  "Alte Datei laden" and "Neue Datei erstellen"
+//   SheetControls.cpp        the score sheet's controls, control tables and tab order
+//   SheetLayout.cpp          BuildSheet
+//   SheetDisplay.cpp         writing the working copy into the sheet
+//   SheetReading.cpp         reading the sheet into the working copy, item numbers
+//   SectionChoice.cpp        the seven section and round buttons
+//   SheetButtons.cpp         Berechnen, Speichern, Abbruch, Löschen, Bonus
+//   ParticipantView.cpp      participant fields and status line
+//   RoundMenu.cpp            the menu "Einstellungen", round labels, menu "Ergebnis"
+#pragma once
+
+#include <QMainWindow>
+#include <string>
+
+#include "ContestModel.h"
+#include "OneBased.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace qm7 {
+
+class Dialogs;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // Creates the window and runs the start-up sequence (FormCreate).
+    TForm1(ContestState& state, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The other windows, handed over once they exist.
+    void ConnectWindows(QWidget* form2, QWidget* form3, QWidget* form4);
+
+    // Start-up and shutdown.
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+    void Read_Savefile();
+    void SetupRoundButtons();
+    void SetupPrintMenu();
+    void Datei();
+    void NeueDateierstellen1Click();
+
+    // Score sheet.
+    void BuildControlTables();
+    void ClearSheet();
+    void BuildSheet();
+    void ShowItemRows();
+    void ShowRound(int section, int round);
+    void ShowTotals(int section, int round);
+    bool ReadSheet(int section, int round);  // true when a field could not be converted
+    void SnapshotRoundPoints(int section, int round);
+    void ItemNumberExit(int row);
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void BitBtn4Click();
+    void CheckBox1Click();
+    void Button_BauClick();
+    void Button_pflicht1Click();
+    void Button_Pflicht2Click();
+    void Button_Pflicht3Click();
+    void Button_Kuer1Click();
+    void Button_Kuer2Click();
+    void Button_Kuer3Click();
+    bool CalculationPending() const { return calculationPending_; }
+
+    // Participant view and status line.
+    void ClearParticipantView();
+    void ShowStatusLine();
+
+    // Round menu.
+    void PFL_1Click();
+    void PFL_2Click();
+    void PFL_3Click();
+    void PFL_1_Kuer_1Click();
+    void PFL_2_Kuer_1Click();
+    void PFL_2_Kuer_2Click();
+    void PFL_3_Kuer_1Click();
+    void PFL_3_Kuer_2Click();
+    void MenueItemEinst(int choice);
+    void SelectRoundChoice(int compulsory, int free);
+    void Label_Durchgang();
+    void MenueItemEinstInit();
+    void MenueItemErgebnisInit();
+
+    const QString& StartDirectory() const { return startDirectory_; }
+    const QString& DataDirectory() const { return dataDirectory_; }
+
+    // Control tables of the score sheet, indexed from 1.
+    OneBased<QLineEdit*, MaxItems> ItemNumberEdits{};
+    OneBased<QLabel*, MaxItems> ItemNameLabels{};
+    OneBased<QLabel*, MaxItems> KFactorLabels{};
+    OneBased<QLabel*, MaxJudges> JudgeSumLabels{};
+    OneBased<QLabel*, MaxJudges> JudgeHeaderLabels{};
+    OneBased<OneBased<QLineEdit*, MaxJudges>, MaxItems> PointEdits{};
+    OneBased<QLineEdit*, MaxExtraPoints> ExtraPointEdits{};
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Construction of the controls (MainMenu.cpp, SheetControls.cpp, ParticipantView.cpp,
+    // RoundMenu.cpp).
+    void CreateMenus();
+    void CreateStatusBar();
+    void CreateSheetControls();
+    void CreateSheetButtons();
+    void CreateSectionButtons();
+    void SetSheetTabOrder();
+    void CreateParticipantView();
+    void CreateRoundLabels();
+
+    // Helpers of the sheet.
+    void FillSheetInput(int section);
+    void ChooseSection(int section, int round);
+    void OnSectionButtonToggled(QRadioButton* button, bool checked);
+    void SetItemRow(int row, int entry);
+    void ShadeDroppedJudges(int judges, int low, int high);
+    void ShowFileStatusMessage(const std::string& message);
+    QWidget* Find(const char* name) const;
+
+    ContestState& state_;
+    Dialogs& dialogs_;
+    QWidget* client_ = nullptr;  // the client area, parent of every control
+    QWidget* form2_ = nullptr;
+    QWidget* form3_ = nullptr;
+    QWidget* form4_ = nullptr;
+
+    QString startDirectory_;
+    QString dataDirectory_;
+    bool calculationPending_ = false;
+    bool inDatei_ = false;                  // the open command is running
+    bool fileDialogOpen_ = false;           // our own file dialog is up
+    bool deactivatedByFileDialog_ = false;  // the last deactivation came from it
+
+public:
+    // Controls addressed by the code (all others are found by objectName).
+    QLabel* Summe_t = nullptr;
+    QLabel* Summe_s = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QLabel* Bonus_Label = nullptr;
+    QLabel* Zusatzpunkte_t = nullptr;
+    QLabel* Zusatzpunkte_s = nullptr;
+    QLabel* Gesamtsumme_t = nullptr;
+    QLabel* Gesamtsumme_s = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+    QPushButton* BitBtn4 = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;
+    QRadioButton* Button_Bau = nullptr;
+    QRadioButton* Button_pflicht1 = nullptr;
+    QRadioButton* Button_Pflicht2 = nullptr;
+    QRadioButton* Button_Pflicht3 = nullptr;
+    QRadioButton* Button_Kuer1 = nullptr;
+    QRadioButton* Button_Kuer2 = nullptr;
+    QRadioButton* Button_Kuer3 = nullptr;
+
+    QLabel* Panel2 = nullptr;
+    QLabel* Panel3 = nullptr;
+    QLabel* Panel5 = nullptr;
+    QLabel* Panel4 = nullptr;
+
+    QLabel* Label24 = nullptr;
+    OneBased<QLineEdit*, 7> ParticipantFields{};  // Edit142..Edit148
+    QComboBox* ComboBox1 = nullptr;
+
+    QLabel* Label32 = nullptr;
+    QLabel* Label41 = nullptr;
+    QLabel* Label47 = nullptr;
+
+    // Menu items.
+    QAction* Neu1 = nullptr;
+    QAction* ndern1 = nullptr;
+    QAction* Lschen1 = nullptr;
+    QAction* AlteDateiladen1 = nullptr;
+    QAction* NeueDateierstellen1 = nullptr;
+    QAction* Teilnehmerliste1 = nullptr;
+    QAction* EinzelnerTeilmehmer1 = nullptr;
+    QAction* AlleTeilneinzeln1 = nullptr;
+    QAction* Gesamtergnis1 = nullptr;
+    QAction* NurBaubwertung1 = nullptr;
+    QAction* NurFlugbewertung1 = nullptr;
+    QAction* Pflichtwertung1 = nullptr;
+    QAction* Kuerwertung1 = nullptr;
+    QMenu* Durchgnge1 = nullptr;
+    OneBased<QAction*, 8> RoundChoices{};  // PFL_1 .. PFL_3_Kuer_2
+    QAction* Baubewertung1 = nullptr;
+    QAction* Pflichtwertung = nullptr;
+    QAction* Kuerwertung = nullptr;
+    QAction* Fluggesamtwertung = nullptr;
+    QAction* Gesamtergebnis1 = nullptr;
+    QAction* Urkunde1 = nullptr;
+};
+
+}  // namespace qm7
