@@ -23,10 +23,21 @@ FileStatus WriteDataDirectoryFile(const QString& directory, const std::string& d
                               DataDirectoryFileName);
 }
 
+namespace {
+
+// A value right-aligned in 4 characters; a wider one keeps a blank in front, so that
+// the line stays readable.
+std::string Field(int32_t value) {
+    std::string text = IntToRight(value, 4);
+    if (text.front() != ' ') text.insert(text.begin(), ' ');
+    return text;
+}
+
+}  // namespace
+
 std::string FormatSaveState(const SaveState& saved) {
-    return IntToRight(saved.Section, 4) + IntToRight(saved.Round, 4) +
-           IntToRight(saved.CompulsoryRoundsFlown, 4) + IntToRight(saved.FreeRoundsFlown, 4) +
-           IntToRight(saved.CurrentNumber, 4) + "\r\n";
+    return Field(saved.Section) + Field(saved.Round) + Field(saved.CompulsoryRoundsFlown) +
+           Field(saved.FreeRoundsFlown) + Field(saved.CurrentNumber) + "\r\n";
 }
 
 FileStatus WriteSaveState(const SaveState& saved, const QString& directory) {
