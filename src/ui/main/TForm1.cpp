@@ -53,9 +53,12 @@ bool TForm1::event(QEvent* event) {
             deactivatedByFileDialog_ = fileDialogOpen_;
             break;
         case QEvent::WindowActivate: {
+            const bool handled = QMainWindow::event(event);
+            // While the open command runs, activations belong to its own dialogs.
+            if (inDatei_)
+                return handled;
             const bool fromFileDialog = deactivatedByFileDialog_;
             deactivatedByFileDialog_ = false;
-            const bool handled = QMainWindow::event(event);
             if (!fromFileDialog)
                 FormActivate();
             return handled;

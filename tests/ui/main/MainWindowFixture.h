@@ -1,0 +1,239 @@
+// A main window in a fresh temporary directory of its own (made the current directory),
+// with scripted dialogs, and helpers that drive its controls by objectName.
+#pragma once
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "ContestConfigReader.h"
+#include "ContestFile.h"
+#include "ContestModel.h"
+#include "KFactorCatalogueReader.h"
+#include "ScriptedDialogs.h"
+#include "TForm1.h"
+#include "TempDir.h"
+
+namespace qm7::testing {
+
+// A contest with build judging (3 items, 5 judges, 10 % bonus, extra points), two
+// compulsory rounds (2 items, 5 judges, 10 % bonus, extra points) and two free rounds
+// (2 items, 4 judges, no bonus, no extra points). Texts in Windows-1252.
+inline const char* const FiveJudgeConfig =
+    "Testwettbewerb\n"
+    "Baubewertung\n"
+    "1 3 5 10 1 Bau\n"
+    "Pflicht\n"
+    "2 2 5 10 1 Pflicht\n"
+    "K\xFCr\n"
+    "2 2 4 0 0 K\xFCr\n"
+    "1 2 3\n"
+    "1 2\n"
+    "3 4\n";
+
+inline const char* const BuildCatalogueText =
+    "Bau-Koeffizienten\n"
+    "1.0\n"
+    "1 10 Seitenansicht\n"
+    "2 8 Draufsicht\n"
+    "3 5 Farbgebung\n"
+    "4 4 Detailtreue\n"
+    "5 2.5 Cockpit\n";
+
+inline const char* const FlightCatalogueText =
+    "Flug-Koeffizienten\n"
+    "1.0 1.0\n"
+    "11 11 Start\n"
+    "12 6 Platzrunde\n"
+    "13 8 Achter\n"
+    "14 7 Looping\n"
+    "15 8 Rolle\n"
+    "16 9 Landung\n";
+
+// Writes qm7.ini and both catalogues into directory.
+inline void WriteContestSetup(const TempDir& dir, const QString& subdirectory = QString(),
+                              const char* config = FiveJudgeConfig) {
+    const QString prefix = subdirectory.isEmpty() ? QString() : subdirectory + "/";
+    if (!subdirectory.isEmpty())
+        QDir(dir.path()).mkpath(subdirectory);
+    dir.writeLines(prefix + "qm7.ini", config);
+    dir.writeLines(prefix + "bau_koeff.ini", BuildCatalogueText);
+    dir.writeLines(prefix + "flug_koeff.ini", FlightCatalogueText);
+}
+
+// Writes a contest file at path through the program's own writer, under the setup found
+// in setupDirectory; fill adds the participants to the state.
+inline void WriteContest(const QString& setupDirectory, const QString& path,
+                         const std::function<void(ContestState&)>& fill) {
+    auto state = std::make_unique<ContestState>();
+    AllocateParticipants(*state);
+    ReadContestConfig(state->Config, setupDirectory);
+    ReadKFactorCatalogues(*state, setupDirectory);
+    state->SheetInput.CompulsoryRoundsFlown = 1;
+    state->SheetInput.FreeRoundsFlown = 0;
+    fill(*state);
+    state->ContestFileName = QFile::encodeName(path).toStdString();
+    state->ContestFileOpen = true;
+    const FileStatus written = WriteContestFile(*state);
+    if (!written)
+        qFatal("cannot write the test contest: %s", written.message.c_str());
+}
+
+// Appends a participant made from the default record; points(p) may set its points.
+inline void AddParticipant(ContestState& state, const char* name,
+                           const std::function<void(TParticipant&)>& points = {}) {
+    SetDefaultParticipant(state);
+    state.CurrentParticipant.Name = name;
+    if (points)
+        points(state.CurrentParticipant);
+    state.ParticipantCount += 1;
+    state.Participants[state.ParticipantCount] = state.CurrentParticipant;
+}
+
+// Three participants; Anna's build points are j for judge j on every item, so the five
+// judge sums differ (judge 1 lowest, judge 5 highest); her compulsory round 1 points are
+// 7 and round 2 points 8, her free round 2 points 6.
+inline void ThreeParticipants(ContestState& state) {
+    AddParticipant(state, "Anna", [](TParticipant& p) {
+        for (int i = 1; i <= 3; ++i) {
+            for (int j = 1; j <= 5; ++j)
+                p.BuildPoints[i][j] = j;
+        }
+        for (int i = 1; i <= 2; ++i) {
+            for (int j = 1; j <= 5; ++j) {
+                p.CompulsoryPoints[i][j][1] = 7;
+                p.CompulsoryPoints[i][j][2] = 8;
+            }
+            for (int j = 1; j <= 4; ++j)
+                p.FreePoints[i][j][2] = 6;
+        }
+        p.BuildExtraPoints[1] = 2;
+    });
+    AddParticipant(state, "Bernd");
+    AddParticipant(state, "Carla");
+}
+
+inline std::string ReadBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return file.readAll().toStdString();
+}
+
+class MainWindowFixture {
+public:
+    MainWindowFixture() : previous_(QDir::currentPath()), state_(std::make_unique<ContestState>()) {
+        QDir::setCurrent(dir_.path());
+        start_ = QDir::currentPath();
+    }
+    ~MainWindowFixture() {
+        form_.reset();
+        QDir::setCurrent(previous_);
+    }
+    MainWindowFixture(const MainWindowFixture&) = delete;
+    MainWindowFixture& operator=(const MainWindowFixture&) = delete;
+
+    TempDir& Dir() { return dir_; }
+    QString StartPath() const { return start_; }
+    QString Path(const QString& name) const { return start_ + "/" + name; }
+    ContestState& State() { return *state_; }
+    ScriptedDialogs& Dialogs() { return *dialogs_; }
+    TForm1& Form() { return *form_; }
+
+    // Creates the window, which runs the start-up sequence.
+    TForm1& Start() {
+        form_ = std::make_unique<TForm1>(*state_, *dialogs_);
+        return *form_;
+    }
+    // Closes the window (writing qm7save.txt) and starts a new program from the start
+    // directory, with fresh state and dialogs.
+    TForm1& Restart() {
+        form_->close();
+        form_.reset();
+        QDir::setCurrent(start_);
+        state_ = std::make_unique<ContestState>();
+        dialogs_ = std::make_unique<ScriptedDialogs>();
+        return Start();
+    }
+    void Send(QEvent::Type type) {
+        QEvent event(type);
+        QApplication::sendEvent(form_.get(), &event);
+    }
+    // The window becomes the active one.
+    void Activate() { Send(QEvent::WindowActivate); }
+    // Opens the contest at path through the open dialog, as at start.
+    void OpenContest(const QString& path) {
+        dialogs_->QueueOpenFile(path);
+        Activate();
+    }
+
+    template <typename T = QWidget>
+    T* Get(const QString& name) {
+        T* widget = form_->findChild<T*>(name);
+        if (widget == nullptr)
+            qFatal("no control %s", qPrintable(name));
+        return widget;
+    }
+    QString Text(const QString& name) {
+        QWidget* w = Get(name);
+        if (auto* label = qobject_cast<QLabel*>(w))
+            return label->text();
+        if (auto* edit = qobject_cast<QLineEdit*>(w))
+            return edit->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            return button->text();
+        qFatal("control %s has no text", qPrintable(name));
+    }
+    bool Shown(const QString& name) { return Get(name)->isVisibleTo(form_.get()); }
+    // Replaces the field's text by typing.
+    void Type(const QString& name, const QString& text) {
+        auto* edit = Get<QLineEdit>(name);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        if (!text.isEmpty())
+            QTest::keyClicks(edit, text);
+    }
+    // The user leaves the field for another control.
+    void Leave(const QString& name) {
+        QFocusEvent event(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(Get(name), &event);
+    }
+    // Clicks the control; a radio button or check box on its indicator.
+    void Click(const QString& name) {
+        QWidget* w = Get(name);
+        const bool indicator = qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w);
+        QTest::mouseClick(w, Qt::LeftButton, {},
+                          indicator ? QPoint(6, w->height() / 2) : w->rect().center());
+    }
+    void Trigger(const QString& actionName) {
+        auto* action = form_->findChild<QAction*>(actionName);
+        if (action == nullptr)
+            qFatal("no menu item %s", qPrintable(actionName));
+        action->trigger();
+    }
+    QAction* Action(const QString& actionName) {
+        auto* action = form_->findChild<QAction*>(actionName);
+        if (action == nullptr)
+            qFatal("no menu item %s", qPrintable(actionName));
+        return action;
+    }
+
+private:
+    TempDir dir_;
+    QString previous_;
+    QString start_;
+    std::unique_ptr<ContestState> state_;
+    std::unique_ptr<ScriptedDialogs> dialogs_ = std::make_unique<ScriptedDialogs>();
+    std::unique_ptr<TForm1> form_;
+};
+
+}  // namespace qm7::testing

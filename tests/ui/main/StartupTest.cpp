@@ -1,0 +1,395 @@
+// Start-up and shutdown of the main window: configuration, catalogues, "QM7.$$$",
+// "qm7save.txt", opening and creating contests, activation, restoring the last state.
+#include "MainWindowFixture.h"
+
+using namespace qm7;
+using namespace qm7::testing;
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstStartInEmptyDirectory();
+    void activationOffersOpenDialogWithoutStacking();
+    void configurationSetsButtonsAndPrintMenu_data();
+    void configurationSetsButtonsAndPrintMenu();
+    void sheetListsFirstCatalogueEntries();
+    void dataDirectoryFromStateFile();
+    void dataDirectoryThatDoesNotExist();
+    void unreadableStateFileCountsAsMissing();
+    void savedStateRestored_data();
+    void savedStateRestored();
+    void savedParticipantLimitedByContest_data();
+    void savedParticipantLimitedByContest();
+    void openingContest();
+    void openingMissingContest();
+    void newContestFile();
+    void newContestFileThatCannotBeCreated();
+    void closingAndRestartingRestoresState();
+};
+
+void StartupTest::firstStartInEmptyDirectory() {
+    MainWindowFixture f;
+    TForm1& form = f.Start();
+    QCOMPARE(form.windowTitle(), QStringLiteral("QM7-B Semi-Scale-Auswerteprogramm Version 1.11"));
+    QCOMPARE(form.pos(), QPoint(0, 0));
+    QCOMPARE(form.width(), 780);
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    // The configuration's minimum: build judging with one item row and one judge column,
+    // although the build button is hidden.
+    QCOMPARE(f.State().SheetInput.Section, 1);
+    QVERIFY(f.Shown("Edit1"));
+    QVERIFY(!f.Shown("Edit2"));
+    QVERIFY(f.Shown("Edit16"));
+    QVERIFY(!f.Shown("Edit31"));
+    QVERIFY(f.Shown("Punkt_W1"));
+    QVERIFY(!f.Shown("Punkt_W2"));
+    QVERIFY(!f.Shown("Button_Bau"));
+    QCOMPARE(f.Text("Panel2"), f.StartPath());
+    QCOMPARE(f.Text("Panel3"), QStringLiteral("Teilnehmer 0 von 0"));
+    QCOMPARE(f.Text("Edit142"), QStringLiteral(" "));
+    QVERIFY(!f.State().CataloguesLoaded);
+    QCOMPARE(f.Dialogs().OpenDialogsShown(), 0);
+
+    f.Activate();
+    QCOMPARE(f.Dialogs().OpenDialogsShown(), 1);
+}
+
+void StartupTest::activationOffersOpenDialogWithoutStacking() {
+    MainWindowFixture f;
+    f.Start();
+    // While the dialog is up, the window is deactivated and activated again (a message
+    // box of the command closing, or the dialog itself): no second dialog.
+    int nested = 0;
+    f.Dialogs().WhileFileDialogOpen = [&] {
+        f.Send(QEvent::WindowDeactivate);
+        f.Activate();
+        nested = f.Dialogs().OpenDialogsShown();
+    };
+    f.Activate();  // cancelled: no answer queued
+    QCOMPARE(nested, 1);
+    QCOMPARE(f.Dialogs().OpenDialogsShown(), 1);
+    // Coming back from the cancelled dialog is no new activation.
+    f.Activate();
+    QCOMPARE(f.Dialogs().OpenDialogsShown(), 1);
+    // A later activation offers the dialog again while no contest is open.
+    f.Dialogs().WhileFileDialogOpen = nullptr;
+    f.Send(QEvent::WindowDeactivate);
+    f.Activate();
+    QCOMPARE(f.Dialogs().OpenDialogsShown(), 2);
+}
+
+// Configurations: build on/off, compulsory and free rounds; the section buttons and the
+// "Drucken" items that follow from them.
+void StartupTest::configurationSetsButtonsAndPrintMenu_data() {
+    QTest::addColumn<QString>("counts");          // build, compulsory rounds, free rounds
+    QTest::addColumn<QStringList>("buttons");     // captions, "-" for hidden
+    QTest::addColumn<QStringList>("printItems");  // NurBau, NurFlug, Pflicht, Kuer
+    const QString kuer = QStringLiteral("Kür");
+    QTest::newRow("all") << "1 3 2"
+                         << QStringList{"Baubewertung", "Pflicht 1", "Pflicht 2", "Pflicht 3",
+                                        kuer + " 1",    kuer + " 2", "-"}
+                         << QStringList{"Nur Bauwertung", "Flugwertung (Pflicht und Kür)",
+                                        "Nur Pflichtwertung", "Nur Kürwertung"};
+    QTest::newRow("one round each, no build")
+        << "0 1 1" << QStringList{"-", "Pflicht", "-", "-", kuer, "-", "-"}
+        << QStringList{"!Nur Baubewertung", "Flugwertung (Pflicht und Kür)", "Nur Pflichtwertung",
+                       "Nur Kürwertung"};
+    QTest::newRow("compulsory only")
+        << "1 2 0" << QStringList{"Baubewertung", "Pflicht 1", "Pflicht 2", "-", "-", "-", "-"}
+        << QStringList{"Nur Bauwertung", "-", "Nur Pflichtwertung", "-"};
+    QTest::newRow("free only") << "1 0 3"
+                               << QStringList{"Baubewertung", "-",         "-",        "-",
+                                              kuer + " 1",    kuer + " 2", kuer + " 3"}
+                               << QStringList{"Nur Bauwertung", "-", "-", "Nur Kürwertung"};
+    QTest::newRow("nothing") << "0 0 0" << QStringList{"-", "-", "-", "-", "-", "-", "-"}
+                             << QStringList{"!Nur Baubewertung", "-", "-", "-"};
+}
+
+void StartupTest::configurationSetsButtonsAndPrintMenu() {
+    QFETCH(QString, counts);
+    QFETCH(QStringList, buttons);
+    QFETCH(QStringList, printItems);
+    const QStringList n = counts.split(' ');
+    MainWindowFixture f;
+    const std::string config = "Test\nBaubewertung\n" + n[0].toStdString() +
+                               " 3 5 10 1 Bau\nPflicht\n" + n[1].toStdString() +
+                               " 2 5 10 1 Pflicht\nK\xFCr\n" + n[2].toStdString() +
+                               " 2 4 0 0 K\xFCr\n1 2 3\n1 2\n3 4\n";
+    WriteContestSetup(f.Dir(), QString(), config.c_str());
+    f.Start();
+    const char* names[] = {"Button_Bau",   "Button_pflicht1", "Button_Pflicht2", "Button_Pflicht3",
+                           "Button_Kuer1", "Button_Kuer2",    "Button_Kuer3"};
+    for (int k = 0; k < 7; ++k) {
+        const QString& expected = buttons[k];
+        QCOMPARE(f.Shown(names[k]), expected != "-");
+        if (expected != "-")
+            QCOMPARE(f.Text(names[k]), expected);
+    }
+    const char* items[] = {"NurBaubwertung1", "NurFlugbewertung1", "Pflichtwertung1",
+                           "Kuerwertung1"};
+    for (int k = 0; k < 4; ++k) {
+        QAction* item = f.Action(items[k]);
+        QString expected = printItems[k];
+        QCOMPARE(item->isVisible(), expected != "-");
+        if (expected == "-")
+            continue;
+        // "!": shown greyed.
+        QCOMPARE(item->isEnabled(), !expected.startsWith('!'));
+        if (expected.startsWith('!'))
+            expected.remove(0, 1);
+        QCOMPARE(item->text(), expected);
+    }
+}
+
+void StartupTest::sheetListsFirstCatalogueEntries() {
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir());
+    f.Dir().writeLines("qm7save.txt", "   2   1   1   0   1\n");
+    f.Start();
+    QVERIFY(f.State().CataloguesLoaded);
+    // Compulsory round 1: two rows, the flight catalogue's first entries in order, with
+    // the entries' own numbers; five judge columns with zero points.
+    QVERIFY(f.Get<QRadioButton>("Button_pflicht1")->isChecked());
+    QCOMPARE(f.Text("Edit1"), QStringLiteral("11"));
+    QCOMPARE(f.Text("Label1"), QStringLiteral("Start"));
+    QCOMPARE(f.Text("Label16"), QStringLiteral(" 11"));
+    QCOMPARE(f.Text("Edit2"), QStringLiteral("12"));
+    QCOMPARE(f.Text("Label2"), QStringLiteral("Platzrunde"));
+    QCOMPARE(f.Text("Label17"), QStringLiteral(" 6"));
+    QVERIFY(!f.Shown("Edit3"));
+    for (const char* name : {"Edit16", "Edit76", "Edit17", "Edit77"}) {
+        QVERIFY(f.Shown(name));
+        QCOMPARE(f.Text(name), QStringLiteral("0.0"));
+    }
+    QCOMPARE(f.Text("Summe_s").trimmed(), QStringLiteral("0.0"));
+    QVERIFY(!f.Get<QCheckBox>("CheckBox1")->isChecked());
+}
+
+void StartupTest::dataDirectoryFromStateFile() {
+    MainWindowFixture f;
+    // The start directory lacks the catalogues; the data directory holds them and the
+    // last state.
+    QDir(f.StartPath()).mkdir("daten");
+    const QString data = f.Path("daten");
+    f.Dir().writeLines("qm7.ini", FiveJudgeConfig);
+    f.Dir().writeLines("daten/bau_koeff.ini", BuildCatalogueText);
+    f.Dir().writeLines("daten/flug_koeff.ini", FlightCatalogueText);
+    f.Dir().writeLines("daten/qm7save.txt", "   3   2   2   1   1\n");
+    f.Dir().writeLines("QM7.$$$", (data + "\n" + data + "/x.dat\n").toStdString());
+    f.Start();
+    QCOMPARE(QDir::currentPath(), data);
+    QVERIFY(f.State().CataloguesLoaded);
+    QCOMPARE(f.Text("Panel2"), data);
+    QCOMPARE(f.Form().DataDirectory(), data);
+    QCOMPARE(f.Form().StartDirectory(), f.StartPath());
+    QCOMPARE(f.State().SheetInput.Section, 3);
+}
+
+void StartupTest::dataDirectoryThatDoesNotExist() {
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir());
+    f.Dir().writeLines("QM7.$$$", "/gibt/es/nicht\n/gibt/es/nicht/a.dat\n");
+    f.Start();
+    QCOMPARE(f.Text("Panel2"), QStringLiteral("/gibt/es/nicht"));
+    QCOMPARE(QDir::currentPath(), f.StartPath());
+    QVERIFY(f.State().CataloguesLoaded);
+}
+
+void StartupTest::unreadableStateFileCountsAsMissing() {
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir());
+    QDir(f.StartPath()).mkdir("QM7.$$$");  // exists, but cannot be read as a file
+    f.Start();
+    QCOMPARE(f.Text("Panel2"), f.StartPath());
+    QCOMPARE(QDir::currentPath(), f.StartPath());
+}
+
+// "qm7save.txt": section, round, counted rounds; the button selected and the round
+// menu's mark.
+void StartupTest::savedStateRestored_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("section");
+    QTest::addColumn<int>("round");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("compulsory");
+    QTest::addColumn<int>("free");
+    QTest::addColumn<QString>("checkedItem");  // empty: no item marked
+    QTest::newRow("3 2 2 1 4") << "   3   2   2   1   4\n"
+                               << 3 << 2 << "Button_Kuer2" << 2 << 1 << "PFL_2_Kuer_1";
+    QTest::newRow("7 9 1 0 1") << "   7   9   1   0   1\n"
+                               << 1 << 1 << "Button_Bau" << 1 << 0 << "PFL_1";
+    QTest::newRow("only 2") << "2" << 2 << 1 << "Button_pflicht1" << 0 << 0 << "";
+    QTest::newRow("missing") << "" << 1 << 1 << "Button_Bau" << 1 << 0 << "PFL_1";
+    QTest::newRow("pair 1 2 gives choice 4")
+        << "1 1 1 2 1" << 1 << 1 << "Button_Bau" << 1 << 1 << "PFL_1_Kuer_1";
+    QTest::newRow("damaged") << "2 3 x 1 1" << 2 << 3 << "Button_Pflicht3" << 1 << 0 << "PFL_1";
+}
+
+void StartupTest::savedStateRestored() {
+    QFETCH(QString, file);
+    QFETCH(int, section);
+    QFETCH(int, round);
+    QFETCH(QString, button);
+    QFETCH(int, compulsory);
+    QFETCH(int, free);
+    QFETCH(QString, checkedItem);
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir());
+    if (!file.isEmpty())
+        f.Dir().writeBytes("qm7save.txt", file.toStdString());
+    f.Start();
+    const TInput& input = f.State().SheetInput;
+    QCOMPARE(input.Section, section);
+    QCOMPARE(input.Round, round);
+    QVERIFY(f.Get<QRadioButton>(button)->isChecked());
+    QCOMPARE(input.CompulsoryRoundsFlown, compulsory);
+    QCOMPARE(input.FreeRoundsFlown, free);
+    for (const char* item : {"PFL_1", "PFL_2", "PFL_3", "PFL_1_Kuer_1", "PFL_2_Kuer_1",
+                             "PFL_2_Kuer_2", "PFL_3_Kuer_1", "PFL_3_Kuer_2"}) {
+        QCOMPARE(f.Action(item)->isChecked(), checkedItem == item);
+    }
+    QCOMPARE(f.Text("Label41"), QStringLiteral("%1 Pflicht").arg(compulsory));
+    QCOMPARE(f.Text("Label47"), QStringLiteral("%1 Kür").arg(free));
+    // Nothing is computed or saved at start.
+    QVERIFY(f.Dialogs().Messages().isEmpty());
+}
+
+void StartupTest::savedParticipantLimitedByContest_data() {
+    QTest::addColumn<int>("saved");
+    QTest::addColumn<int>("participants");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("4 of 5") << 4 << 5 << 4;
+    QTest::newRow("4 of 3") << 4 << 3 << 3;
+    QTest::newRow("99 of 3") << 99 << 3 << 3;
+    QTest::newRow("-5 of 3") << -5 << 3 << 0;
+}
+
+void StartupTest::savedParticipantLimitedByContest() {
+    QFETCH(int, saved);
+    QFETCH(int, participants);
+    QFETCH(int, selected);
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir());
+    WriteContest(f.StartPath(), f.Path("wettbewerb.dat"), [&](ContestState& s) {
+        for (int n = 1; n <= participants; ++n) {
+            AddParticipant(s, QByteArray("Teilnehmer") + QByteArray::number(n));
+        }
+    });
+    f.Dir().writeBytes("qm7save.txt", QStringLiteral("1 1 1 0 %1").arg(saved).toStdString());
+    f.Start();
+    f.OpenContest(f.Path("wettbewerb.dat"));
+    QCOMPARE(f.State().CurrentNumber, selected);
+    if (selected > 0) {
+        QCOMPARE(f.State().CurrentParticipant.Name,
+                 QStringLiteral("Teilnehmer%1").arg(selected).toStdString());
+    }
+}
+
+void StartupTest::openingContest() {
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir());
+    QDir(f.StartPath()).mkdir("daten");
+    const QString data = f.Path("daten");
+    const QString contest = data + "/verein.dat";
+    WriteContest(f.StartPath(), contest, ThreeParticipants);
+    f.Start();
+    f.OpenContest(contest);
+
+    QVERIFY(f.State().ContestFileOpen);
+    QCOMPARE(f.State().ParticipantCount, 3);
+    QCOMPARE(f.State().CurrentNumber, 1);
+    QCOMPARE(f.Text("Panel2"), contest);
+    QCOMPARE(QDir::currentPath(), data);
+    QCOMPARE(f.Form().DataDirectory(), data);
+    // "QM7.$$$" goes into the start directory; the backup into the data directory.
+    QCOMPARE(ReadBytes(f.Path("QM7.$$$")), (data + "\r\n" + contest + "\r\n").toStdString());
+    QVERIFY(QFile::exists(data + "/QM7.bak"));
+    // The build judging of Anna is shown: judge j gave j points, computed totals.
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("1.0"));
+    QCOMPARE(f.Text("Edit76"), QStringLiteral("5.0"));
+    QCOMPARE(f.Text("Edit91"), QStringLiteral(" 2"));
+    QCOMPARE(f.Text("Label44"), QStringLiteral("   69.0"));  // 3 · (10 + 8 + 5)
+    QVERIFY(f.Text("Panel5").startsWith(QStringLiteral(" akt. Punkte: ")));
+    QVERIFY(f.Dialogs().Messages().isEmpty());
+    // Open: later activations offer no dialog.
+    f.Activate();
+    QCOMPARE(f.Dialogs().OpenDialogsShown(), 1);
+}
+
+void StartupTest::openingMissingContest() {
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir());
+    f.Start();
+    const QString missing = f.Path("fehlt.dat");
+    f.OpenContest(missing);
+    QCOMPARE(f.Dialogs().Messages(),
+             QStringList{QStringLiteral(" Datei ") + missing + QStringLiteral(" nicht gefunden!")});
+    QVERIFY(!f.State().ContestFileOpen);
+    QCOMPARE(f.State().ParticipantCount, 0);
+    // The next activation offers the dialog again.
+    f.Send(QEvent::WindowDeactivate);
+    f.Activate();
+    QCOMPARE(f.Dialogs().OpenDialogsShown(), 2);
+}
+
+void StartupTest::newContestFile() {
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir());
+    f.Start();
+    f.Activate();  // cancelled
+    QCOMPARE(f.Dialogs().OpenDialogsShown(), 1);
+
+    f.Trigger("NeueDateierstellen1");  // cancelled too: nothing happens
+    QVERIFY(!f.State().ContestFileOpen);
+
+    f.Dir().writeBytes("neu.dat", "alter Inhalt");
+    f.Dialogs().QueueSaveFile(f.Path("neu.dat"));
+    f.Trigger("NeueDateierstellen1");
+    QVERIFY(f.State().ContestFileOpen);
+    QCOMPARE(f.Text("Panel2"), f.Path("neu.dat"));
+    QCOMPARE(ReadBytes(f.Path("neu.dat")), std::string());  // emptied
+    QVERIFY(!QFile::exists(f.Path("QM7.$$$")));
+    QVERIFY(f.Dialogs().Log().contains(QStringLiteral("save: *.dat")));
+    // The dialog no longer reappears.
+    f.Send(QEvent::WindowDeactivate);
+    f.Activate();
+    QCOMPARE(f.Dialogs().OpenDialogsShown(), 1);
+}
+
+void StartupTest::newContestFileThatCannotBeCreated() {
+    MainWindowFixture f;
+    f.Start();
+    f.Dialogs().QueueSaveFile(f.Path("fehlt/neu.dat"));
+    f.Trigger("NeueDateierstellen1");
+    QCOMPARE(f.Dialogs().Messages().size(), 1);
+    QVERIFY(!f.State().ContestFileOpen);
+}
+
+void StartupTest::closingAndRestartingRestoresState() {
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir());
+    QDir(f.StartPath()).mkdir("daten");
+    const QString contest = f.Path("daten/verein.dat");
+    WriteContest(f.StartPath(), contest, ThreeParticipants);
+    f.Start();
+    f.OpenContest(contest);
+    // The user picks the second participant.
+    f.State().CurrentNumber = 2;
+    LoadCurrentParticipant(f.State());
+    f.Click("Button_Kuer2");
+    f.Trigger("PFL_2_Kuer_1");
+    QCOMPARE(f.Dialogs().Messages(), QStringList());
+
+    f.Restart();  // closes, writing qm7save.txt into the data directory
+    QCOMPARE(ReadBytes(f.Path("daten/qm7save.txt")), std::string("   3   2   2   1   2\r\n"));
+    QVERIFY(!QFile::exists(f.Path("qm7save.txt")));
+    QCOMPARE(QDir::currentPath(), f.Path("daten"));
+    QVERIFY(f.Get<QRadioButton>("Button_Kuer2")->isChecked());
+    QVERIFY(f.Action("PFL_2_Kuer_1")->isChecked());
+    f.OpenContest(contest);
+    QCOMPARE(f.State().CurrentNumber, 2);
+    QCOMPARE(f.State().CurrentParticipant.Name, std::string("Bernd"));
+}
+
+QTEST_MAIN(StartupTest)
+#include "StartupTest.moc"
