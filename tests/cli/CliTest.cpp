@@ -194,6 +194,22 @@ TEST_F(CliTest, WithoutCataloguesStoredValuesStayAndAHintIsGiven) {
     EXPECT_EQ(SplitLines(run.out).back(), "  1. Muster           Modell A       295.2");
 }
 
+TEST_F(CliTest, TextsHeldInWindows1252AreShownInUtf8) {
+    Use("example", "example.dat");
+    std::string bytes = contestBytes_;
+    // "René „Ace“" and "Bücker €": Latin-1 letters and characters of 0x80..0x9F.
+    bytes.replace(bytes.find("Muster"), 6,
+                  "Ren\xE9 \x84"
+                  "Ace\x93");
+    bytes.replace(bytes.find("Modell A"), 8,
+                  "B\xFC"
+                  "cker \x80");
+    dir_.writeBytes("zeichen.dat", bytes);
+    const CliRun run = Run({"ranking", "pflicht", "zeichen.dat"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(SplitLines(run.out).back(), "  1. René „Ace“       Bücker €       295.2");
+}
+
 TEST_F(CliTest, FileErrorsEndWithStatusOneAndTheMessage) {
     Use("example", "example.dat");
     struct Case {
