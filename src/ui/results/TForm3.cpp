@@ -105,7 +105,8 @@ void TForm3::ApplyColumns() {
     // Columns of equal width side by side; the lines fill a column from top to bottom
     // and go on in the next one, reached by scrolling to the right.
     const int listWidth = ListBox1->width() - 2 * ListBox1->frameWidth();
-    const int rowHeight = ListBox1->fontMetrics().height() + 2;
+    // Rows as high as in the plain list: the height of the list's font.
+    const int rowHeight = ListBox1->fontMetrics().height();
     ListBox1->setWrapping(true);
     ListBox1->setResizeMode(QListView::Adjust);
     ListBox1->setGridSize(QSize(std::max(1, listWidth / columns_), rowHeight));

@@ -1,0 +1,226 @@
+// The result list window as the callers use it: its controls as designed, the list's
+// two column modes, closing, and printing through the print dialog of the seam, into a
+// PDF file whose text is read back with pdftotext.
+#include <QDialog>
+#include <QLabel>
+#include <QPrinter>
+#include <QProcess>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "PrintLayout.h"
+#include "QtDialogs.h"
+#include "RankingCommands.h"
+#include "ResultsFixture.h"
+#include "ScriptedDialogs.h"
+#include "TForm3.h"
+
+using namespace qm7;
+using namespace qm7::testing;
+
+namespace {
+
+// Runs a poppler tool on file; empty when it failed.
+QString RunPoppler(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QStringList SimplifiedLines(const QString& text) {
+    QStringList lines;
+    for (const QString& line : text.split(u'\n')) {
+        const QString simple = line.simplified();
+        if (!simple.isEmpty())
+            lines.append(simple);
+    }
+    return lines;
+}
+
+void PrintToPdf(TForm3& form, const QString& path) {
+    form.Printer().setOutputFormat(QPrinter::PdfFormat);
+    form.Printer().setOutputFileName(path);
+    form.Printer().setPageSize(QPageSize(QPageSize::A4));
+}
+
+}  // namespace
+
+class ResultWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        state_ = std::make_unique<ContestState>();
+        dialogs_ = std::make_unique<ScriptedDialogs>();
+        form3_ = std::make_unique<TForm3>(*state_, *dialogs_);
+        form3_->SetClock([] { return QDateTime(QDate(2024, 6, 8), QTime(14, 5, 9)); });
+    }
+
+    void cleanup() {
+        form3_.reset();
+        dialogs_.reset();
+        state_.reset();
+    }
+
+    void windowAsDesigned() {
+        TForm3& form = *form3_;
+        QCOMPARE(form.objectName(), QStringLiteral("Form3"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Ergebnis"));
+        QCOMPARE(form.pos(), QPoint(134, 90));
+        const Qt::WindowFlags flags = form.windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                           Qt::WindowContextHelpButtonHint)));
+
+        const struct {
+            const char* name;
+            QRect geometry;
+        } controls[] = {{"ListBox1", QRect(24, 16, 545, 385)},
+                        {"Button1", QRect(176, 408, 129, 25)},
+                        {"Button2", QRect(320, 408, 129, 25)},
+                        {"Image1", QRect(8, 360, 129, 73)}};
+        for (const auto& control : controls) {
+            QCOMPARE(FindChild<QWidget>(form, control.name)->geometry(), control.geometry);
+        }
+        QCOMPARE(FindChild<QPushButton>(form, "Button1")->text(), QStringLiteral("Drucken"));
+        QCOMPARE(FindChild<QPushButton>(form, "Button2")->text(), QStringLiteral("Schliessen"));
+        auto* image = FindChild<QLabel>(form, "Image1");
+        QVERIFY(image->pixmap().isNull() && image->text().isEmpty());
+
+        auto* list = FindChild<QListWidget>(form, "ListBox1");
+        QCOMPARE(list->palette().color(QPalette::Base), QColor(0, 255, 255));
+        QCOMPARE(list->palette().color(QPalette::Text), QColor(Qt::black));
+        const QFontInfo font(list->font());
+        QVERIFY2(font.fixedPitch(), qPrintable(font.family()));
+        QCOMPARE(font.pixelSize(), 13);
+    }
+
+    void operationsOfTheCallers() {
+        TForm3& form = *form3_;
+        form.SetCaption("Ergebnis K\xFCr");
+        form.SetPosition(0, 0);
+        form.AppendLine("alt");
+        form.ClearList();
+        form.AppendLine(" Ergebnis K\xFCr");
+        form.AppendLine("  1. M\xFCller \x80");
+        form.SetPrintPicture(RedLogo());
+        QCOMPARE(form.windowTitle(), QStringLiteral("Ergebnis Kür"));
+        QCOMPARE(form.pos(), QPoint(0, 0));
+        QCOMPARE(ListLines(form),
+                 (QStringList{QStringLiteral(" Ergebnis Kür"), QStringLiteral("  1. Müller €")}));
+        QCOMPARE(form.PrintPicture(), RedLogo());
+
+        dialogs_->QueueModal([](QDialog&) { return int(QDialog::Accepted); });
+        QCOMPARE(form.ShowModal(), int(QDialog::Accepted));
+        QCOMPARE(dialogs_->Log(), QStringList{QStringLiteral("modal: Form3")});
+    }
+
+    // One column: the lines run down and continue in a further column to the right;
+    // no columns: one plain list that scrolls vertically.
+    void columnModes() {
+        TForm3& form = *form3_;
+        auto* list = FindChild<QListWidget>(form, "ListBox1");
+        for (int i = 1; i <= 60; ++i)
+            form.AppendLine("Zeile " + std::to_string(i));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        form.SetColumns(1);
+        QTest::qWait(50);
+        const QRect first = list->visualItemRect(list->item(0));
+        const QRect second = list->visualItemRect(list->item(1));
+        const QRect last = list->visualItemRect(list->item(59));
+        QCOMPARE(second.x(), first.x());
+        QVERIFY(second.y() > first.y());
+        QVERIFY2(last.x() >= first.x() + list->viewport()->width(),
+                 "the last line should lie in a further column to the right");
+        QVERIFY(list->horizontalScrollBar()->maximum() > 0);
+        QCOMPARE(list->verticalScrollBar()->maximum(), 0);
+
+        form.SetColumns(0);
+        QTest::qWait(50);
+        QCOMPARE(list->visualItemRect(list->item(59)).x(), list->visualItemRect(list->item(0)).x());
+        QVERIFY(list->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+        form.hide();
+    }
+
+    void closeEndsTheModalShow() {
+        QtDialogs realDialogs;
+        TForm3 form(*state_, realDialogs);
+        QTimer::singleShot(0, &form, [&form] {
+            QTest::mouseClick(FindChild<QPushButton>(form, "Button2"), Qt::LeftButton);
+        });
+        form.ShowModal();  // returns only when the window has been closed
+        QVERIFY(!form.isVisible());
+    }
+
+    void cancelledPrintDialogPrintsNothing() {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("liste.pdf");
+        PrintToPdf(*form3_, pdf);
+        form3_->AppendLine(" Ergebnis Bau");
+        dialogs_->QueuePrint(false);
+        QTest::mouseClick(FindChild<QPushButton>(*form3_, "Button1"), Qt::LeftButton);
+        QCOMPARE(dialogs_->Log(), QStringList{QStringLiteral("print")});
+        QVERIFY(dialogs_->Messages().isEmpty());
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    // The overall ranking, printed from the shown window into a PDF at 300 dpi: every
+    // line of the list is in the PDF's text, on one page, under the header line.
+    void rankingPrintedToPdf() {
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext is not installed");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("gesamt.pdf");
+        PrintToPdf(*form3_, pdf);
+
+        MakeContest(*state_, true, true, true);
+        AddEntrant(*state_, {"Adler", "Bf 109", 30, 40, 20});
+        AddEntrant(*state_, {"M\xFCller", "Fw 190", 10, 40, 20});
+        RankingCommands commands(*state_, *form3_, *dialogs_);
+        commands.SetOutputDirectory(dir.path());
+        commands.SetLogo(RedLogo());
+        dialogs_->QueuePrint(true);
+        dialogs_->QueueModal([](QDialog& dialog) {
+            QTest::mouseClick(FindChild<QPushButton>(dialog, "Button1"), Qt::LeftButton);
+            return int(QDialog::Rejected);
+        });
+        commands.GesamtergebnisClick();
+        QCOMPARE(dialogs_->Log(),
+                 (QStringList{QStringLiteral("modal: Form3"), QStringLiteral("print")}));
+        QVERIFY(dialogs_->Messages().isEmpty());
+        QVERIFY(QFile::exists(pdf));
+
+        const QStringList text =
+            SimplifiedLines(RunPoppler(pdftotext, {"-layout", pdf, QStringLiteral("-")}));
+        const QString header =
+            QStringLiteral("Semi Scale Wettbewerb QM7-B der HVRB ") +
+            PrintDateTimeText(QDateTime(QDate(2024, 6, 8), QTime(14, 5, 9)), QLocale::system());
+        QStringList expected{header.simplified()};
+        for (const QString& line : ListLines(*form3_))
+            expected.append(line.simplified());
+        QCOMPARE(expected.size(), 5);
+        QCOMPARE(text, expected);
+
+        const QString info = RunPoppler(QStandardPaths::findExecutable("pdfinfo"), {pdf});
+        if (!info.isEmpty())
+            QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
+    }
+
+private:
+    std::unique_ptr<ContestState> state_;
+    std::unique_ptr<ScriptedDialogs> dialogs_;
+    std::unique_ptr<TForm3> form3_;
+};
+
+QTEST_MAIN(ResultWindowTest)
+#include "ResultWindowTest.moc"
