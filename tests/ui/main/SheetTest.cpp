@@ -1,0 +1,461 @@
+// The score sheet: typing points, "&Berechnen" with the dropped judges shaded,
+// "&Abbruch", "&Löschen", "&Speichern", faulty input, item numbers, the section choice,
+// the round menu, and the messages without a participant or a contest file.
+#include "MainWindowFixture.h"
+#include "Windows1252.h"
+
+using namespace qm7;
+using namespace qm7::testing;
+
+namespace {
+
+// A started window with the three-participant contest open and Anna selected; the
+// build judging is shown.
+void OpenAnna(MainWindowFixture& f) {
+    WriteContestSetup(f.Dir());
+    WriteContest(f.StartPath(), f.Path("verein.dat"), ThreeParticipants);
+    f.Start();
+    f.OpenContest(f.Path("verein.dat"));
+    if (f.State().CurrentNumber != 1)
+        qFatal("Anna is not selected");
+}
+
+// The contest as it stands in the file, read under the window's configuration.
+std::unique_ptr<ContestState> ReadBack(MainWindowFixture& f) {
+    auto state = std::make_unique<ContestState>();
+    AllocateParticipants(*state);
+    state->Config = f.State().Config;
+    const FileStatus loaded = LoadContestFile(*state, f.State().ContestFileName);
+    if (!loaded)
+        qFatal("cannot read the contest back: %s", loaded.message.c_str());
+    return state;
+}
+
+bool Shaded(MainWindowFixture& f, const QString& label) {
+    const QColor colour = f.Get<QLabel>(label)->palette().color(QPalette::Window);
+    return colour == f.Form().palette().color(QPalette::Dark);
+}
+
+const QString FaultyData = QStringLiteral(" fehlerhafte Daten!");
+
+}  // namespace
+
+class SheetTest : public QObject {
+    Q_OBJECT
+private slots:
+    void computeShowsSumsAndShadesDroppedJudges();
+    void bonusBoxComputes();
+    void typedPointsAccepted_data();
+    void typedPointsAccepted();
+    void typedPointsRefused_data();
+    void typedPointsRefused();
+    void faultySaveWritesNothing();
+    void cancelPutsBackPointsBeforeCompute();
+    void cancelWithoutComputeRewritesSheet();
+    void clearOnlyClearsTheSheet();
+    void clearWithBonusTickedRecomputes();
+    void saveRewritesContestFile();
+    void itemNumberFields_data();
+    void itemNumberFields();
+    void itemNumberTakesEffectAtCompute();
+    void sectionChoiceSavesAndShowsRound();
+    void roundMenuSetsPairAndSaves();
+    void withoutParticipantOrFile();
+    void withoutCatalogues();
+    void characterOutsideCodePageRefused();
+};
+
+void SheetTest::computeShowsSumsAndShadesDroppedJudges() {
+    MainWindowFixture f;
+    OpenAnna(f);
+    // Judge j gave j points on items with K 10, 8 and 5: sums 23·j; judge 1 now gives 10
+    // on the first item: 113, 46, 69, 92, 115 -> judges 2 and 5 are dropped.
+    f.Type("Edit16", "10");
+    f.Click("BitBtn4");
+    QCOMPARE(f.Dialogs().Messages(), QStringList());
+    const QStringList sums{"  113.0", "   46.0", "   69.0", "   92.0", "  115.0"};
+    for (int j = 0; j < 5; ++j)
+        QCOMPARE(f.Text(QStringLiteral("Label%1").arg(42 + j)), sums[j]);
+    QCOMPARE(f.Text("Summe_s"), QStringLiteral("  274.0"));
+    QCOMPARE(f.Text("Bonus_Label"), QStringLiteral("    0.0"));
+    QCOMPARE(f.Text("Zusatzpunkte_s"), QStringLiteral("    2.0"));
+    QCOMPARE(f.Text("Gesamtsumme_s"), QStringLiteral("  276.0"));
+    QVERIFY(!Shaded(f, "Label42"));
+    QVERIFY(Shaded(f, "Label43"));
+    QVERIFY(!Shaded(f, "Label44"));
+    QVERIFY(!Shaded(f, "Label45"));
+    QVERIFY(Shaded(f, "Label46"));
+    QVERIFY(f.Text("Panel5").startsWith(QStringLiteral(" akt. Punkte: 276.0 - ")));
+    QVERIFY(f.Form().CalculationPending());
+    // Computed only: neither the table nor the file changed.
+    QCOMPARE(f.State().CurrentParticipant.BuildPoints[1][1], 10.0);
+    QCOMPARE(f.State().Participants[1].BuildPoints[1][1], 1.0);
+    QCOMPARE(ReadBack(f)->Participants[1].BuildPoints[1][1], 1.0);
+}
+
+void SheetTest::bonusBoxComputes() {
+    MainWindowFixture f;
+    OpenAnna(f);
+    QVERIFY(f.Shown("CheckBox1"));
+    f.Click("CheckBox1");
+    QVERIFY(f.State().CurrentParticipant.BuildBonusFlag);
+    QVERIFY(f.Form().CalculationPending());
+    // 10 % of the score 207.
+    QCOMPARE(f.Text("Bonus_Label"), QStringLiteral("   20.7"));
+    QCOMPARE(f.Text("Gesamtsumme_s"), QStringLiteral("  229.7"));
+    f.Click("CheckBox1");
+    QVERIFY(!f.State().CurrentParticipant.BuildBonusFlag);
+    QCOMPARE(f.Text("Bonus_Label"), QStringLiteral("    0.0"));
+}
+
+void SheetTest::typedPointsAccepted_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value");
+    QTest::newRow("blanks around") << " 8.5 " << 8.5;
+    QTest::newRow("negative") << "-2" << -2.0;
+    QTest::newRow("plus sign") << "+3" << 3.0;
+    QTest::newRow("exponent") << "1e1" << 10.0;
+    QTest::newRow("no leading digit") << ".5" << 0.5;
+    QTest::newRow("two decimals") << "7.25" << 7.25;
+}
+
+void SheetTest::typedPointsAccepted() {
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    MainWindowFixture f;
+    OpenAnna(f);
+    f.Type("Edit16", typed);
+    f.Click("BitBtn4");
+    QCOMPARE(f.Dialogs().Messages(), QStringList());
+    QCOMPARE(f.State().CurrentParticipant.BuildPoints[1][1], value);
+    // Judge 1's sum: value · 10 + 8 + 5.
+    QCOMPARE(f.State().CurrentParticipant.ShownJudgeSums[1], value * 10 + 8 + 5);
+}
+
+void SheetTest::typedPointsRefused_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("comma") << "7,5";
+    QTest::newRow("empty") << "";
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("bare exponent") << "1e";
+    QTest::newRow("sign only") << "-";
+    QTest::newRow("two points") << "7.5.1";
+    QTest::newRow("hex") << "0x10";
+    QTest::newRow("infinity") << "inf";
+    QTest::newRow("blank inside") << "7 5";
+}
+
+void SheetTest::typedPointsRefused() {
+    QFETCH(QString, typed);
+    MainWindowFixture f;
+    OpenAnna(f);
+    // The first field is read before the faulty second one (row 1, judge 2).
+    f.Type("Edit16", "9");
+    f.Type("Edit31", typed);
+    f.Click("BitBtn4");
+    QCOMPARE(f.Dialogs().Messages(), (QStringList{FaultyData, FaultyData}));
+    const TParticipant& p = f.State().CurrentParticipant;
+    QCOMPARE(p.BuildPoints[1][1], 9.0);
+    QCOMPARE(p.BuildPoints[1][2], 2.0);
+    // Nothing computed.
+    QCOMPARE(f.Text("Summe_s"), QStringLiteral("  207.0"));
+    QCOMPARE(p.BuildScore, 207.0);
+    QVERIFY(f.Form().CalculationPending());
+}
+
+void SheetTest::faultySaveWritesNothing() {
+    MainWindowFixture f;
+    OpenAnna(f);
+    f.Click("BitBtn2");  // a first save writes the contest file
+    const std::string before = ReadBytes(f.Path("verein.dat"));
+    f.Type("Edit91", "1,5");
+    f.Click("BitBtn2");
+    QCOMPARE(f.Dialogs().Messages(), (QStringList{FaultyData, FaultyData}));
+    QCOMPARE(ReadBytes(f.Path("verein.dat")), before);
+    QCOMPARE(f.State().Participants[1].BuildExtraPoints[1], 2.0);
+    QVERIFY(!f.Form().CalculationPending());
+}
+
+void SheetTest::cancelPutsBackPointsBeforeCompute() {
+    MainWindowFixture f;
+    OpenAnna(f);
+    f.Type("Edit16", "10");
+    f.Type("Edit92", "4");
+    f.Click("BitBtn4");
+    f.Type("Edit16", "3");
+    f.Click("BitBtn3");
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("1.0"));
+    QCOMPARE(f.Text("Edit92"), QStringLiteral(" 0"));
+    QCOMPARE(f.State().CurrentParticipant.BuildPoints[1][1], 1.0);
+    QCOMPARE(f.Text("Summe_s"), QStringLiteral("  207.0"));
+    QVERIFY(Shaded(f, "Label42"));
+    // A second "Abbruch" puts the same snapshot back again.
+    f.Type("Edit16", "5");
+    f.Click("BitBtn3");
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("1.0"));
+}
+
+void SheetTest::cancelWithoutComputeRewritesSheet() {
+    MainWindowFixture f;
+    OpenAnna(f);
+    f.Type("Edit16", "3");
+    f.Type("Edit91", "9");
+    f.Click("BitBtn3");
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("1.0"));
+    QCOMPARE(f.Text("Edit91"), QStringLiteral(" 2"));
+    QVERIFY(f.Dialogs().Messages().isEmpty());
+}
+
+void SheetTest::clearOnlyClearsTheSheet() {
+    MainWindowFixture f;
+    OpenAnna(f);
+    f.Click("BitBtn1");
+    for (const char* field : {"Edit16", "Edit18", "Edit76", "Edit78"}) {
+        QCOMPARE(f.Text(field), QStringLiteral(" 0.0"));
+    }
+    for (const char* label :
+         {"Label42", "Label46", "Summe_s", "Bonus_Label", "Zusatzpunkte_s", "Gesamtsumme_s"}) {
+        QCOMPARE(f.Text(label), QStringLiteral("0.0"));
+    }
+    QCOMPARE(f.Text("Edit91"), QStringLiteral("0"));
+    QCOMPARE(f.State().CurrentParticipant.BuildPoints[1][1], 1.0);
+    QVERIFY(!f.Form().CalculationPending());
+    QVERIFY(f.Dialogs().Messages().isEmpty());
+    // Saving afterwards stores zeros for the shown section.
+    f.Click("BitBtn2");
+    const auto saved = ReadBack(f);
+    QCOMPARE(saved->Participants[1].BuildPoints[1][1], 0.0);
+    QCOMPARE(saved->Participants[1].BuildPoints[3][5], 0.0);
+    QCOMPARE(saved->Participants[1].BuildExtraPoints[1], 0.0);
+    QCOMPARE(saved->Participants[1].CompulsoryPoints[1][1][1], 7.0);
+}
+
+void SheetTest::clearWithBonusTickedRecomputes() {
+    MainWindowFixture f;
+    OpenAnna(f);
+    f.Click("CheckBox1");
+    f.Click("BitBtn1");
+    // Unticking ran "Berechnen" on the half-cleared sheet: zero points, old extras.
+    QVERIFY(!f.State().CurrentParticipant.BuildBonusFlag);
+    QVERIFY(f.Form().CalculationPending());
+    QCOMPARE(f.State().CurrentParticipant.BuildPoints[2][3], 0.0);
+    QCOMPARE(f.State().CurrentParticipant.BuildTotal, 2.0);
+    QCOMPARE(f.Text("Summe_s"), QStringLiteral("    0.0"));
+    QCOMPARE(f.Text("Gesamtsumme_s"), QStringLiteral("0.0"));
+    QCOMPARE(f.Text("Edit91"), QStringLiteral("0"));
+}
+
+void SheetTest::saveRewritesContestFile() {
+    MainWindowFixture f;
+    OpenAnna(f);
+    f.Type("Edit16", "7.25");
+    f.Type("Edit91", "2.5");
+    f.Click("BitBtn2");
+    QCOMPARE(f.Dialogs().Messages(), QStringList());
+    QCOMPARE(f.State().Participants[1].BuildPoints[1][1], 7.25);
+    auto saved = ReadBack(f);
+    QCOMPARE(saved->ParticipantCount, 3);
+    QCOMPARE(saved->Participants[1].BuildPoints[1][1], 7.3);  // the file holds one decimal
+    QCOMPARE(saved->Participants[1].BuildExtraPoints[1], 2.5);
+    // Judge sums 85.5, 46, 69, 92, 115: judges 2 and 5 dropped.
+    QCOMPARE(saved->Participants[1].BuildTotal, (7.25 * 10 + 8 + 5) + 69 + 92 + 2.5);
+    QVERIFY(!f.Form().CalculationPending());
+    // Shown again they read 7.3 and 3, and the next save stores what is shown.
+    f.Click("BitBtn3");
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("7.3"));
+    QCOMPARE(f.Text("Edit91"), QStringLiteral(" 3"));
+    f.Click("BitBtn2");
+    saved = ReadBack(f);
+    QCOMPARE(saved->Participants[1].BuildExtraPoints[1], 3.0);
+    QCOMPARE(f.State().Participants[1].BuildPoints[1][1], 7.3);
+}
+
+// The "Nr." field of row 1 of the build judging (catalogue of 5 entries), left with a
+// text: the row's entry afterwards, and the message if any.
+void SheetTest::itemNumberFields_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("3") << "3" << 3 << "3"
+                       << "";
+    QTest::newRow("leading blank and zero") << " 03" << 3 << "3"
+                                            << "";
+    QTest::newRow("hexadecimal") << "$5" << 5 << "5"
+                                 << "";
+    QTest::newRow("25 beyond the catalogue") << "25" << 1 << "25"
+                                             << "";
+    QTest::newRow("6 beyond the catalogue") << "6" << 1 << "6"
+                                            << "";
+    QTest::newRow("0") << "0" << 1 << "0"
+                       << "";
+    QTest::newRow("negative") << "-1" << 1 << "-1"
+                              << "";
+    QTest::newRow("empty") << "" << 1 << ""
+                           << "";
+    QTest::newRow("letter") << "x" << 1 << "x"
+                            << "'x' ist kein gültiger Integerwert";
+    QTest::newRow("trailing blank") << "3 " << 1 << "3 "
+                                    << "'3 ' ist kein gültiger Integerwert";
+    QTest::newRow("decimal") << "2.0" << 1 << "2.0"
+                             << "'2.0' ist kein gültiger Integerwert";
+}
+
+void SheetTest::itemNumberFields() {
+    QFETCH(QString, typed);
+    QFETCH(int, entry);
+    QFETCH(QString, shown);
+    QFETCH(QString, message);
+    MainWindowFixture f;
+    OpenAnna(f);
+    f.Type("Edit1", typed);
+    f.Leave("Edit1");
+    QCOMPARE(f.Dialogs().Messages(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(f.State().CurrentParticipant.BuildKIndex[1], entry);
+    QCOMPARE(f.Text("Edit1"), shown);
+    const QStringList names{"Seitenansicht", "Draufsicht", "Farbgebung", "Detailtreue", "Cockpit"};
+    const QStringList kValues{" 10", " 8", " 5", " 4", " 2.5"};
+    QCOMPARE(f.Text("Label1"), names[entry - 1]);
+    QCOMPARE(f.Text("Label16"), kValues[entry - 1]);
+    // Neither computed nor saved by this.
+    QCOMPARE(f.State().Participants[1].BuildKIndex[1], 1);
+}
+
+void SheetTest::itemNumberTakesEffectAtCompute() {
+    MainWindowFixture f;
+    OpenAnna(f);
+    f.Type("Edit1", "3");
+    f.Leave("Edit1");
+    QCOMPARE(f.Text("Label42"), QStringLiteral("   23.0"));  // not computed yet
+    f.Click("BitBtn4");
+    QCOMPARE(f.Text("Label42"), QStringLiteral("   18.0"));  // 1 · (5 + 8 + 5)
+    f.Click("BitBtn2");
+    QCOMPARE(ReadBack(f)->Participants[1].BuildKIndex[1], 3);
+}
+
+void SheetTest::sectionChoiceSavesAndShowsRound() {
+    MainWindowFixture f;
+    OpenAnna(f);
+    QFile::remove(f.Path("verein.dat"));
+    f.Click("Button_Kuer2");
+    // The build judging shown so far was saved first, though nothing had changed.
+    QVERIFY(QFile::exists(f.Path("verein.dat")));
+    QCOMPARE(f.State().SheetInput.Section, 3);
+    QCOMPARE(f.State().SheetInput.Round, 2);
+    QVERIFY(!f.Form().CalculationPending());
+    // Free round 2: two items, the participant's catalogue entries 3 and 4 (the
+    // defaults), four judges.
+    QCOMPARE(f.Text("Edit1"), QStringLiteral("3"));
+    QCOMPARE(f.Text("Label1"), QStringLiteral("Achter"));
+    QCOMPARE(f.Text("Label16"), QStringLiteral(" 8"));
+    QCOMPARE(f.Text("Edit2"), QStringLiteral("4"));
+    QVERIFY(!f.Shown("Edit3"));
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("6.0"));
+    QCOMPARE(f.Text("Edit61"), QStringLiteral("6.0"));
+    QVERIFY(!f.Shown("Edit76"));
+    QVERIFY(!f.Shown("Punkt_W5"));
+    QVERIFY(!f.Shown("CheckBox1"));
+    QVERIFY(!f.Shown("Edit91"));
+    // 6 · (8 + 7) per judge, four judges, nothing dropped.
+    QCOMPARE(f.Text("Label42"), QStringLiteral("   90.0"));
+    QCOMPARE(f.Text("Summe_s"), QStringLiteral("  360.0"));
+
+    // Points typed here are stored into round 2 when another round is chosen.
+    f.Type("Edit16", "5");
+    f.Click("Button_Kuer1");
+    QCOMPARE(f.State().Participants[1].FreePoints[1][1][2], 5.0);
+    QCOMPARE(ReadBack(f)->Participants[1].FreePoints[1][1][2], 5.0);
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("0.0"));
+    // A click on the button already selected does nothing.
+    QFile::remove(f.Path("verein.dat"));
+    f.Click("Button_Kuer1");
+    QVERIFY(!QFile::exists(f.Path("verein.dat")));
+    QVERIFY(f.Dialogs().Messages().isEmpty());
+}
+
+void SheetTest::roundMenuSetsPairAndSaves() {
+    MainWindowFixture f;
+    OpenAnna(f);
+    f.Type("Edit16", "4");
+    f.Trigger("PFL_2_Kuer_2");
+    QCOMPARE(f.State().SheetInput.CompulsoryRoundsFlown, 2);
+    QCOMPARE(f.State().SheetInput.FreeRoundsFlown, 2);
+    QVERIFY(f.Action("PFL_2_Kuer_2")->isChecked());
+    QVERIFY(!f.Action("PFL_1")->isChecked());
+    QCOMPARE(f.Text("Label41"), QStringLiteral("2 Pflicht"));
+    QCOMPARE(f.Text("Label47"), QStringLiteral("2 Kür"));
+    QCOMPARE(ReadBack(f)->Participants[1].BuildPoints[1][1], 4.0);
+    // Two compulsory rounds count: the better one, round 2 with 8 points, gives
+    // 8 · (11 + 6) · 3 (three judges counted) = 408.
+    QCOMPARE(f.State().Participants[1].CompulsoryTotal, 408.0);
+
+    // Without a selected participant the save reports it; the choice is made anyway.
+    f.State().CurrentNumber = 0;
+    f.Trigger("PFL_1");
+    QCOMPARE(f.Dialogs().Messages(),
+             QStringList{QStringLiteral(" bitbtn2 kein Teilnehmer ausgewaehlt!")});
+    QVERIFY(f.Action("PFL_1")->isChecked());
+    QVERIFY(!f.Action("PFL_2_Kuer_2")->isChecked());
+    QCOMPARE(f.Text("Label47"), QStringLiteral("0 Kür"));
+}
+
+void SheetTest::withoutParticipantOrFile() {
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir());
+    f.Dir().writeLines("qm7save.txt", "   1   1   1   0   0\n");
+    f.Start();
+    f.Activate();  // open dialog cancelled
+    f.Click("BitBtn4");
+    f.Click("BitBtn2");
+    f.Click("BitBtn3");
+    f.Click("CheckBox1");
+    QCOMPARE(f.Dialogs().Messages(),
+             (QStringList{" kein Teilnehmer ausgewaehlt!", " bitbtn2 kein Teilnehmer ausgewaehlt!",
+                          " kein Teilnehmer ausgewaehlt!"}));
+    QVERIFY(!f.Form().CalculationPending());
+
+    // A participant number but no contest file: the slot is filled, nothing written.
+    f.Dialogs().TakeMessages();
+    f.State().CurrentNumber = 1;
+    f.Type("Edit16", "6");
+    f.Click("BitBtn2");
+    QCOMPARE(f.Dialogs().Messages(), QStringList{" Bitte Datei auswaehlen!"});
+    QCOMPARE(f.State().Participants[1].BuildPoints[1][1], 6.0);
+}
+
+void SheetTest::withoutCatalogues() {
+    MainWindowFixture f;
+    f.Dir().writeLines("qm7.ini", FiveJudgeConfig);
+    f.Start();
+    QVERIFY(!f.State().CataloguesLoaded);
+    f.Type("Edit16", "6");
+    f.Click("BitBtn4");
+    // Read into the working copy, but nothing computed or shown.
+    QVERIFY(f.Dialogs().Messages().isEmpty());
+    QCOMPARE(f.State().CurrentParticipant.BuildPoints[1][1], 6.0);
+    QCOMPARE(f.State().CurrentParticipant.BuildScore, 0.0);
+    QCOMPARE(f.Text("Label42"), QStringLiteral("0.0"));
+    // The rows show entry 0 of an empty catalogue: its number, no text and K 0.
+    QCOMPARE(f.Text("Edit1"), QStringLiteral("0"));
+    QCOMPARE(f.Text("Label16"), QStringLiteral(" 0"));
+}
+
+void SheetTest::characterOutsideCodePageRefused() {
+    MainWindowFixture f;
+    OpenAnna(f);
+    f.Type("Edit16", "8");
+    const auto typeCharacter = [&](const QString& character) {
+        QTest::sendKeyEvent(QTest::Click, f.Get<QLineEdit>("Edit16"), Qt::Key_unknown, character,
+                            Qt::NoModifier);
+    };
+    typeCharacter(QStringLiteral("\u0151"));  // ő
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("8"));
+    QCOMPARE(f.Dialogs().Messages(), QStringList{UnencodableCharacterMessage("\u0151")});
+    // A character of the code page is taken (and then is no number).
+    typeCharacter(QStringLiteral("\u20AC"));
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("8\u20AC"));
+    QCOMPARE(f.Dialogs().Messages().size(), 1);
+}
+
+QTEST_MAIN(SheetTest)
+#include "SheetTest.moc"
