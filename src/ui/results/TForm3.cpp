@@ -139,6 +139,8 @@ QStringList TForm3::Lines() const {
 void TForm3::Button1Click() {
     if (!dialogs_.ExecPrintDialog(this, *printer_))
         return;
+    // The dialog may have chosen another printer or a PDF file: fix the page again.
+    printer_->setResolution(PrinterDotsPerInch);
     printer_->setPageOrientation(QPageLayout::Portrait);
     const QRect page = printer_->pageLayout().paintRectPixels(PrinterDotsPerInch);
     const std::vector<PrintPage> pages =

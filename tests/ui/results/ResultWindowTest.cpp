@@ -173,6 +173,16 @@ private slots:
         QVERIFY(!QFile::exists(pdf));
     }
 
+    // A print that cannot be made is reported, not passed over in silence.
+    void failedPrintIsReported() {
+        QTemporaryDir dir;
+        PrintToPdf(*form3_, dir.filePath("fehlt/liste.pdf"));
+        form3_->AppendLine(" Ergebnis Bau");
+        dialogs_->QueuePrint(true);
+        QTest::mouseClick(FindChild<QPushButton>(*form3_, "Button1"), Qt::LeftButton);
+        QCOMPARE(dialogs_->Messages(), QStringList{QStringLiteral(" Fehler beim Drucken!")});
+    }
+
     // The overall ranking, printed from the shown window into a PDF at 300 dpi: every
     // line of the list is in the PDF's text, on one page, under the header line.
     void rankingPrintedToPdf() {
