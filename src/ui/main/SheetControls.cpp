@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "ButtonIcons.h"
+#include "ElidedLabel.h"
 #include "SheetGeometry.h"
 #include "TForm1.h"
 #include "Windows1252.h"
@@ -77,7 +78,12 @@ void TForm1::CreateSheetControls() {
         const int top = SheetRowTop(i);
         QLineEdit* number = edit(EditName(i), {216, top, 25, EditHeight}, QString());
         number->installEventFilter(this);
-        MakeLabel(client_, LabelName(i), QString(), {256, top, 88, EditHeight});
+        // Entry texts longer than the designed width are shown cut with "…".
+        auto* name = new ElidedLabel(client_);
+        name->setObjectName(LabelName(i));
+        name->setFont(SheetFont());
+        name->setGeometry(256, top, 88, EditHeight);
+        name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         MakeLabel(client_, LabelName(KFactorLabelNumber(i)), QString(), {344, top, 44, EditHeight});
         for (int j = 1; j <= MaxJudges; ++j) {
             edit(EditName(PointEditNumber(i, j)), {JudgeColumnLeft(j), top, 33, EditHeight},
@@ -142,6 +148,11 @@ void TForm1::CreateSectionButtons() {
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setFont(SectionButtonFont());
     RadioGroup1->setGeometry(32, 0, 150, 136);
+    // The frame runs through the middle of the title, leaving the designed button
+    // positions inside it.
+    RadioGroup1->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }"));
     const auto radio = [this](const char* name, const QString& caption, int top) {
         auto* b = new QRadioButton(caption, RadioGroup1);
         b->setObjectName(QString::fromLatin1(name));

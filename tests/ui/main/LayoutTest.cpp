@@ -1,0 +1,279 @@
+// The main window's layout: designed positions, the sheet's rows and total column for
+// the configured counts, the tab order, the menus that follow the configuration, and a
+// picture of the window on the demo contest.
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include "MainWindowFixture.h"
+#include "SheetGeometry.h"
+
+using namespace qm7;
+using namespace qm7::testing;
+
+namespace {
+
+std::string BuildOnlyConfig(int items, int judges, int bonus, int extra) {
+    return "Test\nBaubewertung\n1 " + std::to_string(items) + " " + std::to_string(judges) + " " +
+           std::to_string(bonus) + " " + std::to_string(extra) +
+           " Bau\nPflicht\n0 1 1 0 0 Pflicht\nK\xFCr\n0 1 1 0 0 K\xFCr\n1 2 3 4 5 1 2 3\n1\n";
+}
+
+QStringList Captions(const QList<QAction*>& actions, bool visibleOnly) {
+    QStringList captions;
+    for (QAction* action : actions) {
+        if (action->isSeparator() || (visibleOnly && !action->isVisible()))
+            continue;
+        captions << action->text();
+    }
+    return captions;
+}
+
+}  // namespace
+
+class LayoutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void designedPositions();
+    void menuBarInDesignedOrder();
+    void sheetRowsAndTotalColumn_data();
+    void sheetRowsAndTotalColumn();
+    void fourJudgesShadeNothing();
+    void tabOrder();
+    void menusFollowConfiguration_data();
+    void menusFollowConfiguration();
+    void demoContestPicture();
+};
+
+void LayoutTest::designedPositions() {
+    MainWindowFixture f;
+    f.Start();
+    const auto geometry = [&](const char* name) { return f.Get(name)->geometry(); };
+    QCOMPARE(geometry("Edit1"), QRect(216, 24, 25, EditHeight));
+    QCOMPARE(geometry("Edit16"), QRect(392, 24, 33, EditHeight));
+    QCOMPARE(geometry("Edit31"), QRect(440, 24, 33, EditHeight));
+    QCOMPARE(geometry("Edit90").topLeft(), QPoint(584, 360));
+    QCOMPARE(geometry("Label1").topLeft(), QPoint(256, 24));
+    QCOMPARE(geometry("Label23").topLeft(), QPoint(344, 192));  // K of row 8
+    QCOMPARE(geometry("Label34").topLeft(), QPoint(344, 216));  // K of row 9
+    QCOMPARE(geometry("Label40").topLeft(), QPoint(344, 360));
+    QCOMPARE(geometry("Punkt_W3").topLeft(), QPoint(488, 0));
+    QCOMPARE(geometry("Nummer").topLeft(), QPoint(216, 0));
+    QCOMPARE(geometry("Koeffizient").topLeft(), QPoint(328, 0));
+    QCOMPARE(geometry("BitBtn2").topLeft(), QPoint(640, 56));
+    QCOMPARE(geometry("BitBtn4").topLeft(), QPoint(640, 79));
+    QCOMPARE(geometry("BitBtn1").topLeft(), QPoint(640, 104));
+    QCOMPARE(geometry("BitBtn3").topLeft(), QPoint(640, 128));
+    QCOMPARE(f.Text("BitBtn1"), QStringLiteral("&Löschen"));
+    QCOMPARE(geometry("RadioGroup1").topLeft(), QPoint(32, 0));
+    QWidget* client = f.Form().centralWidget();
+    QCOMPARE(f.Get("Button_Kuer3")->mapTo(client, QPoint(0, 0)), QPoint(40, 112));
+    QCOMPARE(geometry("Label24").topLeft(), QPoint(40, 144));
+    QCOMPARE(geometry("Edit148").topLeft(), QPoint(80, 272));
+    QCOMPARE(geometry("ComboBox1"), QRect(16, 320, 145, 22));
+    QCOMPARE(geometry("Label47").topLeft(), QPoint(640, 32));
+    for (int j = 1; j <= 5; ++j) {
+        QCOMPARE(DesignedLeftOf(f.Get<QLabel>(QStringLiteral("Label%1").arg(41 + j))),
+                 418 + 48 * (j - 1));
+    }
+    const QFont font = f.Get("Edit16")->font();
+    QCOMPARE(font.family(), QStringLiteral("Arial"));
+    QCOMPARE(font.pixelSize(), 12);
+    QVERIFY(font.bold());
+    QCOMPARE(f.Get("Button_Bau")->font().pixelSize(), 11);
+    QVERIFY(!f.Get("Button_Bau")->font().bold());
+    QVERIFY(f.Get("BitBtn2")->font().bold());
+
+    QCOMPARE(f.Get("Panel2")->width(), 129);
+    QCOMPARE(f.Get("Panel3")->width(), 159);
+    QCOMPARE(f.Get("Panel5")->width(), 265);
+    QCOMPARE(f.Get("Panel4")->width(), 127);
+    QVERIFY(f.Get<QLabel>("Panel5")->alignment() & Qt::AlignLeft);
+    QCOMPARE(f.Get("Panel2")->parentWidget(), f.Form().statusBar());
+}
+
+void LayoutTest::menuBarInDesignedOrder() {
+    MainWindowFixture f;
+    f.Start();
+    QCOMPARE(Captions(f.Form().menuBar()->actions(), false),
+             (QStringList{"Datei/Teilnehmer", "Drucken", "Einstellungen", "Ergebnis", "Urkunde"}));
+    QCOMPARE(Captions(f.Get<QMenu>("DateiTeilnehmer1")->actions(), false),
+             (QStringList{"Neuer Teilnehmer", "Teilnehmerdaten ändern", "Teilnehmerdaten löschen",
+                          "Alte Datei laden", "Neue Datei erstellen"}));
+    QCOMPARE(Captions(f.Get<QMenu>("Drucken1")->actions(), false),
+             (QStringList{"Teilnehmerliste", "Einzelner Teilnehmer", "Alle Teiln. einzeln",
+                          "Gesamtergebnis", "Nur Baubewertung", "Gesamtflugbewertung",
+                          "Pflichtwertung", "Kuerwertung"}));
+    QCOMPARE(f.Get<QMenu>("Durchgnge1")->actions().size(), 8);
+    QCOMPARE(f.Get<QMenu>("Ergebnis1")->actions().size(), 5);
+    for (const char* name :
+         {"Neu1", "ndern1", "Lschen1", "Teilnehmerliste1", "EinzelnerTeilmehmer1",
+          "AlleTeilneinzeln1", "Gesamtergnis1", "Baubewertung1", "Pflichtwertung", "Kuerwertung",
+          "Fluggesamtwertung", "Gesamtergebnis1", "Urkunde1"}) {
+        QVERIFY2(f.Action(name) != nullptr, name);
+    }
+}
+
+// The sheet laid out for the configured counts: the total column's left edge and the
+// tops of "Summe", the bonus row, the extra-point row and "Gesamtsumme" (-1: hidden).
+void LayoutTest::sheetRowsAndTotalColumn_data() {
+    QTest::addColumn<int>("items");
+    QTest::addColumn<int>("judges");
+    QTest::addColumn<int>("bonus");
+    QTest::addColumn<int>("extra");
+    QTest::addColumn<int>("totalLeft");
+    QTest::addColumn<int>("sumTop");
+    QTest::addColumn<int>("bonusTop");
+    QTest::addColumn<int>("extraTop");
+    QTest::addColumn<int>("grandTop");
+    QTest::newRow("8 items, bonus, extras") << 8 << 5 << 10 << 1 << 674 << 216 << 240 << 264 << 288;
+    QTest::newRow("8 items, neither") << 8 << 5 << 0 << 0 << 674 << 216 << -1 << -1 << 240;
+    QTest::newRow("extras only") << 8 << 5 << 0 << 1 << 674 << 216 << -1 << 240 << 264;
+    QTest::newRow("four judges") << 3 << 4 << 10 << 1 << 626 << 96 << 120 << 144 << 168;
+    QTest::newRow("one judge, one item") << 1 << 1 << 0 << 0 << 482 << 48 << -1 << -1 << 72;
+    QTest::newRow("fifteen items") << 15 << 5 << 10 << 1 << 674 << 384 << 408 << 432 << 456;
+}
+
+void LayoutTest::sheetRowsAndTotalColumn() {
+    QFETCH(int, items);
+    QFETCH(int, judges);
+    QFETCH(int, bonus);
+    QFETCH(int, extra);
+    QFETCH(int, totalLeft);
+    QFETCH(int, sumTop);
+    QFETCH(int, bonusTop);
+    QFETCH(int, extraTop);
+    QFETCH(int, grandTop);
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir(), QString(), BuildOnlyConfig(items, judges, bonus, extra).c_str());
+    f.Start();
+    for (const char* name : {"Summe_s", "Bonus_Label", "Zusatzpunkte_s", "Gesamtsumme_s"}) {
+        QCOMPARE(DesignedLeftOf(f.Get<QLabel>(name)), totalLeft);
+    }
+    QCOMPARE(f.Get("Summe_t")->y(), sumTop);
+    QCOMPARE(f.Get("Summe_s")->y(), sumTop);
+    QCOMPARE(f.Get("Label42")->y(), sumTop);
+    QCOMPARE(f.Shown("CheckBox1"), bonusTop >= 0);
+    QCOMPARE(f.Shown("Bonus_Label"), bonusTop >= 0);
+    if (bonusTop >= 0)
+        QCOMPARE(f.Get("CheckBox1")->y(), bonusTop);
+    for (const char* name : {"Zusatzpunkte_t", "Edit91", "Edit92", "Edit93", "Zusatzpunkte_s"}) {
+        QCOMPARE(f.Shown(name), extraTop >= 0);
+        if (extraTop >= 0)
+            QCOMPARE(f.Get(name)->y(), extraTop);
+    }
+    QCOMPARE(f.Get("Gesamtsumme_t")->y(), grandTop);
+    QCOMPARE(f.Get("Gesamtsumme_s")->y(), grandTop);
+    for (int j = 1; j <= 5; ++j) {
+        QCOMPARE(f.Shown(QStringLiteral("Punkt_W%1").arg(j)), j <= judges);
+        QCOMPARE(f.Shown(QStringLiteral("Label%1").arg(41 + j)), j <= judges);
+        QCOMPARE(f.Shown(QStringLiteral("Edit%1").arg(15 + 15 * (j - 1) + 1)), j <= judges);
+    }
+    for (int i = 1; i <= 15; ++i) {
+        QCOMPARE(f.Shown(QStringLiteral("Edit%1").arg(i)), i <= items);
+        QCOMPARE(f.Shown(QStringLiteral("Label%1").arg(i)), i <= items);
+    }
+}
+
+void LayoutTest::fourJudgesShadeNothing() {
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir(), QString(), BuildOnlyConfig(3, 4, 0, 0).c_str());
+    WriteContest(f.StartPath(), f.Path("vier.dat"), [](ContestState& s) {
+        AddParticipant(s, "Dora", [](TParticipant& p) {
+            for (int j = 1; j <= 4; ++j)
+                p.BuildPoints[1][j] = j;
+        });
+    });
+    f.Start();
+    f.OpenContest(f.Path("vier.dat"));
+    f.Click("BitBtn4");
+    const QColor normal = f.Form().palette().color(QPalette::Button);
+    for (int j = 1; j <= 4; ++j) {
+        QCOMPARE(f.Get(QStringLiteral("Label%1").arg(41 + j))->palette().color(QPalette::Window),
+                 normal);
+    }
+    QCOMPARE(f.Text("Summe_s"), QStringLiteral("  100.0"));  // (1 + 2 + 3 + 4) · 10
+}
+
+void LayoutTest::tabOrder() {
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir(), QString(), BuildOnlyConfig(2, 2, 10, 1).c_str());
+    f.Start();
+    TForm1& form = f.Form();
+    QStringList order;
+    QWidget* w = f.Get("ComboBox1");
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&form) &&
+            !w->objectName().isEmpty()) {
+            order << w->objectName();
+        }
+        w = w->nextInFocusChain();
+    } while (w != f.Get("ComboBox1"));
+    QCOMPARE(order, (QStringList{"ComboBox1", "Edit1", "Edit2", "Edit16", "Edit31", "Edit17",
+                                 "Edit32", "CheckBox1", "Edit91", "Edit92", "Edit93", "BitBtn2",
+                                 "BitBtn4", "BitBtn1", "BitBtn3", "Button_Bau"}));
+}
+
+// The menus "Einstellungen" and "Ergebnis" follow the configured sections.
+void LayoutTest::menusFollowConfiguration_data() {
+    QTest::addColumn<QString>("counts");  // build, compulsory rounds, free rounds
+    QTest::addColumn<QStringList>("roundChoices");
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("2 compulsory, no free")
+        << "1 2 0" << QStringList{"1 Pflicht", "2 Pflicht"}
+        << QStringList{"Ergebnis Baubewertung", "Ergebnis Pflicht", "Gesamtergebnis"};
+    QTest::newRow("3 and 3") << "1 3 3"
+                             << QStringList{"1 Pflicht",       "2 Pflicht",       "3 Pflicht",
+                                            "1Pflicht, 1 Kür", "2Pflicht, 1 Kür", "2Pflicht, 2 Kür",
+                                            "3Pflicht, 1 Kür", "3Pflicht, 2 Kür"}
+                             << QStringList{"Ergebnis Baubewertung", "Ergebnis Pflicht",
+                                            "Ergebnis Kür", "Gesamtflugwertung", "Gesamtergebnis"};
+    QTest::newRow("free only") << "1 0 2" << QStringList{}
+                               << QStringList{"Ergebnis Baubewertung", "Ergebnis Kür",
+                                              "Gesamtergebnis"};
+    QTest::newRow("nothing") << "0 0 0" << QStringList{} << QStringList{"Gesamtergebnis"};
+}
+
+void LayoutTest::menusFollowConfiguration() {
+    QFETCH(QString, counts);
+    QFETCH(QStringList, roundChoices);
+    QFETCH(QStringList, results);
+    const QStringList n = counts.split(' ');
+    MainWindowFixture f;
+    const std::string config = "Test\nBaubewertung\n" + n[0].toStdString() +
+                               " 3 5 10 1 Bau\nPflicht\n" + n[1].toStdString() +
+                               " 2 5 10 1 Pflicht\nK\xFCr\n" + n[2].toStdString() +
+                               " 2 4 0 0 K\xFCr\n1 2 3\n1 2\n3 4\n";
+    WriteContestSetup(f.Dir(), QString(), config.c_str());
+    f.Start();
+    QCOMPARE(Captions(f.Get<QMenu>("Durchgnge1")->actions(), true), roundChoices);
+    QCOMPARE(Captions(f.Get<QMenu>("Ergebnis1")->actions(), true), results);
+}
+
+void LayoutTest::demoContestPicture() {
+    MainWindowFixture f;
+    const QDir demo(QStringLiteral(QM7_DEMO_DIR));
+    for (const QString& name : demo.entryList(QDir::Files)) {
+        QFile::copy(demo.filePath(name), f.Path(name));
+    }
+    if (!QFile::exists(f.Path("demo.dat")))
+        QSKIP("the demo contest is not there");
+    f.Dir().writeLines("qm7save.txt", "   2   1   1   0   1\n");
+    f.Start();
+    f.OpenContest(f.Path("demo.dat"));
+    QVERIFY(f.State().ParticipantCount > 0);
+    QVERIFY(f.Dialogs().Messages().isEmpty());
+    f.Form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.Form()));
+    const QImage picture = f.Form().grab().toImage();
+    QCOMPARE(picture.width(), 780);
+    // The sheet is drawn: the points field of row 1, judge 1 is not the window colour.
+    const QPoint field = f.Get("Edit16")->mapTo(&f.Form(), QPoint(3, 3));
+    QVERIFY(picture.pixelColor(field) != f.Form().palette().color(QPalette::Window));
+    const QByteArray directory = qgetenv("QM7_SCREENSHOT_DIR");
+    if (!directory.isEmpty()) {
+        QVERIFY(picture.save(QString::fromLocal8Bit(directory) + "/qm7_main_demo.png"));
+    }
+}
+
+QTEST_MAIN(LayoutTest)
+#include "LayoutTest.moc"
