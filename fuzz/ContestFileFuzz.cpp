@@ -27,32 +27,39 @@ TContestConfig ConfigNumber(int number) {
         c.FreeItems = fi;
         c.FreeJudges = fj;
     };
+    // Small without free rounds, full size, smallest, free rounds only.
     switch (number % 4) {
         case 0:
             set(1, 2, 3, 1, 2, 3, 0, 1, 1);
-            break;  // small, no free rounds
+            break;
         case 1:
             set(1, 15, 5, 3, 15, 5, 3, 15, 5);
-            break;  // full size
+            break;
         case 2:
             set(0, 1, 1, 0, 1, 1, 0, 1, 1);
-            break;  // smallest
+            break;
         default:
             set(1, 3, 5, 0, 1, 1, 2, 2, 4);
-            break;  // free rounds only
+            break;
     }
     return c;
 }
 
-std::unique_ptr<ContestState> NewState(int configNumber, int currentNumber) {
-    auto state = std::make_unique<ContestState>();
-    AllocateParticipants(*state);
-    state->Config = ConfigNumber(configNumber);
-    state->ParticipantCount = 1;
-    state->Participants[1].Name = "vorher";
-    state->CurrentNumber = currentNumber;
-    state->CurrentParticipant.Name = "Arbeitskopie";
-    return state;
+// Puts a state into the same known condition before every input. The states are kept
+// between inputs, so that no run pays for fresh pages of a large allocation.
+void Reset(ContestState& state, int configNumber, int currentNumber) {
+    AllocateParticipants(state);
+    state.Config = ConfigNumber(configNumber);
+    state.ParticipantCount = 1;
+    state.Participants[1].Name = "vorher";
+    state.CurrentNumber = currentNumber;
+    state.CurrentParticipant.Name = "Arbeitskopie";
+    state.RefreshRequest = RefreshNothing;
+}
+
+ContestState& KeptState(int which) {
+    static const std::unique_ptr<ContestState[]> states(new ContestState[3]);
+    return states[which];
 }
 
 }  // namespace
@@ -64,28 +71,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const int currentNumber = static_cast<int>(data[1] % 64) - 4;
     const std::string bytes(reinterpret_cast<const char*>(data) + 2, size - 2);
 
-    auto state = NewState(configNumber, currentNumber);
-    const FileStatus status = ParseContestFile(*state, bytes);
+    ContestState& state = KeptState(0);
+    Reset(state, configNumber, currentNumber);
+    const FileStatus status = ParseContestFile(state, bytes);
     if (!status) {
         FUZZ_CHECK(!status.message.empty());
-        const auto untouched = NewState(configNumber, currentNumber);
-        FUZZ_CHECK(state->ParticipantCount == 1);
-        FUZZ_CHECK(state->CurrentNumber == currentNumber);
-        FUZZ_CHECK(state->Participants == untouched->Participants);
-        FUZZ_CHECK(state->CurrentParticipant == untouched->CurrentParticipant);
+        ContestState& untouched = KeptState(1);
+        Reset(untouched, configNumber, currentNumber);
+        FUZZ_CHECK(state.ParticipantCount == 1);
+        FUZZ_CHECK(state.CurrentNumber == currentNumber);
+        FUZZ_CHECK(state.RefreshRequest == RefreshNothing);
+        // Slot 1 held a participant, slot 2 was empty; a partly taken over table shows there.
+        for (int slot : {1, 2, MaxParticipants}) {
+            FUZZ_CHECK(state.Participants[slot] == untouched.Participants[slot]);
+        }
+        FUZZ_CHECK(state.CurrentParticipant == untouched.CurrentParticipant);
         return 0;
     }
-    FUZZ_CHECK(state->ParticipantCount >= 0 && state->ParticipantCount <= MaxParticipants);
-    FUZZ_CHECK(state->CurrentNumber >= 0 && state->CurrentNumber <= state->ParticipantCount);
+    FUZZ_CHECK(state.ParticipantCount >= 0 && state.ParticipantCount <= MaxParticipants);
+    FUZZ_CHECK(state.CurrentNumber >= 0 && state.CurrentNumber <= state.ParticipantCount);
 
     std::string written;
-    FUZZ_CHECK(FormatContestFile(*state, " QM7 - fuzz", written));
-    auto reread = NewState(configNumber, 0);
-    const FileStatus again = ParseContestFile(*reread, written);
-    FUZZ_CHECK(again);
-    FUZZ_CHECK(reread->ParticipantCount == state->ParticipantCount);
+    FUZZ_CHECK(FormatContestFile(state, " QM7 - fuzz", written));
+    ContestState& reread = KeptState(2);
+    Reset(reread, configNumber, 0);
+    FUZZ_CHECK(ParseContestFile(reread, written));
+    FUZZ_CHECK(reread.ParticipantCount == state.ParticipantCount);
     std::string rewritten;
-    FUZZ_CHECK(FormatContestFile(*reread, " QM7 - fuzz", rewritten));
+    FUZZ_CHECK(FormatContestFile(reread, " QM7 - fuzz", rewritten));
     FUZZ_CHECK(rewritten == written);
     return 0;
 }

@@ -1,7 +1,7 @@
 // Loading a contest file into the participant table, and the backup copy made on load.
 #include <QFile>
 #include <QFileInfo>
-#include <memory>
+#include <vector>
 
 #include "AtomicSave.h"
 #include "ContestFile.h"
@@ -12,8 +12,6 @@
 namespace qm7 {
 
 namespace {
-
-using ParticipantTable = OneBased<TParticipant, MaxParticipants>;
 
 // Reads the values of a block through the shared text reader. After a malformed
 // number every further read is skipped and the block counts as failed.
@@ -64,15 +62,19 @@ QString LocalPath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-// Reads the file at path and parses it; bytes receives what was read.
-FileStatus LoadContestBytes(ContestState& state, const std::string& path, std::string& bytes) {
-    const QString localPath = LocalPath(path);
-    if (!QFileInfo::exists(localPath)) {
+// Reads the file at path and parses it; bytes receives what was read. The file is
+// parsed where Qt read it, without a second copy.
+FileStatus LoadContestBytes(ContestState& state, const std::string& path, QByteArray& bytes) {
+    QFile file(LocalPath(path));
+    if (!file.exists())
         return FileStatus::Failure(" Datei " + path + " nicht gefunden!");
-    }
-    if (!ReadWholeFile(localPath, bytes))
+    if (!file.open(QIODevice::ReadOnly))
         return FileStatus::Failure(ReadErrorMessage(path));
-    return ParseContestFile(state, bytes);
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return FileStatus::Failure(ReadErrorMessage(path));
+    return ParseContestFile(
+        state, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 bool IsSameFile(const QString& a, const QString& b) {
@@ -93,12 +95,12 @@ FileStatus ParseContestFile(ContestState& state, std::string_view bytes) {
     }
     count = std::max(count, 0);
 
-    // Read into a table of its own, taken over only when the whole file was read.
+    // Read into records of their own (on the heap, only as many as the file holds),
+    // taken over only when the whole file was read.
     const ContestFileShape shape = ContestFileShape::Of(state.Config);
-    auto table = std::make_unique<ParticipantTable>();
+    std::vector<TParticipant> table(static_cast<std::size_t>(count));
     BlockReader blocks(reader);
-    for (int n = 1; n <= count; ++n) {
-        TParticipant& p = (*table)[n];
+    for (TParticipant& p : table) {
         VisitParticipantBlock(blocks, p, shape);
         if (!blocks.ok())
             return FileStatus::Failure(InvalidNumberMessage);
@@ -108,7 +110,14 @@ FileStatus ParseContestFile(ContestState& state, std::string_view bytes) {
         return FileStatus::Failure(" Die Datei ist unvollständig und wurde nicht geladen!");
     }
 
-    state.Participants = std::move(*table);
+    // Slots above the count keep nothing of an earlier contest.
+    for (int n = 1; n <= MaxParticipants; ++n) {
+        if (n <= count) {
+            state.Participants[n] = std::move(table[static_cast<std::size_t>(n - 1)]);
+        } else {
+            state.Participants[n] = TParticipant{};
+        }
+    }
     state.ParticipantCount = count;
     state.CurrentNumber = std::clamp(state.CurrentNumber, 0, count);
     if (state.CurrentNumber >= 1) {
@@ -120,12 +129,12 @@ FileStatus ParseContestFile(ContestState& state, std::string_view bytes) {
 }
 
 FileStatus LoadContestFile(ContestState& state, const std::string& path) {
-    std::string bytes;
+    QByteArray bytes;
     return LoadContestBytes(state, path, bytes);
 }
 
 FileStatus ReadContestFile(ContestState& state, const QString& backupDirectory) {
-    std::string bytes;
+    QByteArray bytes;
     const FileStatus status = LoadContestBytes(state, state.ContestFileName, bytes);
     if (!status)
         return status;
@@ -134,7 +143,9 @@ FileStatus ReadContestFile(ContestState& state, const QString& backupDirectory) 
     // The backup holds the file as it was loaded; a failed backup is not reported.
     const QString backupPath = PathIn(backupDirectory, QString::fromLatin1(BackupFileName));
     if (!IsSameFile(LocalPath(state.ContestFileName), backupPath)) {
-        SaveFileAtomically(backupPath, bytes, BackupFileName);
+        SaveFileAtomically(
+            backupPath, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+            BackupFileName);
     }
     return status;
 }

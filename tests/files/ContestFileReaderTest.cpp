@@ -241,7 +241,7 @@ TEST(ContestFileReader, EveryTruncationLoadsOrChangesNothing) {
                             status.message == "Ungültige numerische Eingabe")
                     << status.message;
                 ExpectUnchanged(*before, *state);
-            } else if (length <= lastValueEnd && file[length - 1] == '-') {
+            } else if (length >= 1 && length <= lastValueEnd && file[length - 1] == '-') {
                 EXPECT_EQ(status.message, "Ungültige numerische Eingabe");
                 ExpectUnchanged(*before, *state);
             } else {

@@ -6,8 +6,9 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
-#include <chrono>
 #include <clocale>
+#include <ctime>
+#include <limits>
 
 #include "ContestFile.h"
 #include "ContestFileTestSupport.h"
@@ -261,7 +262,8 @@ TEST(ContestFileWriter, ValueWithoutTextIsRefused) {
     EXPECT_EQ(ReadBytes(dir.filePath("alt.dat")), "0\r\n");
 }
 
-// Timed only in optimised builds without sanitizers.
+// Timed only in optimised builds without sanitizers. The time is the process's CPU
+// time, so that other programs on a busy machine do not count.
 #if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
 TEST(ContestFileWriter, FullSizeSaveAndLoadAreFast) {
     TempDir dir;
@@ -271,16 +273,20 @@ TEST(ContestFileWriter, FullSizeSaveAndLoadAreFast) {
     state->CurrentNumber = 1;
     state->ContestFileName = LocalName(dir.filePath("voll.dat"));
     state->ContestFileOpen = true;
-    auto best = std::chrono::nanoseconds::max();
+    auto cpuMicros = [] {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return now.tv_sec * 1000000LL + now.tv_nsec / 1000;
+    };
+    long long best = std::numeric_limits<long long>::max();
     for (int run = 0; run < 5; ++run) {
-        const auto start = std::chrono::steady_clock::now();
+        const long long start = cpuMicros();
         ASSERT_TRUE(WriteContestFile(*state));
         ASSERT_TRUE(LoadContestFile(*state, state->ContestFileName));
-        best = std::min(best, std::chrono::steady_clock::now() - start);
+        best = std::min(best, cpuMicros() - start);
     }
     EXPECT_EQ(state->ParticipantCount, MaxParticipants);
-    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(best).count();
-    RecordProperty("save_and_load_us", static_cast<int>(micros));
-    EXPECT_LT(micros, 16000);
+    RecordProperty("save_and_load_cpu_us", static_cast<int>(best));
+    EXPECT_LT(best, 16000);
 }
 #endif
