@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "ApplicationSetup.h"
 #include "ContestModel.h"
 #include "QtDialogs.h"
 #include "TForm1.h"
@@ -12,7 +13,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("QM7"));
+    qm7::SetUpApplication(application);
 
     auto state = std::make_unique<qm7::ContestState>();
     qm7::QtDialogs dialogs;

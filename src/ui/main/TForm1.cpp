@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QShowEvent>
+#include <QTimer>
 
 #include "Dialogs.h"
 
@@ -54,6 +56,7 @@ bool TForm1::event(QEvent* event) {
             break;
         case QEvent::WindowActivate: {
             const bool handled = QMainWindow::event(event);
+            everActivated_ = true;
             // While the open command runs, activations belong to its own dialogs.
             if (inDatei_)
                 return handled;
@@ -67,6 +70,20 @@ bool TForm1::event(QEvent* event) {
             break;
     }
     return QMainWindow::event(event);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Without a window manager the window may never be activated; shown once, it is
+    // treated as activated.
+    if (!event->spontaneous() && !everActivated_) {
+        QTimer::singleShot(0, this, [this] {
+            if (!everActivated_) {
+                everActivated_ = true;
+                FormActivate();
+            }
+        });
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

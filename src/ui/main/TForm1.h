@@ -111,6 +111,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -148,6 +149,7 @@ private:
     bool inDatei_ = false;                  // the open command is running
     bool fileDialogOpen_ = false;           // our own file dialog is up
     bool deactivatedByFileDialog_ = false;  // the last deactivation came from it
+    bool everActivated_ = false;
 
 public:
     // Controls addressed by the code (all others are found by objectName).

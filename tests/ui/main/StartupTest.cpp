@@ -10,6 +10,7 @@ class StartupTest : public QObject {
 private slots:
     void firstStartInEmptyDirectory();
     void activationOffersOpenDialogWithoutStacking();
+    void showingWindowOffersDialogOnce();
     void configurationSetsButtonsAndPrintMenu_data();
     void configurationSetsButtonsAndPrintMenu();
     void sheetListsFirstCatalogueEntries();
@@ -76,6 +77,23 @@ void StartupTest::activationOffersOpenDialogWithoutStacking() {
     f.Send(QEvent::WindowDeactivate);
     f.Activate();
     QCOMPARE(f.Dialogs().OpenDialogsShown(), 2);
+}
+
+void StartupTest::showingWindowOffersDialogOnce() {
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir());
+    WriteContest(f.StartPath(), f.Path("verein.dat"), ThreeParticipants);
+    f.Start();
+    // A real file dialog deactivates the window while it is open.
+    f.Dialogs().WhileFileDialogOpen = [&] { f.Send(QEvent::WindowDeactivate); };
+    f.Dialogs().QueueOpenFile(f.Path("verein.dat"));
+    f.Form().show();
+    QTRY_COMPARE(f.Dialogs().OpenDialogsShown(), 1);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.Form()));
+    for (int n = 0; n < 5; ++n)
+        QCoreApplication::processEvents();
+    QCOMPARE(f.Dialogs().OpenDialogsShown(), 1);
+    QCOMPARE(f.State().ParticipantCount, 3);
 }
 
 // Configurations: build on/off, compulsory and free rounds; the section buttons and the

@@ -1,0 +1,22 @@
+#include "ApplicationSetup.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace qm7 {
+
+void SetUpApplication(QApplication& application) {
+    QApplication::setApplicationName(QStringLiteral("QM7"));
+    // Buttons and labels of the file and print dialogs in German, where Qt's
+    // translations are installed; otherwise they stay in English.
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_de"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
+
+}  // namespace qm7
