@@ -9,13 +9,22 @@ namespace qm7 {
 namespace {
 
 std::string ToFixedChars(double value, int precision) {
-    // Room for 309 integer digits, a sign, a point and the decimals.
-    std::string buffer(static_cast<std::size_t>(330 + precision), '\0');
-    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, precision);
+    // Room for 309 integer digits, a sign, a point and the decimals; on the stack for
+    // the usual few decimals.
+    constexpr int StackDecimals = 64;
+    char stackBuffer[340 + StackDecimals];
+    std::string heapBuffer;
+    char* first = stackBuffer;
+    std::size_t size = sizeof stackBuffer;
+    if (precision > StackDecimals) {
+        heapBuffer.resize(static_cast<std::size_t>(340 + precision));
+        first = heapBuffer.data();
+        size = heapBuffer.size();
+    }
+    auto [end, error] =
+        std::to_chars(first, first + size, value, std::chars_format::fixed, precision);
     if (error != std::errc{}) return "0";
-    buffer.resize(static_cast<std::size_t>(end - buffer.data()));
-    return buffer;
+    return std::string(first, end);
 }
 
 // Adds one unit in the last digit of an unsigned decimal text ("9.9" -> "10.0").
