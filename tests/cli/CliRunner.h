@@ -31,16 +31,21 @@ inline CliRun RunCli(const QString& workingDirectory, const QStringList& argumen
     return run;
 }
 
-// Copies every file of the fixture folder `name` into target.
-inline bool CopyFixture(const QString& name, const QString& target) {
-    const QDir source(QStringLiteral(QM7_CLI_FIXTURES) + QLatin1Char('/') + name);
+// Copies the named files (all files when none are named) of folder into target.
+inline bool CopyFiles(const QString& folder, const QString& target, const QStringList& names = {}) {
+    const QDir source(folder);
     if (!source.exists())
         return false;
-    for (const QString& file : source.entryList(QDir::Files)) {
+    for (const QString& file : names.isEmpty() ? source.entryList(QDir::Files) : names) {
         if (!QFile::copy(source.filePath(file), QDir(target).filePath(file)))
             return false;
     }
     return true;
+}
+
+// Copies every file of the fixture folder `name` into target.
+inline bool CopyFixture(const QString& name, const QString& target) {
+    return CopyFiles(QStringLiteral(QM7_CLI_FIXTURES) + QLatin1Char('/') + name, target);
 }
 
 inline std::string ReadBytes(const QString& path) {

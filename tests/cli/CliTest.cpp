@@ -185,6 +185,29 @@ TEST_F(CliTest, RewriteStoresTheRecomputedValues) {
     EXPECT_EQ(SplitLines(Run({"ranking", "gesamt", "neu.dat"}).out), ClubOverall);
 }
 
+// The demo contest was computed with all rounds counted; rewritten under the demo's
+// configuration it must come out unchanged, so its stored values agree with its settings.
+TEST(CliDemo, DemoContestIsConsistentWithTheDemoSettings) {
+    TempDir dir;
+    ASSERT_TRUE(CopyFiles(QStringLiteral(QM7_DEMO_DIR), dir.path(),
+                          {"qm7.ini", "bau_koeff.ini", "flug_koeff.ini", "demo.dat"}));
+    const CliRun rewrite =
+        RunCli(dir.path(), {"rewrite", "demo.dat", "neu.dat", "--rounds", "3", "2"});
+    ASSERT_EQ(rewrite.exitCode, 0) << rewrite.err;
+    EXPECT_EQ(rewrite.err, "");
+    const std::string demo = ReadBytes(dir.filePath("demo.dat"));
+    const std::string written = ReadBytes(dir.filePath("neu.dat"));
+    const std::size_t trailer = demo.rfind("\r\n QM7 - ");
+    ASSERT_NE(trailer, std::string::npos);
+    EXPECT_EQ(written.substr(0, trailer), demo.substr(0, trailer));
+    EXPECT_EQ(demo.substr(0, 4), "12\r\n");
+
+    const CliRun ranking =
+        RunCli(dir.path(), {"ranking", "gesamt", "demo.dat", "--rounds", "3", "2"});
+    EXPECT_EQ(ranking.exitCode, 0) << ranking.err;
+    EXPECT_EQ(SplitLines(ranking.out).size(), 14u);
+}
+
 TEST_F(CliTest, WithoutCataloguesStoredValuesStayAndAHintIsGiven) {
     Use("example", "example.dat");
     ASSERT_TRUE(QFile::remove(dir_.filePath("flug_koeff.ini")));
