@@ -43,6 +43,7 @@ void TForm1::Datei() {
 
     const QFileInfo file(*chosen);
     const QString path = file.absoluteFilePath();
+    const std::string previousFile = state_.ContestFileName;
     state_.ContestFileName = ToFileSystem(path);
     Panel2->setText(path);
     dataDirectory_ = file.absolutePath();
@@ -55,8 +56,14 @@ void TForm1::Datei() {
     if (!state_.CataloguesLoaded)
         ReadKFactorCatalogues(state_);
     const FileStatus loaded = ReadContestFile(state_);
-    if (!loaded)
+    if (!loaded) {
+        // The table still holds the contest open before; its saves keep going to its file.
+        if (state_.ContestFileOpen) {
+            state_.ContestFileName = previousFile;
+            Panel2->setText(QFile::decodeName(QByteArray::fromStdString(previousFile)));
+        }
         ShowFileStatusMessage(loaded.message);
+    }
     RecomputeAllParticipants(state_);
     ComputeScores(state_);
     ShowRound(state_.SheetInput.Section, state_.SheetInput.Round);

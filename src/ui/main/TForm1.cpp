@@ -43,10 +43,6 @@ void TForm1::ConnectWindows(QWidget* form2, QWidget* form3, QWidget* form4) {
     form4_ = form4;
 }
 
-QWidget* TForm1::Find(const char* name) const {
-    return findChild<QWidget*>(QString::fromLatin1(name));
-}
-
 bool TForm1::event(QEvent* event) {
     switch (event->type()) {
         case QEvent::WindowDeactivate:

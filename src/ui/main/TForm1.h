@@ -134,7 +134,6 @@ private:
     void SetItemRow(int row, int entry);
     void ShadeDroppedJudges(int judges, int low, int high);
     void ShowFileStatusMessage(const std::string& message);
-    QWidget* Find(const char* name) const;
 
     ContestState& state_;
     Dialogs& dialogs_;

@@ -2,6 +2,7 @@
 // "&Abbruch", "&Löschen", "&Speichern", faulty input, item numbers, the section choice,
 // the round menu, and the messages without a participant or a contest file.
 #include "MainWindowFixture.h"
+#include "SheetTexts.h"
 #include "Windows1252.h"
 
 using namespace qm7;
@@ -43,6 +44,9 @@ const QString FaultyData = QStringLiteral(" fehlerhafte Daten!");
 class SheetTest : public QObject {
     Q_OBJECT
 private slots:
+    void numberTexts_data();
+    void numberTexts();
+    void largePointsShownWhole();
     void computeShowsSumsAndShadesDroppedJudges();
     void bonusBoxComputes();
     void typedPointsAccepted_data();
@@ -64,6 +68,65 @@ private slots:
     void withoutCatalogues();
     void characterOutsideCodePageRefused();
 };
+
+// The texts of the numbers on the sheet and in the status line.
+void SheetTest::numberTexts_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("points 7.5") << "points" << 7.5 << "7.5";
+    QTest::newRow("points 10") << "points" << 10.0 << "10.0";
+    QTest::newRow("points 7.25") << "points" << 7.25 << "7.3";
+    QTest::newRow("points -0.04") << "points" << -0.04 << "0.0";
+    QTest::newRow("points 9999.96") << "points" << 9999.96 << "10000.0";
+    QTest::newRow("points 12345.6") << "points" << 12345.6 << "12346.0";
+    QTest::newRow("points 99999.5") << "points" << 99999.5 << "100000.0";
+    QTest::newRow("points 123456.78") << "points" << 123456.78 << "123456.8";
+    QTest::newRow("points -12345.4") << "points" << -12345.4 << "-12345.0";
+    QTest::newRow("extra 5") << "extra" << 5.0 << " 5";
+    QTest::newRow("extra 12") << "extra" << 12.0 << "12";
+    QTest::newRow("extra 2.5") << "extra" << 2.5 << " 3";
+    QTest::newRow("extra 123") << "extra" << 123.0 << "123";
+    QTest::newRow("sum 81.5") << "sum" << 81.5 << "   81.5";
+    QTest::newRow("sum -50") << "sum" << -50.0 << "  -50.0";
+    QTest::newRow("sum 12345678") << "sum" << 12345678.0 << "12345678.0";
+    QTest::newRow("K 1") << "k" << 1.0 << " 1";
+    QTest::newRow("K 1.5") << "k" << 1.5 << " 1.5";
+    QTest::newRow("K 0.1") << "k" << 0.1 << " 0.1";
+    QTest::newRow("K 1e20") << "k" << 1e20 << " 1E20";
+    QTest::newRow("K 0.00001") << "k" << 0.00001 << " 1E-5";
+    QTest::newRow("status 152") << "status" << 152.0 << "152.0";
+    QTest::newRow("status 233.5") << "status" << 233.5 << "233.5";
+    QTest::newRow("status 123456.7") << "status" << 123456.7 << "123457.0";
+}
+
+void SheetTest::numberTexts() {
+    QFETCH(QString, kind);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    std::string shown;
+    if (kind == "points")
+        shown = PointsText(value);
+    if (kind == "extra")
+        shown = ExtraPointsText(value);
+    if (kind == "sum")
+        shown = SumText(value);
+    if (kind == "k")
+        shown = KValueText(value);
+    if (kind == "status")
+        shown = StatusTotalText(value);
+    QCOMPARE(QString::fromStdString(shown), text);
+}
+
+void SheetTest::largePointsShownWhole() {
+    MainWindowFixture f;
+    OpenAnna(f);
+    f.Type("Edit16", "1234567.89");
+    f.Click("BitBtn4");
+    f.Click("BitBtn2");
+    f.Click("BitBtn3");  // shows the sheet from the working copy
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("1234567.9"));
+}
 
 void SheetTest::computeShowsSumsAndShadesDroppedJudges() {
     MainWindowFixture f;

@@ -23,6 +23,7 @@ private slots:
     void savedParticipantLimitedByContest();
     void openingContest();
     void openingMissingContest();
+    void failedOpenKeepsSavingToOpenContest();
     void newContestFile();
     void newContestFileThatCannotBeCreated();
     void closingAndRestartingRestoresState();
@@ -348,6 +349,23 @@ void StartupTest::openingMissingContest() {
     f.Send(QEvent::WindowDeactivate);
     f.Activate();
     QCOMPARE(f.Dialogs().OpenDialogsShown(), 2);
+}
+
+void StartupTest::failedOpenKeepsSavingToOpenContest() {
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir());
+    WriteContest(f.StartPath(), f.Path("verein.dat"), ThreeParticipants);
+    f.Start();
+    f.OpenContest(f.Path("verein.dat"));
+    f.Dialogs().QueueOpenFile(f.Path("fehlt.dat"));
+    f.Trigger("AlteDateiladen1");
+    QCOMPARE(f.Dialogs().Messages().size(), 1);
+    QCOMPARE(f.Text("Panel2"), f.Path("verein.dat"));
+    QFile::remove(f.Path("verein.dat"));
+    f.Click("BitBtn2");
+    QVERIFY(QFile::exists(f.Path("verein.dat")));
+    QVERIFY(!QFile::exists(f.Path("fehlt.dat")));
+    QCOMPARE(f.State().ParticipantCount, 3);
 }
 
 void StartupTest::newContestFile() {
