@@ -1,11 +1,43 @@
 // The seven radio buttons that choose the section and round shown on the score sheet.
+#include <QGroupBox>
 #include <QRadioButton>
 
 #include "ScoreComputation.h"
 #include "SectionCounts.h"
+#include "SheetGeometry.h"
 #include "TForm1.h"
 
 namespace qm7 {
+
+void TForm1::CreateSectionButtons() {
+    RadioGroup1 = new QGroupBox(QStringLiteral("Eingabe"), client_);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->setFont(SectionButtonFont());
+    RadioGroup1->setGeometry(32, 0, 150, 136);
+    // The frame runs through the middle of the title, leaving the designed button
+    // positions inside it.
+    RadioGroup1->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }"));
+    const auto radio = [this](const char* name, const QString& caption, int top) {
+        auto* b = new QRadioButton(caption, RadioGroup1);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFont(SectionButtonFont());
+        b->setGeometry(40 - 32, top, 136, 17);  // designed at left 40 of the window
+        connect(b, &QRadioButton::toggled, this,
+                [this, b](bool checked) { OnSectionButtonToggled(b, checked); });
+        return b;
+    };
+    Button_Bau = radio("Button_Bau", QStringLiteral("Baubewertung"), 16);
+    Button_pflicht1 = radio("Button_pflicht1", QStringLiteral("Pflicht 1"), 32);
+    Button_Pflicht2 = radio("Button_Pflicht2", QStringLiteral("Pflicht 2"), 48);
+    Button_Pflicht3 = radio("Button_Pflicht3", QStringLiteral("Pflicht 3"), 64);
+    Button_Kuer1 = radio("Button_Kuer1", QStringLiteral("Kür 1"), 80);
+    Button_Kuer2 = radio("Button_Kuer2", QStringLiteral("Kür 2"), 96);
+    Button_Kuer3 = radio("Button_Kuer3", QStringLiteral("Kür 3"), 112);
+    const QSignalBlocker quiet(Button_Bau);
+    Button_Bau->setChecked(true);  // selected at design, without running its handler
+}
 
 void TForm1::FillSheetInput(int section) {
     const TContestConfig& c = state_.Config;

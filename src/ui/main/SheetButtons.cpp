@@ -1,15 +1,39 @@
 // The score sheet's buttons "&Berechnen", "&Speichern", "&Abbruch", "&Löschen" and the
 // "Bonus" box.
 #include <QCheckBox>
+#include <QPushButton>
 
+#include "ButtonIcons.h"
 #include "ContestFile.h"
 #include "Dialogs.h"
 #include "ScoreComputation.h"
 #include "SectionCounts.h"
+#include "SheetGeometry.h"
 #include "SheetUnit.h"
 #include "TForm1.h"
 
 namespace qm7 {
+
+void TForm1::CreateSheetButtons() {
+    const auto button = [this](const char* name, const QString& caption, int top,
+                               ButtonPicture picture, void (TForm1::*handler)()) {
+        auto* b = new QPushButton(DrawButtonIcon(picture), caption, client_);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFont(ButtonFont());
+        b->setGeometry(640, top, 100, 23);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, handler);
+        return b;
+    };
+    BitBtn2 = button("BitBtn2", QStringLiteral("&Speichern"), 56, ButtonPicture::Save,
+                     &TForm1::BitBtn2Click);
+    BitBtn4 = button("BitBtn4", QStringLiteral("&Berechnen"), 79, ButtonPicture::Compute,
+                     &TForm1::BitBtn4Click);
+    BitBtn1 = button("BitBtn1", QStringLiteral("&Löschen"), 104, ButtonPicture::Clear,
+                     &TForm1::BitBtn1Click);
+    BitBtn3 = button("BitBtn3", QStringLiteral("&Abbruch"), 128, ButtonPicture::Abort,
+                     &TForm1::BitBtn3Click);
+}
 
 void TForm1::BitBtn4Click() {
     if (state_.CurrentNumber <= 0) {

@@ -2,13 +2,11 @@
 // them by index, and the tab order.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ButtonIcons.h"
 #include "ElidedLabel.h"
 #include "SheetGeometry.h"
 #include "TForm1.h"
@@ -120,57 +118,6 @@ void TForm1::CreateSheetControls() {
         MakeLabel(client_, QStringLiteral("Gesamtsumme_t"), QStringLiteral("Gesamtsumme"),
                   {SheetCaptionLeft, 0, 110, EditHeight});
     Gesamtsumme_s = MakeNumberLabel(client_, "Gesamtsumme_s", TotalColumnLeft(5), TotalLabelWidth);
-}
-
-void TForm1::CreateSheetButtons() {
-    const auto button = [this](const char* name, const QString& caption, int top,
-                               ButtonPicture picture, void (TForm1::*handler)()) {
-        auto* b = new QPushButton(DrawButtonIcon(picture), caption, client_);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setFont(ButtonFont());
-        b->setGeometry(640, top, 100, 23);
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, handler);
-        return b;
-    };
-    BitBtn2 = button("BitBtn2", QStringLiteral("&Speichern"), 56, ButtonPicture::Save,
-                     &TForm1::BitBtn2Click);
-    BitBtn4 = button("BitBtn4", QStringLiteral("&Berechnen"), 79, ButtonPicture::Compute,
-                     &TForm1::BitBtn4Click);
-    BitBtn1 = button("BitBtn1", QStringLiteral("&Löschen"), 104, ButtonPicture::Clear,
-                     &TForm1::BitBtn1Click);
-    BitBtn3 = button("BitBtn3", QStringLiteral("&Abbruch"), 128, ButtonPicture::Abort,
-                     &TForm1::BitBtn3Click);
-}
-
-void TForm1::CreateSectionButtons() {
-    RadioGroup1 = new QGroupBox(QStringLiteral("Eingabe"), client_);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->setFont(SectionButtonFont());
-    RadioGroup1->setGeometry(32, 0, 150, 136);
-    // The frame runs through the middle of the title, leaving the designed button
-    // positions inside it.
-    RadioGroup1->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); margin-top: 6px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }"));
-    const auto radio = [this](const char* name, const QString& caption, int top) {
-        auto* b = new QRadioButton(caption, RadioGroup1);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setFont(SectionButtonFont());
-        b->setGeometry(40 - 32, top, 136, 17);  // designed at left 40 of the window
-        connect(b, &QRadioButton::toggled, this,
-                [this, b](bool checked) { OnSectionButtonToggled(b, checked); });
-        return b;
-    };
-    Button_Bau = radio("Button_Bau", QStringLiteral("Baubewertung"), 16);
-    Button_pflicht1 = radio("Button_pflicht1", QStringLiteral("Pflicht 1"), 32);
-    Button_Pflicht2 = radio("Button_Pflicht2", QStringLiteral("Pflicht 2"), 48);
-    Button_Pflicht3 = radio("Button_Pflicht3", QStringLiteral("Pflicht 3"), 64);
-    Button_Kuer1 = radio("Button_Kuer1", QStringLiteral("Kür 1"), 80);
-    Button_Kuer2 = radio("Button_Kuer2", QStringLiteral("Kür 2"), 96);
-    Button_Kuer3 = radio("Button_Kuer3", QStringLiteral("Kür 3"), 112);
-    const QSignalBlocker quiet(Button_Bau);
-    Button_Bau->setChecked(true);  // selected at design, without running its handler
 }
 
 void TForm1::BuildControlTables() {
