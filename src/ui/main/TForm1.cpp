@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "Dialogs.h"
+#include "RankingCommands.h"
 
 namespace qm7 {
 
@@ -38,10 +39,11 @@ TForm1::TForm1(ContestState& state, Dialogs& dialogs, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::ConnectWindows(QWidget* form2, QWidget* form3, QWidget* form4) {
+void TForm1::ConnectWindows(TForm2* form2, TForm3* form3, TForm4* form4) {
     form2_ = form2;
     form3_ = form3;
     form4_ = form4;
+    ConnectResultMenus();
 }
 
 bool TForm1::event(QEvent* event) {

@@ -12,9 +12,12 @@
 //   SheetButtons.cpp         Berechnen, Speichern, Abbruch, Löschen, Bonus
 //   ParticipantView.cpp      participant fields and status line
 //   RoundMenu.cpp            the menu "Einstellungen", round labels, menu "Ergebnis"
+//   ResultMenus.cpp          the ranking commands of the menus "Ergebnis" and "Drucken"
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
+#include <memory>
 #include <string>
 
 #include "ContestModel.h"
@@ -33,6 +36,10 @@ class QRadioButton;
 namespace qm7 {
 
 class Dialogs;
+class RankingCommands;
+class TForm2;
+class TForm3;
+class TForm4;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -41,8 +48,11 @@ public:
     TForm1(ContestState& state, Dialogs& dialogs, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The other windows, handed over once they exist.
-    void ConnectWindows(QWidget* form2, QWidget* form3, QWidget* form4);
+    // The other windows, handed over once they exist; wires the menus that use them.
+    void ConnectWindows(TForm2* form2, TForm3* form3, TForm4* form4);
+
+    // The main window's logo picture (Image1), printed in the header of the lists.
+    QImage LogoPicture() const;
 
     // Start-up and shutdown.
     void FormCreate();
@@ -126,6 +136,7 @@ private:
     void SetSheetTabOrder();
     void CreateParticipantView();
     void CreateRoundLabels();
+    void ConnectResultMenus();
 
     // Helpers of the sheet.
     void FillSheetInput(int section);
@@ -138,9 +149,10 @@ private:
     ContestState& state_;
     Dialogs& dialogs_;
     QWidget* client_ = nullptr;  // the client area, parent of every control
-    QWidget* form2_ = nullptr;
-    QWidget* form3_ = nullptr;
-    QWidget* form4_ = nullptr;
+    TForm2* form2_ = nullptr;
+    TForm3* form3_ = nullptr;
+    TForm4* form4_ = nullptr;
+    std::unique_ptr<RankingCommands> rankings_;
 
     QString startDirectory_;
     QString dataDirectory_;

@@ -1,0 +1,46 @@
+// The ranking commands of the menu "Ergebnis" and the list items of the menu "Drucken",
+// which call the same commands.
+#include <QAction>
+#include <QLabel>
+#include <QPixmap>
+
+#include "RankingCommands.h"
+#include "TForm1.h"
+#include "TForm3.h"
+
+namespace qm7 {
+
+QImage TForm1::LogoPicture() const {
+    const auto* image = findChild<QLabel*>(QStringLiteral("Image1"));
+    if (image == nullptr)
+        return {};
+    return image->pixmap().toImage();
+}
+
+void TForm1::ConnectResultMenus() {
+    if (form3_ == nullptr)
+        return;
+    rankings_ = std::make_unique<RankingCommands>(state_, *form3_, dialogs_, this);
+
+    const struct {
+        QAction* resultItem;
+        QAction* printItem;
+        void (RankingCommands::*command)();
+    } lists[] = {
+        {Gesamtergebnis1, Gesamtergnis1, &RankingCommands::GesamtergebnisClick},
+        {Baubewertung1, NurBaubwertung1, &RankingCommands::Baubewertung1Click},
+        {Pflichtwertung, Pflichtwertung1, &RankingCommands::PflichtwertungClick},
+        {Kuerwertung, Kuerwertung1, &RankingCommands::KuerwertungClick},
+        {Fluggesamtwertung, NurFlugbewertung1, &RankingCommands::FluggesamtwertungClick},
+    };
+    for (const auto& list : lists) {
+        const auto run = [this, command = list.command] {
+            rankings_->SetLogo(LogoPicture());
+            ((*rankings_).*command)();
+        };
+        connect(list.resultItem, &QAction::triggered, this, run);
+        connect(list.printItem, &QAction::triggered, this, run);
+    }
+}
+
+}  // namespace qm7

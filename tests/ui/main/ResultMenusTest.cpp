@@ -1,0 +1,70 @@
+// The ranking items of the menus "Ergebnis" and "Drucken" open the result list window
+// with the list of the contest shown in the main window.
+#include <QDialog>
+
+#include "MainWindowFixture.h"
+#include "TForm2.h"
+#include "TForm3.h"
+#include "TForm4.h"
+
+using namespace qm7;
+using namespace qm7::testing;
+
+class ResultMenusTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rankingItemsFillAndShowTheResultWindow() {
+        MainWindowFixture f;
+        WriteContestSetup(f.Dir());
+        WriteContest(f.StartPath(), f.Path("wettbewerb.dat"), ThreeParticipants);
+        TForm1& form1 = f.Start();
+        TForm2 form2(f.State(), f.Dialogs());
+        TForm3 form3(f.State(), f.Dialogs());
+        TForm4 form4(f.State(), f.Dialogs());
+        form1.ConnectWindows(&form2, &form3, &form4);
+        f.OpenContest(f.Path("wettbewerb.dat"));
+        QCOMPARE(f.State().ParticipantCount, 3);
+
+        const struct {
+            const char* item;
+            QString caption;
+            QString title;
+        } cases[] = {
+            {"Gesamtergebnis1", "Gesamtergebnis ( Bau, Pflicht, K\u00fcr )",
+             "Gesamtergebnis ( Bau, Pflicht, K\u00fcr )"},
+            {"Gesamtergnis1", "Gesamtergebnis ( Bau, Pflicht, K\u00fcr )",
+             "Gesamtergebnis ( Bau, Pflicht, K\u00fcr )"},
+            {"Baubewertung1", "Ergebnis Bau", " Ergebnis Bau"},
+            {"NurBaubwertung1", "Ergebnis Bau", " Ergebnis Bau"},
+            {"Pflichtwertung", "Ergebnis Pflicht", " Ergebnis Pflicht"},
+            {"Pflichtwertung1", "Ergebnis Pflicht", " Ergebnis Pflicht"},
+            {"Kuerwertung", "Ergebnis K\u00fcr", " Ergebnis K\u00fcr"},
+            {"Kuerwertung1", "Ergebnis K\u00fcr", " Ergebnis K\u00fcr"},
+            {"Fluggesamtwertung", "Ergebnis Pflicht und K\u00fcr",
+             " Ergebnis Pflicht und K\u00fcr"},
+            {"NurFlugbewertung1", "Ergebnis Pflicht und K\u00fcr",
+             " Ergebnis Pflicht und K\u00fcr"},
+        };
+        for (const auto& c : cases) {
+            QStringList shown;
+            QString caption;
+            f.Dialogs().QueueModal([&](QDialog& dialog) {
+                caption = dialog.windowTitle();
+                shown = form3.Lines();
+                return 0;
+            });
+            f.Trigger(QString::fromLatin1(c.item));
+            QCOMPARE(caption, c.caption);
+            QCOMPARE(shown.size(), 5);  // title, header, three participants
+            QCOMPARE(shown.first(), c.title);
+            QVERIFY(shown[2].startsWith("  1. "));
+        }
+        // The overall command writes gesamt.txt into the data directory.
+        QVERIFY(QFile::exists(f.Path("gesamt.txt")));
+        QCOMPARE(f.Dialogs().Messages(), QStringList());
+    }
+};
+
+QTEST_MAIN(ResultMenusTest)
+#include "ResultMenusTest.moc"
