@@ -7,6 +7,7 @@
 
 #include "ContestFile.h"
 #include "ContestFileLayout.h"
+#include "DateTimeText.h"
 #include "ScoreComputation.h"
 #include "TextColumns.h"
 
@@ -61,26 +62,6 @@ QString LocalPath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-// The system's long time format without its time zone.
-QString TimeFormatWithSeconds(const QLocale& locale) {
-    const QString format = locale.timeFormat(QLocale::LongFormat);
-    QString result;
-    bool quoted = false;
-    for (const QChar c : format) {
-        if (c == u'\'')
-            quoted = !quoted;
-        if (!quoted && c == u't')
-            continue;
-        result += c;
-    }
-    result = result.trimmed();
-    while (result.contains(QLatin1String("  ")))
-        result.replace(QLatin1String("  "), QLatin1String(" "));
-    if (!result.contains(u's'))
-        return QStringLiteral("HH:mm:ss");
-    return result;
-}
-
 // Recomputes every participant before it is written, using the working copy as the
 // scratch record as all computations do.
 void RecomputeForSave(ContestState& state, int count) {
@@ -95,10 +76,7 @@ void RecomputeForSave(ContestState& state, int count) {
 }  // namespace
 
 std::string ContestFileTrailer() {
-    const QLocale locale = QLocale::system();
-    const QDateTime now = QDateTime::currentDateTime();
-    const QString stamp = locale.toString(now.date(), QLocale::ShortFormat) + u' ' +
-                          locale.toString(now.time(), TimeFormatWithSeconds(locale));
+    const QString stamp = DateTimeText(QDateTime::currentDateTime(), QLocale::system());
     // The file is Windows-1252; a date needs no characters beyond Latin-1.
     return " QM7 - " + stamp.toLatin1().toStdString();
 }

@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <utility>
 
+#include "DateTimeText.h"
+
 namespace qm7 {
 
 PrintCanvas::PrintCanvas(int pageWidth, int pageHeight)
@@ -48,22 +50,7 @@ std::vector<PrintPage> PrintCanvas::TakePages() {
 }
 
 QString PrintDateTimeText(const QDateTime& when, const QLocale& locale) {
-    // The long time format names the time zone ("t"); the header shows the clock only.
-    const QString longFormat = locale.timeFormat(QLocale::LongFormat);
-    QString timeFormat;
-    bool quoted = false;
-    for (const QChar c : longFormat) {
-        if (c == u'\'')
-            quoted = !quoted;
-        if (!quoted && c == u't')
-            continue;
-        timeFormat += c;
-    }
-    timeFormat = timeFormat.simplified();
-    if (!timeFormat.contains(u's'))
-        timeFormat = QStringLiteral("HH:mm:ss");
-    return locale.toString(when.date(), QLocale::ShortFormat) + u' ' +
-           locale.toString(when.time(), timeFormat);
+    return DateTimeText(when, locale);
 }
 
 int DrawListingHeader(PrintCanvas& canvas, const QImage& logo, const QString& dateTimeText) {

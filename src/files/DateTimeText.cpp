@@ -1,0 +1,33 @@
+#include "DateTimeText.h"
+
+namespace qm7 {
+
+namespace {
+
+// The system's long time format without its time zone ("t"); HH:mm:ss when it has no
+// seconds.
+QString TimeFormatWithSeconds(const QLocale& locale) {
+    const QString longFormat = locale.timeFormat(QLocale::LongFormat);
+    QString format;
+    bool quoted = false;
+    for (const QChar c : longFormat) {
+        if (c == u'\'')
+            quoted = !quoted;
+        if (!quoted && c == u't')
+            continue;
+        format += c;
+    }
+    format = format.simplified();
+    if (!format.contains(u's'))
+        return QStringLiteral("HH:mm:ss");
+    return format;
+}
+
+}  // namespace
+
+QString DateTimeText(const QDateTime& when, const QLocale& locale) {
+    return locale.toString(when.date(), QLocale::ShortFormat) + u' ' +
+           locale.toString(when.time(), TimeFormatWithSeconds(locale));
+}
+
+}  // namespace qm7

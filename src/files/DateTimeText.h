@@ -1,0 +1,13 @@
+// The date and time as the system writes them: short date, a blank, the time with
+// seconds (the long time format without its time zone).
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+namespace qm7 {
+
+QString DateTimeText(const QDateTime& when, const QLocale& locale);
+
+}  // namespace qm7
