@@ -1,12 +1,16 @@
 // The left column of the main window: the selected participant's data and placings,
-// the participant list, and the status line.
+// the participant list, the emblems; showing the working copy everywhere, and the
+// status line.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
+#include "ScoreComputation.h"
 #include "SheetGeometry.h"
 #include "SheetTexts.h"
 #include "TForm1.h"
+#include "Windows1252.h"
 
 namespace qm7 {
 
@@ -46,13 +50,71 @@ void TForm1::CreateParticipantView() {
     ComboBox1->setFont(SheetFont());
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    ComboBox1->setCompleter(nullptr);
     ComboBox1->setGeometry(16, 320, 145, 22);
+    // Only the user's picks and typing are changes; texts set by the program are not.
+    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
+    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        // Typing leaves no entry selected.
+        const QSignalBlocker quiet(ComboBox1);
+        const int cursor = ComboBox1->lineEdit()->cursorPosition();
+        const QString typed = ComboBox1->currentText();
+        ComboBox1->setCurrentIndex(-1);
+        ComboBox1->setEditText(typed);
+        ComboBox1->lineEdit()->setCursorPosition(cursor);
+        ComboBox1Change();
+    });
+
+    CreateEmblems();
+    CreateTimer();
 }
 
 void TForm1::ClearParticipantView() {
     ClearSheet();
     for (QLineEdit* field : ParticipantFields)
         field->setText(QStringLiteral(" "));
+}
+
+void TForm1::RefreshParticipantView() {
+    const TParticipant& p = state_.CurrentParticipant;
+    const QString name = FromWindows1252(p.Name);
+    // Whatever is shown now is this working copy: "Abbruch" must not put back points
+    // that "Berechnen" took from the participant shown before.
+    calculationPending_ = false;
+
+    if (state_.RefreshRequest == RefreshParticipantAdded) {
+        const int selected = ComboBox1->currentIndex();
+        ComboBox1->addItem(name);
+        ComboBox1->setCurrentIndex(selected);  // the first entry of a list selects itself
+    }
+    if (state_.RefreshRequest == RefreshTableReloaded)
+        FillParticipantList();
+    ComboBox1->setEditText(name);
+
+    Label24->setText(QStringLiteral("Teilnehmer Nr. %1").arg(state_.CurrentNumber));
+    ParticipantFields[1]->setText(name);
+    ParticipantFields[2]->setText(FromWindows1252(p.Club));
+    ParticipantFields[3]->setText(QString::number(p.StartNumber));
+    ParticipantFields[4]->setText(FromWindows1252(p.Model));
+    ParticipantFields[5]->setText(QString::number(p.Channel));
+    ParticipantFields[6]->setText(QString::number(p.Noise));
+    Panel3->setText(QStringLiteral("Teilnehmer %1 von %2")
+                        .arg(state_.CurrentNumber)
+                        .arg(state_.ParticipantCount));
+
+    // Without catalogues nothing can be computed, but the sheet still shows this
+    // participant's points, so that a save never stores those of the one shown before.
+    const TInput& input = state_.SheetInput;
+    ShowItemRows();
+    ShowRound(input.Section, input.Round);
+    if (state_.CataloguesLoaded) {
+        ComputeScores(state_);
+        ShowTotals(input.Section, input.Round);
+        ShowStatusLine();
+    } else {
+        Panel5->setText(QStringLiteral(" keine Koeffizientendatei vorhanden!"));
+        ParticipantFields[7]->clear();
+    }
 }
 
 void TForm1::ShowStatusLine() {

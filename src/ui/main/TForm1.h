@@ -10,13 +10,18 @@
 //   SheetReading.cpp         reading the sheet into the working copy, item numbers
 //   SectionChoice.cpp        the seven section and round buttons
 //   SheetButtons.cpp         Berechnen, Speichern, Abbruch, Löschen, Bonus
-//   ParticipantView.cpp      participant fields and status line
+//   ParticipantView.cpp      participant fields, RefreshParticipantView, status line
+//   ParticipantList.cpp      the participant list ComboBox1
+//   StatusTimer.cpp          Timer1: refresh requests and the clock
+//   Emblems.cpp              the two emblem pictures
 //   RoundMenu.cpp            the menu "Einstellungen", round labels, menu "Ergebnis"
 //   ResultMenus.cpp          the ranking commands of the menus "Ergebnis" and "Drucken"
 #pragma once
 
+#include <QDateTime>
 #include <QImage>
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +37,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace qm7 {
 
@@ -91,6 +97,14 @@ public:
     // Participant view and status line.
     void ClearParticipantView();
     void ShowStatusLine();
+    void RefreshParticipantView();
+    void ComboBox1Change();
+    void ReplaceSelectedName();
+    void Timer1Timer();
+    void Image1Click();
+    void Image2Click();
+    // The clock that Panel4 shows; tests set a fixed one.
+    void SetClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
 
     // Round menu.
     void PFL_1Click();
@@ -135,6 +149,9 @@ private:
     void CreateSectionButtons();
     void SetSheetTabOrder();
     void CreateParticipantView();
+    void CreateEmblems();
+    void CreateTimer();
+    void FillParticipantList();
     void CreateRoundLabels();
     void ConnectResultMenus();
 
@@ -161,6 +178,8 @@ private:
     bool fileDialogOpen_ = false;           // our own file dialog is up
     bool deactivatedByFileDialog_ = false;  // the last deactivation came from it
     bool everActivated_ = false;
+    bool inTimer_ = false;  // a tick is running (a message box of it runs its own loop)
+    std::function<QDateTime()> clock_ = [] { return QDateTime::currentDateTime(); };
 
 public:
     // Controls addressed by the code (all others are found by objectName).
@@ -193,6 +212,9 @@ public:
     QLabel* Label24 = nullptr;
     OneBased<QLineEdit*, 7> ParticipantFields{};  // Edit142..Edit148
     QComboBox* ComboBox1 = nullptr;
+    QLabel* Image1 = nullptr;  // grey emblem, the logo of the printed lists
+    QLabel* Image2 = nullptr;  // coloured emblem, in front
+    QTimer* Timer1 = nullptr;
 
     QLabel* Label32 = nullptr;
     QLabel* Label41 = nullptr;

@@ -1,0 +1,562 @@
+// The participant view of the main window: the participant list and picks from it, the
+// timer serving the refresh requests, the status line, the clock, missing catalogues and
+// the emblem pictures.
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include "MainWindowFixture.h"
+
+using namespace qm7;
+using namespace qm7::testing;
+
+namespace {
+
+const QStringList FiveNames{"Anna", "Bernd", "Carla", "Dieter", "Erika"};
+
+// Five participants; participant n (1..5) starts with 10 + n, flies channel 30 + n with
+// noise 80 + n, gives n points on every build item and n + 1 points in compulsory round
+// 2. Build total 69·n; with one compulsory round counted no flight points.
+void FiveParticipants(ContestState& state) {
+    for (int n = 1; n <= 5; ++n) {
+        const std::string name = FiveNames[n - 1].toStdString();
+        AddParticipant(state, name.c_str(), [n](TParticipant& p) {
+            p.Club = "MFC Verein " + std::to_string(n);
+            p.Model = "Modell " + std::to_string(n);
+            p.StartNumber = 10 + n;
+            p.Channel = 30 + n;
+            p.Noise = 80 + n;
+            for (int i = 1; i <= 3; ++i) {
+                for (int j = 1; j <= 5; ++j)
+                    p.BuildPoints[i][j] = n;
+            }
+            for (int i = 1; i <= 2; ++i) {
+                for (int j = 1; j <= 5; ++j)
+                    p.CompulsoryPoints[i][j][2] = n + 1;
+            }
+        });
+    }
+}
+
+// Opens the five-participant contest and lets the timer tick once, as it does within a
+// second of the load.
+void OpenFive(MainWindowFixture& f, const char* savedState = nullptr) {
+    WriteContestSetup(f.Dir());
+    WriteContest(f.StartPath(), f.Path("verein.dat"), FiveParticipants);
+    if (savedState != nullptr)
+        f.Dir().writeLines("qm7save.txt", savedState);
+    f.Start();
+    f.OpenContest(f.Path("verein.dat"));
+    f.Form().Timer1Timer();
+}
+
+QComboBox* List(MainWindowFixture& f) {
+    return f.Get<QComboBox>("ComboBox1");
+}
+
+QStringList Entries(MainWindowFixture& f) {
+    QStringList names;
+    for (int k = 0; k < List(f)->count(); ++k)
+        names << List(f)->itemText(k);
+    return names;
+}
+
+// The user picks entry index of the list.
+void Pick(MainWindowFixture& f, int index) {
+    List(f)->setCurrentIndex(index);
+    emit List(f)->activated(index);
+}
+
+QStringList IdentityFields(MainWindowFixture& f) {
+    QStringList texts;
+    for (int n = 142; n <= 147; ++n)
+        texts << f.Text(QStringLiteral("Edit%1").arg(n));
+    return texts;
+}
+
+QStringList IdentityOf(int n) {
+    return {FiveNames[n - 1],        QStringLiteral("MFC Verein %1").arg(n),
+            QString::number(10 + n), QStringLiteral("Modell %1").arg(n),
+            QString::number(30 + n), QString::number(80 + n)};
+}
+
+bool AllGrey(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb c = picture.pixel(x, y);
+            if (qRed(c) != qGreen(c) || qGreen(c) != qBlue(c))
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+class ParticipantViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startShowsNoParticipant();
+    void loadFillsListAtNextTick();
+    void pickShowsParticipantAtOnce_data();
+    void pickShowsParticipantAtOnce();
+    void pickAfterComputeDropsComputedPoints();
+    void timerAppendsAddedParticipant();
+    void timerShowsChangedParticipant();
+    void timerRenamesSelectedEntry_data();
+    void timerRenamesSelectedEntry();
+    void tickWithoutRequestLeavesSheetAlone();
+    void pickDropsPendingRequest();
+    void typingPutsNameBack();
+    void contestWithoutParticipants();
+    void missingCatalogues();
+    void statusLine_data();
+    void statusLine();
+    void clockShowsDateAndTime();
+    void emblemsSwapOnClick();
+    void fullSizeContestAnswersAtOnce();
+};
+
+void ParticipantViewTest::startShowsNoParticipant() {
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir());
+    f.Start();
+    QCOMPARE(f.Text("Label24"), QStringLiteral("Teilnehmerdaten"));
+    QCOMPARE(f.Text("Panel3"), QStringLiteral("Teilnehmer 0 von 0"));
+    QCOMPARE(f.Text("Panel5"), QString());
+    QCOMPARE(f.Text("Panel4"), QString());
+    QCOMPARE(List(f)->count(), 0);
+    for (int n = 142; n <= 148; ++n)
+        QCOMPARE(f.Text(QStringLiteral("Edit%1").arg(n)), QStringLiteral(" "));
+    auto* timer = f.Form().findChild<QTimer*>("Timer1");
+    QVERIFY(timer != nullptr);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+}
+
+void ParticipantViewTest::loadFillsListAtNextTick() {
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir());
+    WriteContest(f.StartPath(), f.Path("verein.dat"), FiveParticipants);
+    f.Dir().writeLines("qm7save.txt", "   1   1   1   0   2\n");
+    f.Start();
+    f.OpenContest(f.Path("verein.dat"));
+    // The load leaves a request for the timer; the list is still empty.
+    QCOMPARE(f.State().RefreshRequest, int(RefreshTableReloaded));
+    QCOMPARE(List(f)->count(), 0);
+
+    f.Form().Timer1Timer();
+    QCOMPARE(f.State().RefreshRequest, int(RefreshNothing));
+    QCOMPARE(Entries(f), FiveNames);
+    QCOMPARE(List(f)->currentIndex(), -1);
+    QCOMPARE(List(f)->currentText(), QStringLiteral("Bernd"));
+    QCOMPARE(f.Text("Label24"), QStringLiteral("Teilnehmer Nr. 2"));
+    QCOMPARE(f.Text("Panel3"), QStringLiteral("Teilnehmer 2 von 5"));
+    QCOMPARE(IdentityFields(f), IdentityOf(2));
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("2.0"));
+    QCOMPARE(f.Text("Panel5"), QStringLiteral(" akt. Punkte: 138.0 - 0.0 - 138.0 G:4 B:4 F:1"));
+    QCOMPARE(f.Text("Edit148"), QStringLiteral("G:4 B:4 F:1"));
+}
+
+// Picks of an entry: the heading, counter, identity fields, sheet and status line follow
+// at once, for the section and round shown.
+void ParticipantViewTest::pickShowsParticipantAtOnce_data() {
+    QTest::addColumn<QString>("savedState");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("points");  // Edit16: item 1, judge 1 of the shown round
+    QTest::addColumn<QString>("status");
+    QTest::newRow("third of five, build judging")
+        << "   1   1   1   0   1\n"
+        << 2 << "3.0"
+        << " akt. Punkte: 207.0 - 0.0 - 207.0 G:3 B:3 F:1";
+    QTest::newRow("fifth of five, build judging")
+        << "   1   1   1   0   1\n"
+        << 4 << "5.0"
+        << " akt. Punkte: 345.0 - 0.0 - 345.0 G:1 B:1 F:1";
+    // Compulsory round 2 shown, two rounds counted: 51 · (n + 1) flight points.
+    QTest::newRow("first of five, compulsory round 2")
+        << "   2   2   2   0   3\n"
+        << 0 << "2.0"
+        << " akt. Punkte: 69.0 - 102.0 - 171.0 G:5 B:5 F:5";
+}
+
+void ParticipantViewTest::pickShowsParticipantAtOnce() {
+    QFETCH(QString, savedState);
+    QFETCH(int, index);
+    QFETCH(QString, points);
+    QFETCH(QString, status);
+    MainWindowFixture f;
+    OpenFive(f, savedState.toLatin1().constData());
+    const int number = index + 1;
+    Pick(f, index);
+    QCOMPARE(f.State().CurrentNumber, number);
+    QCOMPARE(f.State().CurrentParticipant.Name, FiveNames[index].toStdString());
+    QCOMPARE(f.Text("Label24"), QStringLiteral("Teilnehmer Nr. %1").arg(number));
+    QCOMPARE(f.Text("Panel3"), QStringLiteral("Teilnehmer %1 von 5").arg(number));
+    QCOMPARE(IdentityFields(f), IdentityOf(number));
+    QCOMPARE(List(f)->currentText(), FiveNames[index]);
+    QCOMPARE(f.Text("Edit16"), points);
+    QCOMPARE(f.Text("Panel5"), status);
+    QCOMPARE(f.Text("Edit148"), status.mid(status.indexOf(QStringLiteral("G:"))));
+    QCOMPARE(Entries(f), FiveNames);
+    QVERIFY(f.Dialogs().Messages().isEmpty());
+}
+
+void ParticipantViewTest::pickAfterComputeDropsComputedPoints() {
+    MainWindowFixture f;
+    OpenFive(f);
+    Pick(f, 1);  // Bernd
+    f.Type("Edit31", "10");
+    f.Type("Edit46", "10");
+    f.Click("BitBtn4");
+    QCOMPARE(f.State().CurrentParticipant.BuildPoints[1][2], 10.0);
+    QCOMPARE(f.State().CurrentParticipant.BuildTotal, 218.0);
+    QVERIFY(f.Text("Panel5") != QStringLiteral(" akt. Punkte: 138.0 - 0.0 - 138.0 G:4 B:4 F:1"));
+
+    Pick(f, 2);  // Carla, without saving Bernd
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("3.0"));
+    // "Abbruch" puts back nothing of Bernd's computation into Carla.
+    f.Click("BitBtn3");
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("3.0"));
+    QCOMPARE(f.State().CurrentParticipant.BuildPoints[1][1], 3.0);
+
+    Pick(f, 1);  // Bernd again: his saved points
+    QCOMPARE(f.Text("Edit31"), QStringLiteral("2.0"));
+    QCOMPARE(f.State().CurrentParticipant.BuildPoints[1][2], 2.0);
+    QCOMPARE(f.State().Participants[2].BuildPoints[1][2], 2.0);
+    QCOMPARE(f.Text("Panel5"), QStringLiteral(" akt. Punkte: 138.0 - 0.0 - 138.0 G:4 B:4 F:1"));
+    QVERIFY(f.Dialogs().Messages().isEmpty());
+}
+
+// What the participant dialog leaves after adding a participant: appended to the table,
+// selected, request 1.
+void ParticipantViewTest::timerAppendsAddedParticipant() {
+    MainWindowFixture f;
+    OpenFive(f);
+    Pick(f, 3);  // Dieter
+    ContestState& s = f.State();
+    SetDefaultParticipant(s);
+    s.CurrentParticipant.Name = "Fritz";
+    s.CurrentParticipant.StartNumber = 16;
+    s.ParticipantCount = 6;
+    s.CurrentNumber = 6;
+    s.Participants[6] = s.CurrentParticipant;
+    s.RefreshRequest = RefreshParticipantAdded;
+
+    f.Form().Timer1Timer();
+    QCOMPARE(s.RefreshRequest, int(RefreshNothing));
+    QCOMPARE(Entries(f), FiveNames + QStringList{"Fritz"});
+    QCOMPARE(List(f)->currentIndex(), 3);  // the entry picked before stays selected
+    QCOMPARE(List(f)->currentText(), QStringLiteral("Fritz"));
+    QCOMPARE(f.Text("Label24"), QStringLiteral("Teilnehmer Nr. 6"));
+    QCOMPARE(f.Text("Panel3"), QStringLiteral("Teilnehmer 6 von 6"));
+    QCOMPARE(f.Text("Edit142"), QStringLiteral("Fritz"));
+    QCOMPARE(f.Text("Edit144"), QStringLiteral("16"));
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("0.0"));
+    // The first participant added to an empty list leaves it without a selected entry.
+    MainWindowFixture g;
+    WriteContestSetup(g.Dir());
+    g.Start();
+    ContestState& t = g.State();
+    SetDefaultParticipant(t);
+    t.CurrentParticipant.Name = "Anna";
+    t.ParticipantCount = 1;
+    t.CurrentNumber = 1;
+    t.Participants[1] = t.CurrentParticipant;
+    t.RefreshRequest = RefreshParticipantAdded;
+    g.Form().Timer1Timer();
+    QCOMPARE(Entries(g), QStringList{"Anna"});
+    QCOMPARE(List(g)->currentIndex(), -1);
+    QCOMPARE(g.Text("Panel3"), QStringLiteral("Teilnehmer 1 von 1"));
+}
+
+void ParticipantViewTest::timerShowsChangedParticipant() {
+    MainWindowFixture f;
+    OpenFive(f);
+    Pick(f, 2);
+    ContestState& s = f.State();
+    s.CurrentParticipant.Club =
+        "LSV S\xFC"
+        "d";
+    for (int j = 1; j <= 5; ++j)
+        s.CurrentParticipant.BuildPoints[1][j] = 9;
+    // Stored and written as the dialog does; the writer asks for the refresh.
+    s.Participants[3] = s.CurrentParticipant;
+    QVERIFY(WriteContestFile(s));
+    QCOMPARE(s.RefreshRequest, int(RefreshCurrentChanged));
+    QCOMPARE(f.Text("Edit143"), QStringLiteral("MFC Verein 3"));  // not before the tick
+
+    f.Form().Timer1Timer();
+    QCOMPARE(s.RefreshRequest, int(RefreshNothing));
+    QCOMPARE(f.Text("Edit143"), QStringLiteral("LSV Süd"));
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("9.0"));
+    QCOMPARE(f.Text("Panel5"), QStringLiteral(" akt. Punkte: 387.0 - 0.0 - 387.0 G:1 B:1 F:1"));
+    QCOMPARE(Entries(f), FiveNames);
+    QCOMPARE(List(f)->currentIndex(), 2);
+}
+
+// The dialog has renamed the selected participant (request 2 and NameChanged): the entry
+// at the participant's position shows the new name after one tick, the order kept.
+void ParticipantViewTest::timerRenamesSelectedEntry_data() {
+    QTest::addColumn<bool>("picked");  // picked from the list, or only restored at load
+    QTest::addColumn<int>("number");
+    QTest::newRow("first, picked") << true << 1;
+    QTest::newRow("fourth, picked") << true << 4;
+    QTest::newRow("first, restored") << false << 1;
+    QTest::newRow("fourth, restored") << false << 4;
+}
+
+void ParticipantViewTest::timerRenamesSelectedEntry() {
+    QFETCH(bool, picked);
+    QFETCH(int, number);
+    MainWindowFixture f;
+    OpenFive(f, QStringLiteral("   1   1   1   0   %1\n").arg(number).toLatin1().constData());
+    if (picked)
+        Pick(f, number - 1);
+    ContestState& s = f.State();
+    QCOMPARE(s.CurrentNumber, number);
+    s.CurrentParticipant.Name = "Zacharias";
+    s.Participants[number] = s.CurrentParticipant;
+    s.RefreshRequest = RefreshCurrentChanged;
+    s.NameChanged = true;
+
+    f.Form().Timer1Timer();
+    QVERIFY(!s.NameChanged);
+    QStringList expected = FiveNames;
+    expected[number - 1] = QStringLiteral("Zacharias");
+    QCOMPARE(Entries(f), expected);
+    QCOMPARE(List(f)->currentIndex(), number - 1);
+    QCOMPARE(List(f)->currentText(), QStringLiteral("Zacharias"));
+    QCOMPARE(f.Text("Edit142"), QStringLiteral("Zacharias"));
+    // The renamed entry picks the participant.
+    Pick(f, number - 1);
+    QCOMPARE(s.CurrentNumber, number);
+    QCOMPARE(f.Text("Edit142"), QStringLiteral("Zacharias"));
+}
+
+void ParticipantViewTest::tickWithoutRequestLeavesSheetAlone() {
+    MainWindowFixture f;
+    OpenFive(f);
+    // Judges 2 and 3 give 9 on item 1: sums 23, 103, 103, 23, 23 -> 149 counted.
+    f.Type("Edit31", "9");
+    f.Type("Edit46", "9");
+    f.Form().Timer1Timer();
+    QCOMPARE(f.Text("Edit31"), QStringLiteral("9"));
+    QCOMPARE(f.State().CurrentParticipant.BuildPoints[1][2], 1.0);
+    // After "Speichern" the writer asks for the participant to be shown again.
+    f.Click("BitBtn2");
+    QCOMPARE(f.State().RefreshRequest, int(RefreshCurrentChanged));
+    f.Form().Timer1Timer();
+    QCOMPARE(f.State().RefreshRequest, int(RefreshNothing));
+    QCOMPARE(f.Text("Edit31"), QStringLiteral("9.0"));
+    QCOMPARE(f.Text("Panel5"), QStringLiteral(" akt. Punkte: 149.0 - 0.0 - 149.0 G:4 B:4 F:1"));
+}
+
+void ParticipantViewTest::pickDropsPendingRequest() {
+    MainWindowFixture f;
+    OpenFive(f);
+    ContestState& s = f.State();
+    AddParticipant(s, "Fritz");
+    s.CurrentNumber = 6;
+    s.RefreshRequest = RefreshParticipantAdded;
+    Pick(f, 0);
+    QCOMPARE(s.RefreshRequest, int(RefreshNothing));
+    f.Form().Timer1Timer();
+    QCOMPARE(Entries(f), FiveNames);
+    QCOMPARE(f.Text("Panel3"), QStringLiteral("Teilnehmer 1 von 6"));
+}
+
+void ParticipantViewTest::typingPutsNameBack() {
+    MainWindowFixture f;
+    OpenFive(f);
+    Pick(f, 2);
+    QTest::keyClicks(List(f)->lineEdit(), "Xy");
+    QCOMPARE(List(f)->currentText(), QStringLiteral("Carla"));
+    QCOMPARE(f.State().CurrentNumber, 3);
+    QCOMPARE(f.Text("Label24"), QStringLiteral("Teilnehmer Nr. 3"));
+    // A selection by the keys picks the next entry.
+    QTest::keyClick(List(f), Qt::Key_Down);
+    QCOMPARE(f.State().CurrentNumber, 1);  // typing left no entry selected
+    QCOMPARE(f.Text("Edit142"), QStringLiteral("Anna"));
+    QTest::keyClick(List(f), Qt::Key_Down);
+    QCOMPARE(f.Text("Edit142"), QStringLiteral("Bernd"));
+
+    // Without participants typing changes nothing.
+    MainWindowFixture g;
+    g.Start();
+    QTest::keyClicks(List(g)->lineEdit(), "Anna");
+    QCOMPARE(List(g)->currentText(), QStringLiteral("Anna"));
+    QCOMPARE(g.State().CurrentNumber, 1);  // as restored, no contest loaded
+    QCOMPARE(g.Text("Panel3"), QStringLiteral("Teilnehmer 0 von 0"));
+}
+
+void ParticipantViewTest::contestWithoutParticipants() {
+    MainWindowFixture f;
+    OpenFive(f);
+    WriteContest(f.StartPath(), f.Path("leer.dat"), [](ContestState&) {});
+    f.Dialogs().QueueOpenFile(f.Path("leer.dat"));
+    f.Trigger("AlteDateiladen1");
+    QCOMPARE(f.State().ParticipantCount, 0);
+    QCOMPARE(f.State().RefreshRequest, int(RefreshNothing));
+    f.Form().Timer1Timer();
+    QCOMPARE(f.Text("Panel3"), QStringLiteral("Teilnehmer 1 von 5"));
+    QCOMPARE(Entries(f), FiveNames);
+    // The old entries select nothing: the table is empty.
+    Pick(f, 2);
+    QCOMPARE(f.State().CurrentNumber, 0);
+    QCOMPARE(f.Text("Label24"), QStringLiteral("Teilnehmer Nr. 1"));
+    QVERIFY(f.Dialogs().Messages().isEmpty());
+}
+
+void ParticipantViewTest::missingCatalogues() {
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir(), "setup");
+    WriteContest(f.Path("setup"), f.Path("verein.dat"), FiveParticipants);
+    f.Dir().writeLines("qm7.ini", FiveJudgeConfig);
+    f.Start();
+    f.OpenContest(f.Path("verein.dat"));
+    QVERIFY(!f.State().CataloguesLoaded);
+    f.Form().Timer1Timer();
+    QCOMPARE(f.Text("Panel5"), QStringLiteral(" keine Koeffizientendatei vorhanden!"));
+    QCOMPARE(f.Text("Edit148"), QString());
+    QCOMPARE(Entries(f), FiveNames);
+
+    Pick(f, 2);
+    QCOMPARE(f.Text("Label24"), QStringLiteral("Teilnehmer Nr. 3"));
+    QCOMPARE(f.Text("Panel3"), QStringLiteral("Teilnehmer 3 von 5"));
+    QCOMPARE(IdentityFields(f), IdentityOf(3));
+    QCOMPARE(f.Text("Panel5"), QStringLiteral(" keine Koeffizientendatei vorhanden!"));
+    QCOMPARE(f.Text("Edit148"), QString());
+    // The sheet shows Carla's own points, so her save keeps them.
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("3.0"));
+    f.Click("BitBtn2");
+    QCOMPARE(f.State().Participants[3].BuildPoints[1][1], 3.0);
+    QCOMPARE(f.State().Participants[3].BuildPoints[3][5], 3.0);
+}
+
+// The status line and the placings field: totals with one decimal, placings overall,
+// build, flight.
+void ParticipantViewTest::statusLine_data() {
+    QTest::addColumn<double>("build");
+    QTest::addColumn<double>("flight");
+    QTest::addColumn<double>("overall");
+    QTest::addColumn<QList<int>>("places");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("example") << 81.5 << 152.0 << 233.5 << QList<int>{2, 3, 1}
+                             << " akt. Punkte: 81.5 - 152.0 - 233.5 G:2 B:3 F:1";
+    QTest::newRow("nothing yet") << 0.0 << 0.0 << 0.0 << QList<int>{0, 0, 0}
+                                 << " akt. Punkte: 0.0 - 0.0 - 0.0 G:0 B:0 F:0";
+    QTest::newRow("halves and six digits") << 12.25 << 123456.7 << -0.04 << QList<int>{12, 50, 7}
+                                           << " akt. Punkte: 12.3 - 123457.0 - 0.0 G:12 B:50 F:7";
+}
+
+void ParticipantViewTest::statusLine() {
+    QFETCH(double, build);
+    QFETCH(double, flight);
+    QFETCH(double, overall);
+    QFETCH(QList<int>, places);
+    QFETCH(QString, line);
+    MainWindowFixture f;
+    f.Start();
+    TParticipant& p = f.State().CurrentParticipant;
+    p.BuildTotal = build;
+    p.FlightTotal = flight;
+    p.OverallTotal = overall;
+    p.OverallPlace = places[0];
+    p.BuildPlace = places[1];
+    p.FlightPlace = places[2];
+    f.Form().ShowStatusLine();
+    QCOMPARE(f.Text("Panel5"), line);
+    QCOMPARE(f.Text("Edit148"), line.mid(line.indexOf(QStringLiteral("G:"))));
+}
+
+void ParticipantViewTest::clockShowsDateAndTime() {
+    MainWindowFixture f;
+    f.Start();
+    const QDateTime when(QDate(2024, 5, 23), QTime(14, 5, 9));
+    f.Form().SetClock([when] { return when; });
+    f.Form().Timer1Timer();
+    const QString text = f.Text("Panel4");
+    QVERIFY2(text.startsWith(QLocale::system().toString(when.date(), QLocale::ShortFormat) + " "),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral(":05:09")), qPrintable(text));
+}
+
+void ParticipantViewTest::emblemsSwapOnClick() {
+    MainWindowFixture f;
+    f.Start();
+    auto* grey = f.Get<QLabel>("Image1");
+    auto* coloured = f.Get<QLabel>("Image2");
+    QCOMPARE(grey->geometry(), QRect(16, 352, 137, 121));
+    QCOMPARE(coloured->geometry(), QRect(16, 352, 129, 121));
+    QVERIFY(f.Shown("Image1"));
+    QVERIFY(f.Shown("Image2"));
+    // Image2 lies in front of Image1.
+    const QObjectList& children = grey->parentWidget()->children();
+    QVERIFY(children.indexOf(coloured) > children.indexOf(grey));
+    QVERIFY(AllGrey(grey->pixmap().toImage()));
+    QVERIFY(!AllGrey(coloured->pixmap().toImage()));
+    // The grey picture is the logo of the printed lists.
+    const QImage logo = f.Form().LogoPicture();
+    QCOMPARE(logo.size(), QSize(299, 300));
+    QVERIFY(AllGrey(logo));
+
+    f.Click("Image2");
+    QVERIFY(!f.Shown("Image2"));
+    QVERIFY(f.Shown("Image1"));
+    f.Click("Image1");
+    QVERIFY(f.Shown("Image2"));
+    QVERIFY(!f.Shown("Image1"));
+    QCOMPARE(f.Form().LogoPicture().size(), QSize(299, 300));  // hidden, still the logo
+    // A click on the hidden picture does nothing.
+    f.Form().Image1Click();
+    QVERIFY(f.Shown("Image2"));
+    QVERIFY(!f.Shown("Image1"));
+}
+
+// 50 participants, 15 items, 5 judges, three compulsory and three free rounds: the load's
+// refresh and a pick of every participant answer at once.
+void ParticipantViewTest::fullSizeContestAnswersAtOnce() {
+    MainWindowFixture f;
+    const char* config =
+        "Gro\xDF"
+        "wettbewerb\nBaubewertung\n1 15 5 10 1 Bau\nPflicht\n3 15 5 10 1 Pflicht\n"
+        "K\xFCr\n3 15 5 10 1 K\xFCr\n"
+        "1 2 3 4 5 1 2 3 4 5 1 2 3 4 5\n"
+        "1 2 3 4 5 6 1 2 3 4 5 6 1 2 3\n"
+        "6 5 4 3 2 1 6 5 4 3 2 1 6 5 4\n";
+    WriteContestSetup(f.Dir(), QString(), config);
+    f.Dir().writeLines("qm7save.txt", "   2   3   3   2   1\n");
+    WriteContest(f.StartPath(), f.Path("gross.dat"), [](ContestState& s) {
+        for (int n = 1; n <= MaxParticipants; ++n) {
+            const std::string name = "Teilnehmer " + std::to_string(n);
+            AddParticipant(s, name.c_str(), [n](TParticipant& p) {
+                for (int i = 1; i <= 15; ++i) {
+                    for (int j = 1; j <= 5; ++j) {
+                        p.BuildPoints[i][j] = (n + i + j) % 10;
+                        for (int r = 1; r <= 3; ++r) {
+                            p.CompulsoryPoints[i][j][r] = (n * r + i + j) % 10;
+                            p.FreePoints[i][j][r] = (n + r * i + j) % 10;
+                        }
+                    }
+                }
+            });
+        }
+    });
+    f.Start();
+    f.OpenContest(f.Path("gross.dat"));
+    QElapsedTimer clock;
+    clock.start();
+    f.Form().Timer1Timer();
+    for (int k = MaxParticipants - 1; k >= 0; --k)
+        Pick(f, k);
+    const qint64 elapsed = clock.elapsed();
+    QCOMPARE(List(f)->count(), MaxParticipants);
+    QCOMPARE(f.Text("Panel3"), QStringLiteral("Teilnehmer 1 von 50"));
+    QCOMPARE(f.Text("Edit16"), QString::number((1 * 3 + 1 + 1) % 10) + ".0");
+    // Generous even for the sanitizer build: about a tenth of a second per pick at most.
+    QVERIFY2(elapsed < 5000, qPrintable(QString::number(elapsed)));
+}
+
+QTEST_MAIN(ParticipantViewTest)
+#include "ParticipantViewTest.moc"
