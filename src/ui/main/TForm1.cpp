@@ -44,6 +44,7 @@ void TForm1::ConnectWindows(TForm2* form2, TForm3* form3, TForm4* form4) {
     form3_ = form3;
     form4_ = form4;
     ConnectResultMenus();
+    ConnectParticipantMenus();
 }
 
 bool TForm1::event(QEvent* event) {

@@ -16,6 +16,7 @@
 //   Emblems.cpp              the two emblem pictures
 //   RoundMenu.cpp            the menu "Einstellungen", round labels, menu "Ergebnis"
 //   ResultMenus.cpp          the ranking commands of the menus "Ergebnis" and "Drucken"
+//   ParticipantMenus.cpp     new, change and delete participant; SortParticipants
 #pragma once
 
 #include <QDateTime>
@@ -97,6 +98,12 @@ public:
     // Participant view and status line.
     void ClearParticipantView();
     void ShowStatusLine();
+
+    // Participant dialog commands of the menu "Datei/Teilnehmer" (ParticipantMenus.cpp).
+    void Neu1Click();
+    void ndern1Click();
+    void Lschen1Click();
+    void SortParticipants();
     void RefreshParticipantView();
     void ComboBox1Change();
     void ReplaceSelectedName();
@@ -154,6 +161,7 @@ private:
     void FillParticipantList();
     void CreateRoundLabels();
     void ConnectResultMenus();
+    void ConnectParticipantMenus();
 
     // Helpers of the sheet.
     void FillSheetInput(int section);

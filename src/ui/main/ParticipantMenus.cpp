@@ -1,0 +1,82 @@
+// The participant commands of the menu "Datei/Teilnehmer": new participant, change and
+// delete the selected one through the participant dialog, and SortParticipants, which
+// keeps the table ordered by start number after the dialog has closed.
+#include <QAction>
+#include <QComboBox>
+#include <QSignalBlocker>
+
+#include "ContestFile.h"
+#include "Dialogs.h"
+#include "ParticipantTable.h"
+#include "TForm1.h"
+#include "TForm2.h"
+#include "Windows1252.h"
+
+namespace qm7 {
+
+void TForm1::ConnectParticipantMenus() {
+    if (form2_ == nullptr)
+        return;
+    connect(Neu1, &QAction::triggered, this, &TForm1::Neu1Click);
+    connect(ndern1, &QAction::triggered, this, &TForm1::ndern1Click);
+    connect(Lschen1, &QAction::triggered, this, &TForm1::Lschen1Click);
+}
+
+void TForm1::Neu1Click() {
+    if (ParticipantTableFull(state_)) {
+        dialogs_.ShowMessage(this, TForm2::TableFullMessage());
+        return;
+    }
+    form2_->SetDialogMode(TForm2::NewMode);
+    dialogs_.ShowModal(*form2_);
+    SortParticipants();
+}
+
+void TForm1::ndern1Click() {
+    // With an empty table the dialog opens for a new participant.
+    if (state_.ParticipantCount > 0 && !ParticipantSelected(state_)) {
+        dialogs_.ShowMessage(this, TForm2::NoParticipantSelectedMessage());
+        return;
+    }
+    form2_->SetDialogMode(TForm2::ChangeMode);
+    dialogs_.ShowModal(*form2_);
+    SortParticipants();
+}
+
+void TForm1::Lschen1Click() {
+    if (state_.ParticipantCount > 0 && !ParticipantSelected(state_)) {
+        dialogs_.ShowMessage(this, TForm2::NoParticipantSelectedMessage());
+        return;
+    }
+    form2_->SetDialogMode(TForm2::DeleteMode);
+    dialogs_.ShowModal(*form2_);
+}
+
+void TForm1::SortParticipants() {
+    SortByStartNumber(state_);
+    if (state_.ParticipantCount <= 1)
+        return;
+
+    // With nobody selected the writer leaves its scratch record in the working copy;
+    // keep what the working copy held.
+    const bool selected = ParticipantSelected(state_);
+    const TParticipant workingCopy = selected ? TParticipant{} : state_.CurrentParticipant;
+    const FileStatus written = WriteContestFile(state_);
+    if (!selected)
+        state_.CurrentParticipant = workingCopy;
+    if (!written)
+        ShowFileStatusMessage(written.message);
+
+    // Filled by the program, not picked by the user: no change event.
+    const QSignalBlocker blocker(ComboBox1);
+    ComboBox1->clear();
+    for (int n = 1; n <= state_.ParticipantCount; ++n)
+        ComboBox1->addItem(FromWindows1252(state_.Participants[n].Name));
+    ComboBox1->setCurrentIndex(state_.CurrentNumber - 1);
+
+    // The list holds the new name already.
+    if (state_.RefreshRequest == RefreshParticipantAdded)
+        state_.RefreshRequest = RefreshCurrentChanged;
+}
+
+}  // namespace qm7

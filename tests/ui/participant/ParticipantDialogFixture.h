@@ -1,0 +1,161 @@
+// The main window with the participant dialog connected, on a contest of given
+// participants, and helpers that run the dialog through the scripted Dialogs seam.
+#pragma once
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "MainWindowFixture.h"
+#include "ParticipantTable.h"
+#include "TForm2.h"
+#include "TForm3.h"
+#include "TForm4.h"
+#include "Windows1252.h"
+
+namespace qm7::testing {
+
+struct Entry {
+    const char* name;
+    int startNumber;
+};
+
+class ParticipantDialogFixture {
+public:
+    // A contest file "wettbewerb.dat" with the entries in this order, opened in the main
+    // window; an empty list gives an empty (zero-length) contest file. Without
+    // openContest no contest file is chosen at all.
+    explicit ParticipantDialogFixture(const std::vector<Entry>& entries, bool openContest = true) {
+        WriteContestSetup(f.Dir());
+        StartWindows();
+        if (!openContest)
+            return;
+        WriteContest(f.StartPath(), ContestPath(), [&](ContestState& state) {
+            for (const Entry& e : entries) {
+                AddParticipant(state, e.name);
+                state.Participants[state.ParticipantCount].StartNumber = e.startNumber;
+            }
+        });
+        f.OpenContest(ContestPath());
+        if (State().ParticipantCount != static_cast<int>(entries.size()))
+            qFatal("the test contest did not load");
+        State().RefreshRequest = RefreshNothing;
+    }
+
+    // The other windows are declared first so that the main window goes first.
+    std::unique_ptr<TForm2> form2;
+    std::unique_ptr<TForm3> form3;
+    std::unique_ptr<TForm4> form4;
+    MainWindowFixture f;
+
+    ContestState& State() { return f.State(); }
+    ScriptedDialogs& Dialogs() { return f.Dialogs(); }
+    TForm1& Form1() { return f.Form(); }
+    QString ContestPath() const { return f.Path("wettbewerb.dat"); }
+
+    // Selects participant n as a pick in the list would.
+    void Select(int n) {
+        State().CurrentNumber = n;
+        LoadCurrentParticipant(State());
+        State().RefreshRequest = RefreshNothing;
+    }
+
+    QLineEdit* Field(const char* name) { return Control<QLineEdit>(name); }
+    QPushButton* Button(const char* name) { return Control<QPushButton>(name); }
+    template <typename T>
+    T* Control(const char* name) {
+        T* widget = form2->findChild<T*>(QString::fromLatin1(name));
+        if (widget == nullptr)
+            qFatal("no control %s in the participant dialog", name);
+        return widget;
+    }
+    // Replaces the field's text by typing, as the user does.
+    void Type(const char* name, const QString& text) {
+        QLineEdit* edit = Field(name);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        TypeKeys(edit, text);
+    }
+    // Types text into edit key by key, any character (QTest's keys are ASCII only).
+    static void TypeKeys(QLineEdit* edit, const QString& text) {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &release);
+        }
+    }
+    void Press(const char* button) {
+        QPushButton* b = Button(button);
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+    }
+
+    // Runs menu command item (Neu1, ndern1, Lschen1); while the dialog is shown, body
+    // works on it. Returns whether the dialog was still open when body ended (it is
+    // then left with "Abbruch", as the user would).
+    bool Run(const char* item, const std::function<void()>& body) {
+        bool stillOpen = false;
+        Dialogs().QueueModal([&](QDialog& dialog) {
+            dialog.show();
+            body();
+            stillOpen = dialog.isVisible();
+            if (stillOpen)
+                Press("BitBtn2");
+            return dialog.result();
+        });
+        f.Trigger(QString::fromLatin1(item));
+        return stillOpen;
+    }
+
+    // The participants in the table, "name/start number".
+    QStringList Table() {
+        QStringList entries;
+        for (int n = 1; n <= State().ParticipantCount; ++n) {
+            const TParticipant& p = State().Participants[n];
+            entries << FromWindows1252(p.Name) + '/' + QString::number(p.StartNumber);
+        }
+        return entries;
+    }
+    // The participants stored in the contest file, in the same form; "<missing>" when
+    // there is no file.
+    QStringList FileTable() {
+        if (!QFile::exists(ContestPath()))
+            return {QStringLiteral("<missing>")};
+        auto loaded = std::make_unique<ContestState>();
+        AllocateParticipants(*loaded);
+        ReadContestConfig(loaded->Config, f.StartPath());
+        const FileStatus status =
+            LoadContestFile(*loaded, QFile::encodeName(ContestPath()).toStdString());
+        if (!status)
+            return {QString::fromStdString(status.message)};
+        QStringList entries;
+        for (int n = 1; n <= loaded->ParticipantCount; ++n) {
+            const TParticipant& p = loaded->Participants[n];
+            entries << FromWindows1252(p.Name) + '/' + QString::number(p.StartNumber);
+        }
+        return entries;
+    }
+    QStringList ListEntries() {
+        QStringList entries;
+        for (int i = 0; i < Form1().ComboBox1->count(); ++i)
+            entries << Form1().ComboBox1->itemText(i);
+        return entries;
+    }
+
+private:
+    void StartWindows() {
+        TForm1& form1 = f.Start();
+        form2 = std::make_unique<TForm2>(State(), Dialogs());
+        form3 = std::make_unique<TForm3>(State(), Dialogs());
+        form4 = std::make_unique<TForm4>(State(), Dialogs());
+        form1.ConnectWindows(form2.get(), form3.get(), form4.get());
+    }
+};
+
+}  // namespace qm7::testing
