@@ -98,12 +98,6 @@ public:
     // Participant view and status line.
     void ClearParticipantView();
     void ShowStatusLine();
-
-    // Participant dialog commands of the menu "Datei/Teilnehmer" (ParticipantMenus.cpp).
-    void Neu1Click();
-    void ndern1Click();
-    void Lschen1Click();
-    void SortParticipants();
     void RefreshParticipantView();
     void ComboBox1Change();
     void ReplaceSelectedName();
@@ -112,6 +106,12 @@ public:
     void Image2Click();
     // The clock that Panel4 shows; tests set a fixed one.
     void SetClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
+
+    // Participant dialog commands of the menu "Datei/Teilnehmer" (ParticipantMenus.cpp).
+    void Neu1Click();
+    void ndern1Click();
+    void Lschen1Click();
+    void SortParticipants();
 
     // Round menu.
     void PFL_1Click();
