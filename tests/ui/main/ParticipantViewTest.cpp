@@ -115,6 +115,7 @@ private slots:
     void clockShowsDateAndTime();
     void emblemsSwapOnClick();
     void fullSizeContestAnswersAtOnce();
+    void demoContestPicture();
 };
 
 void ParticipantViewTest::startShowsNoParticipant() {
@@ -556,6 +557,43 @@ void ParticipantViewTest::fullSizeContestAnswersAtOnce() {
     QCOMPARE(f.Text("Edit16"), QString::number((1 * 3 + 1 + 1) % 10) + ".0");
     // Generous even for the sanitizer build: about a tenth of a second per pick at most.
     QVERIFY2(elapsed < 5000, qPrintable(QString::number(elapsed)));
+}
+
+// The demo contest with its third participant picked, as the window draws it: the
+// coloured emblem in front, the grey one after a click.
+void ParticipantViewTest::demoContestPicture() {
+    MainWindowFixture f;
+    const QDir demo(QStringLiteral(QM7_DEMO_DIR));
+    for (const QString& name : demo.entryList(QDir::Files))
+        QFile::copy(demo.filePath(name), f.Path(name));
+    if (!QFile::exists(f.Path("demo.dat")))
+        QSKIP("the demo contest is not there");
+    f.Start();
+    f.OpenContest(f.Path("demo.dat"));
+    f.Form().Timer1Timer();
+    Pick(f, 2);
+    QCOMPARE(f.Text("Label24"), QStringLiteral("Teilnehmer Nr. 3"));
+    QVERIFY(f.Text("Panel5").startsWith(QStringLiteral(" akt. Punkte: ")));
+    f.Form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.Form()));
+    const auto emblemCentre = [&](const QImage& picture) {
+        // A point of the sky in the emblem.
+        return picture.pixelColor(f.Get("Image2")->mapTo(&f.Form(), QPoint(70, 17)));
+    };
+    const QImage coloured = f.Form().grab().toImage();
+    const QColor centre = emblemCentre(coloured);
+    QVERIFY(centre != f.Form().palette().color(QPalette::Window));
+    QVERIFY(centre.red() != centre.green() || centre.green() != centre.blue());
+    f.Click("Image2");
+    const QImage grey = f.Form().grab().toImage();
+    const QColor greyCentre = emblemCentre(grey);
+    QCOMPARE(greyCentre.red(), greyCentre.green());
+    QCOMPARE(greyCentre.green(), greyCentre.blue());
+    const QByteArray directory = qgetenv("QM7_SCREENSHOT_DIR");
+    if (!directory.isEmpty()) {
+        QVERIFY(coloured.save(QString::fromLocal8Bit(directory) + "/qm7_participant_view.png"));
+        QVERIFY(grey.save(QString::fromLocal8Bit(directory) + "/qm7_participant_view_grey.png"));
+    }
 }
 
 QTEST_MAIN(ParticipantViewTest)
