@@ -52,10 +52,15 @@ private slots:
         QCOMPARE(p.BuildKIndex[3], 3);
         QCOMPARE(p.CompulsoryKIndex[2][2], 2);
         QCOMPARE(s.CurrentParticipant, p);
-        // One participant: the list gets the name appended by the timer.
-        QCOMPARE(s.RefreshRequest, int(RefreshParticipantAdded));
         QCOMPARE(d.FileTable(), QStringList{"Anna Alt/7"});
         QCOMPARE(d.Dialogs().Messages(), QStringList());
+        // One participant: the timer appends the name to the list and shows it.
+        QCOMPARE(s.RefreshRequest, int(RefreshParticipantAdded));
+        d.Tick();
+        QCOMPARE(d.ListEntries(), QStringList{"Anna Alt"});
+        QCOMPARE(d.MainText("Label24"), QStringLiteral("Teilnehmer Nr. 1"));
+        QCOMPARE(d.MainText("Edit142"), QStringLiteral("Anna Alt"));
+        QCOMPARE(d.MainText("Panel3"), QStringLiteral("Teilnehmer 1 von 1"));
     }
 
     void newParticipantWithTheSmallestStartNumberGoesToSlot1() {
@@ -72,6 +77,11 @@ private slots:
         QCOMPARE(d.ListEntries(), QStringList({"Anna", "Bernd", "Carla", "Dora"}));
         QCOMPARE(d.Form1().ComboBox1->currentIndex(), 0);
         QCOMPARE(s.RefreshRequest, int(RefreshCurrentChanged));
+        d.Tick();
+        QCOMPARE(d.ListEntries(), QStringList({"Anna", "Bernd", "Carla", "Dora"}));
+        QCOMPARE(d.Form1().ComboBox1->currentText(), QStringLiteral("Anna"));
+        QCOMPARE(d.MainText("Label24"), QStringLiteral("Teilnehmer Nr. 1"));
+        QCOMPARE(d.MainText("Edit144"), QStringLiteral("2"));
     }
 
     void equalStartNumbersKeepTheirOrder() {
@@ -81,8 +91,10 @@ private slots:
         QCOMPARE(d.Table(), QStringList({"Erster/5", "Zweiter/5", "Dritter/5", "Hinten/8"}));
         QCOMPARE(d.State().CurrentNumber, 3);
         QCOMPARE(d.FileTable(), d.Table());
+        d.Tick();
         QCOMPARE(d.ListEntries(), QStringList({"Erster", "Zweiter", "Dritter", "Hinten"}));
         QCOMPARE(d.Form1().ComboBox1->currentIndex(), 2);
+        QCOMPARE(d.MainText("Panel3"), QStringLiteral("Teilnehmer 3 von 4"));
     }
 
     // A change is stored in the selected slot and re-sorted; the selection follows.
@@ -103,8 +115,33 @@ private slots:
         QVERIFY(s.NameChanged);
         QCOMPARE(s.RefreshRequest, int(RefreshCurrentChanged));
         QCOMPARE(d.FileTable(), d.Table());
+        d.Tick();
+        QVERIFY(!s.NameChanged);
         QCOMPARE(d.ListEntries(), QStringList({"Bernd", "Carla", "Anne"}));
         QCOMPARE(d.Form1().ComboBox1->currentIndex(), 2);
+        QCOMPARE(d.MainText("Edit142"), QStringLiteral("Anne"));
+        QCOMPARE(d.MainText("Edit146"), QStringLiteral("40"));
+    }
+
+    // A new name without a new place: the list entry is renamed where it stands, also
+    // with a single participant, where no sorting rebuilds the list.
+    void renameKeepsTheListOrder() {
+        for (int count : {1, 3}) {
+            ParticipantDialogFixture d({FiveEntries.begin(), FiveEntries.begin() + count});
+            d.Select(count);
+            QVERIFY(!d.Run("ndern1", [&] {
+                d.Type("Edit1", "Zacharias");
+                d.Press("BitBtn1");
+            }));
+            d.Tick();
+            QStringList expected = d.ListEntries();
+            QCOMPARE(expected.size(), count);
+            expected = QStringList({"Anna", "Bernd", "Carla"}).mid(0, count);
+            expected[count - 1] = "Zacharias";
+            QCOMPARE(d.ListEntries(), expected);
+            QCOMPARE(d.Form1().ComboBox1->currentText(), QStringLiteral("Zacharias"));
+            QCOMPARE(d.FileTable(), d.Table());
+        }
     }
 
     // Saving a change without any edit stores the participant as it was and rewrites
@@ -164,6 +201,14 @@ private slots:
                 QCOMPARE(s.CurrentParticipant.Name, std::string());
                 QCOMPARE(s.CurrentParticipant.Club, std::string("NN"));
             }
+            // The timer rebuilds the list and shows the selected participant, or nobody.
+            d.Tick();
+            QStringList names;
+            for (const QString& entry : c.left)
+                names << entry.section('/', 0, 0);
+            QCOMPARE(d.ListEntries(), names);
+            QCOMPARE(d.MainText("Label24"), QStringLiteral("Teilnehmer Nr. %1").arg(c.selected));
+            QCOMPARE(d.MainText("Edit142"), c.selected >= 1 ? names[c.selected - 1] : QString());
             if (c.count == 1) {
                 QCOMPARE(fieldsAfter, QStringList({"", "", "0"}));
                 // An empty contest is an empty file.
@@ -185,6 +230,9 @@ private slots:
         QVERIFY(!QFile::exists(d.ContestPath()));
         QCOMPARE(d.Button("BitBtn1")->text(), QStringLiteral("&Speichern"));
         QCOMPARE(d.State().RefreshRequest, int(RefreshTableReloaded));
+        d.Tick();
+        QCOMPARE(d.ListEntries(), QStringList({"Anna", "Bernd", "Carla", "Dora", "Emil"}));
+        QCOMPARE(d.MainText("Edit142"), QStringLiteral("Carla"));
     }
 
     // An aborted new-participant dialog gives the working copy back to the selected
@@ -192,20 +240,32 @@ private slots:
     void abortedNewDialogKeepsTheSelectedParticipant() {
         for (int count : {1, 2}) {
             ParticipantDialogFixture d({FiveEntries.begin(), FiveEntries.begin() + count});
-            d.Select(1);
             d.State().Participants[1].BuildPoints[1][1] = 7.5;
-            LoadCurrentParticipant(d.State());
+            d.Select(1);
             TParticipant workingCopyWhileOpen;
             QVERIFY(d.Run("Neu1", [&] {
                 d.Type("Edit1", "Verworfen");
                 workingCopyWhileOpen = d.State().CurrentParticipant;
             }));
-            QCOMPARE(workingCopyWhileOpen.BuildPoints[1][1], 0.0);  // a default record
+            QCOMPARE(workingCopyWhileOpen.Name, std::string());  // a default record
             QCOMPARE(d.State().ParticipantCount, count);
             QCOMPARE(d.State().CurrentNumber, 1);
             QCOMPARE(d.State().CurrentParticipant, d.State().Participants[1]);
-            QCOMPARE(d.State().CurrentParticipant.BuildPoints[1][1], 7.5);
+            // The score sheet's "Speichern" stores the participant as it was.
+            d.f.Click("BitBtn2");
+            QCOMPARE(d.Dialogs().Messages(), QStringList());
+            QCOMPARE(d.State().Participants[1].Name, std::string("Anna"));
+            QCOMPARE(d.State().Participants[1].BuildPoints[1][1], 7.5);
+            QCOMPARE(d.FileTable().first(), QStringLiteral("Anna/1"));
         }
+        // With nobody selected the working copy stays a default record; the sorting's
+        // file write does not leave another participant in it.
+        ParticipantDialogFixture d({{"Anna", 1}, {"Bernd", 2}});
+        d.Select(0);
+        SetDefaultParticipant(d.State());
+        QVERIFY(d.Run("Neu1", [] {}));
+        QCOMPARE(d.State().CurrentNumber, 0);
+        QCOMPARE(d.State().CurrentParticipant.Name, std::string());
     }
 
     void fiftyFirstParticipantIsRefused() {

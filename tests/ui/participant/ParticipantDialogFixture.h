@@ -45,7 +45,7 @@ public:
         f.OpenContest(ContestPath());
         if (State().ParticipantCount != static_cast<int>(entries.size()))
             qFatal("the test contest did not load");
-        State().RefreshRequest = RefreshNothing;
+        Form1().Timer1Timer();  // the list is filled within a second
     }
 
     // The other windows are declared first so that the main window goes first.
@@ -59,12 +59,21 @@ public:
     TForm1& Form1() { return f.Form(); }
     QString ContestPath() const { return f.Path("wettbewerb.dat"); }
 
-    // Selects participant n as a pick in the list would.
+    // Picks participant n in the main window's list; 0 leaves nobody selected, as after
+    // deleting the first participant.
     void Select(int n) {
-        State().CurrentNumber = n;
-        LoadCurrentParticipant(State());
-        State().RefreshRequest = RefreshNothing;
+        if (n == 0) {
+            State().CurrentNumber = 0;
+            return;
+        }
+        Form1().ComboBox1->setCurrentIndex(n - 1);
+        Form1().ComboBox1Change();
+        if (State().CurrentNumber != n)
+            qFatal("participant %d could not be picked", n);
     }
+    // One tick of the main window's timer.
+    void Tick() { Form1().Timer1Timer(); }
+    QString MainText(const char* name) { return f.Text(QString::fromLatin1(name)); }
 
     QLineEdit* Field(const char* name) { return Control<QLineEdit>(name); }
     QPushButton* Button(const char* name) { return Control<QPushButton>(name); }
