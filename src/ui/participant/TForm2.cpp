@@ -1,5 +1,6 @@
 #include "TForm2.h"
 
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,8 +35,10 @@ TForm2::TForm2(ContestState& state, Dialogs& dialogs, QWidget* parent)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Teilnehmerdaten eingeben/ändern"));
     setModal(true);
-    QFont font;
-    font.setFamilies({QStringLiteral("System"), QStringLiteral("Arial")});
+    // The designed "System" face exists on Windows only; elsewhere the house face
+    // Arial keeps the labels within their room (a substitute "System" is far wider).
+    const QString system = QStringLiteral("System");
+    QFont font(QFontDatabase::hasFamily(system) ? system : QStringLiteral("Arial"));
     font.setPixelSize(13);
     font.setBold(true);
     setFont(font);

@@ -336,6 +336,43 @@ private slots:
             QCOMPARE(d.Table(), QStringList({"Anna/3", "Bernd/5"}));
         }
     }
+
+    // The dialog as it is drawn in its three modes; with QM7_SCREENSHOT_DIR set the
+    // pictures are saved there to be looked at.
+    void pictures() {
+        ParticipantDialogFixture d({{"Bernd Beispiel", 12}, {"Carla", 8}});
+        d.State().Participants[1].Club = "MFC Wolkenkratzer";
+        d.State().Participants[1].Model = "Fieseler Storch";
+        d.State().Participants[1].Channel = 35;
+        d.State().Participants[1].Noise = 82;
+        d.Select(1);
+        const QByteArray directory = qgetenv("QM7_SCREENSHOT_DIR");
+        for (const char* item : {"Neu1", "ndern1", "Lschen1"}) {
+            QImage picture;
+            d.Run(item, [&] {
+                if (QString(item) == "Neu1") {
+                    d.Type("Edit1", "Anna Neu");
+                    d.Type("Edit3", "7");
+                }
+                QVERIFY(QTest::qWaitForWindowExposed(d.form2.get()));
+                picture = d.form2->grab().toImage();
+            });
+            QCOMPARE(picture.size(), QSize(322, 273));
+            // The heading is drawn inside its place.
+            const QRect heading(56, 16, 116, 16);
+            const QColor background = d.form2->palette().color(QPalette::Window);
+            bool drawn = false;
+            for (int x = heading.left(); x <= heading.right() && !drawn; ++x) {
+                for (int y = heading.top(); y <= heading.bottom() && !drawn; ++y)
+                    drawn = picture.pixelColor(x, y) != background;
+            }
+            QVERIFY2(drawn, item);
+            if (!directory.isEmpty()) {
+                QVERIFY(picture.save(QString::fromLocal8Bit(directory) +
+                                     QStringLiteral("/qm7_participant_%1.png").arg(item)));
+            }
+        }
+    }
 };
 
 QTEST_MAIN(DialogTest)
