@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QTime>
 #include <cmath>
+#include <memory>
 
 #include "ContestFile.h"
 #include "ContestFileLayout.h"
@@ -63,7 +64,8 @@ QString LocalPath(const std::string& path) {
 }
 
 // Recomputes every participant before it is written, using the working copy as the
-// scratch record as all computations do.
+// scratch record as all computations do, then places everybody on the final totals
+// (each record copied back carries the placings of the moment it was computed).
 void RecomputeForSave(ContestState& state, int count) {
     for (int n = 1; n <= count; ++n) {
         state.CurrentParticipant = state.Participants[n];
@@ -71,6 +73,8 @@ void RecomputeForSave(ContestState& state, int count) {
             ComputeScores(state);
         state.Participants[n] = state.CurrentParticipant;
     }
+    if (state.CataloguesLoaded)
+        ComputePlacings(state);
 }
 
 }  // namespace
@@ -113,6 +117,11 @@ FileStatus WriteContestFile(ContestState& state, const SaveDeviceFilter& filter)
         return FileStatus::Failure(" Bitte Datei auswaehlen!");
 
     const int count = std::clamp(state.ParticipantCount, 0, MaxParticipants);
+    const bool selected = state.CurrentNumber >= 1 && state.CurrentNumber <= count;
+    // With nobody selected the working copy is not a table record: keep it as it is.
+    std::unique_ptr<TParticipant> unselectedWorkingCopy;
+    if (!selected)
+        unselectedWorkingCopy = std::make_unique<TParticipant>(state.CurrentParticipant);
     RecomputeForSave(state, count);
     std::string bytes;
     FileStatus status = FormatContestFile(state, ContestFileTrailer(), bytes);
@@ -121,10 +130,11 @@ FileStatus WriteContestFile(ContestState& state, const SaveDeviceFilter& filter)
                                     filter);
     }
 
-    // The working copy served as scratch record: give it back the selected participant.
-    if (state.CurrentNumber >= 1 && state.CurrentNumber <= count) {
+    // The working copy served as scratch record: give it back its participant.
+    if (selected)
         state.CurrentParticipant = state.Participants[state.CurrentNumber];
-    }
+    else
+        state.CurrentParticipant = *unselectedWorkingCopy;
     if (state.RefreshRequest == RefreshNothing)
         state.RefreshRequest = RefreshCurrentChanged;
     return status;

@@ -166,9 +166,32 @@ TEST(ContestFileWriter, WorkingCopyAndRefreshAfterWriting) {
         WriteToFile(*state, dir, "a.dat");
         if (c.currentNumber >= 1) {
             EXPECT_TRUE(state->CurrentParticipant == state->Participants[c.currentNumber]);
+        } else {
+            // Nobody selected: the working copy is not replaced by a table record.
+            EXPECT_EQ(state->CurrentParticipant.Name, "nicht gespeichert");
         }
         EXPECT_EQ(state->RefreshRequest, c.refreshAfter);
     }
+}
+
+TEST(ContestFileWriter, TableIsPlacedOnTheFinalTotalsAfterWriting) {
+    TempDir dir;
+    auto state = NewState(MusterConfig());
+    LoadMusterCatalogues(*state);
+    state->ParticipantCount = 3;
+    const double points[] = {5.0, 9.0, 7.0};
+    for (int n = 1; n <= 3; ++n) {
+        TParticipant& p = state->Participants[n];
+        p.BuildKIndex[1] = 1;
+        p.BuildPoints[1][1] = points[n - 1];
+        p.OverallPlace = 0;
+    }
+    state->CurrentNumber = 1;
+    WriteToFile(*state, dir, "a.dat");
+    EXPECT_EQ(state->Participants[1].OverallPlace, 3);
+    EXPECT_EQ(state->Participants[2].OverallPlace, 1);
+    EXPECT_EQ(state->Participants[3].OverallPlace, 2);
+    EXPECT_EQ(state->CurrentParticipant.OverallPlace, 3);
 }
 
 TEST(ContestFileWriter, EmptyContestIsAnEmptyFile) {

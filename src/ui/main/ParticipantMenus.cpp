@@ -57,13 +57,7 @@ void TForm1::SortParticipants() {
     if (state_.ParticipantCount <= 1)
         return;
 
-    // With nobody selected the writer leaves its scratch record in the working copy;
-    // keep what the working copy held.
-    const bool selected = ParticipantSelected(state_);
-    const TParticipant workingCopy = selected ? TParticipant{} : state_.CurrentParticipant;
     const FileStatus written = WriteContestFile(state_);
-    if (!selected)
-        state_.CurrentParticipant = workingCopy;
     if (!written)
         ShowFileStatusMessage(written.message);
 

@@ -66,8 +66,7 @@ void TForm2::DeleteParticipant() {
                 ClearFields();
         }
         ShowFileResult(WriteContestFile(state_));
-        // The writer leaves its scratch record in the working copy when nobody is
-        // selected; the main window must not show a participant then.
+        // With nobody selected left, the main window must not show a participant.
         if (!ParticipantSelected(state_))
             SetDefaultParticipant(state_);
     }
