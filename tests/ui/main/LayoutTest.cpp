@@ -237,12 +237,8 @@ void LayoutTest::menusFollowConfiguration() {
     QFETCH(QString, counts);
     QFETCH(QStringList, roundChoices);
     QFETCH(QStringList, results);
-    const QStringList n = counts.split(' ');
     MainWindowFixture f;
-    const std::string config = "Test\nBaubewertung\n" + n[0].toStdString() +
-                               " 3 5 10 1 Bau\nPflicht\n" + n[1].toStdString() +
-                               " 2 5 10 1 Pflicht\nK\xFCr\n" + n[2].toStdString() +
-                               " 2 4 0 0 K\xFCr\n1 2 3\n1 2\n3 4\n";
+    const std::string config = ConfigWithCounts(counts);
     WriteContestSetup(f.Dir(), QString(), config.c_str());
     f.Start();
     QCOMPARE(Captions(f.Get<QMenu>("Durchgnge1")->actions(), true), roundChoices);

@@ -236,4 +236,24 @@ private:
     std::unique_ptr<TForm1> form_;
 };
 
+// The contest as it stands in the file, read under the window's configuration.
+inline std::unique_ptr<ContestState> ReadBack(MainWindowFixture& f) {
+    auto state = std::make_unique<ContestState>();
+    AllocateParticipants(*state);
+    state->Config = f.State().Config;
+    const FileStatus loaded = LoadContestFile(*state, f.State().ContestFileName);
+    if (!loaded)
+        qFatal("cannot read the contest back: %s", loaded.message.c_str());
+    return state;
+}
+
+// The five-judge configuration's shape with the build switch and the compulsory and free
+// round counts given as "B C F".
+inline std::string ConfigWithCounts(const QString& counts) {
+    const QStringList n = counts.split(' ');
+    return "Test\nBaubewertung\n" + n[0].toStdString() + " 3 5 10 1 Bau\nPflicht\n" +
+           n[1].toStdString() + " 2 5 10 1 Pflicht\nK\xFCr\n" + n[2].toStdString() +
+           " 2 4 0 0 K\xFCr\n1 2 3\n1 2\n3 4\n";
+}
+
 }  // namespace qm7::testing

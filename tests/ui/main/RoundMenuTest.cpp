@@ -69,15 +69,6 @@ void OpenContest(MainWindowFixture& f, const char* savedState) {
     f.Form().Timer1Timer();
 }
 
-std::unique_ptr<ContestState> ReadBack(MainWindowFixture& f) {
-    auto state = std::make_unique<ContestState>();
-    AllocateParticipants(*state);
-    state->Config = f.State().Config;
-    const FileStatus loaded = LoadContestFile(*state, f.State().ContestFileName);
-    if (!loaded)
-        qFatal("cannot read the contest back: %s", loaded.message.c_str());
-    return state;
-}
 
 QStringList VisibleCaptions(QMenu* menu) {
     QStringList captions;

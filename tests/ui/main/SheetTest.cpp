@@ -21,16 +21,6 @@ void OpenAnna(MainWindowFixture& f) {
         qFatal("Anna is not selected");
 }
 
-// The contest as it stands in the file, read under the window's configuration.
-std::unique_ptr<ContestState> ReadBack(MainWindowFixture& f) {
-    auto state = std::make_unique<ContestState>();
-    AllocateParticipants(*state);
-    state->Config = f.State().Config;
-    const FileStatus loaded = LoadContestFile(*state, f.State().ContestFileName);
-    if (!loaded)
-        qFatal("cannot read the contest back: %s", loaded.message.c_str());
-    return state;
-}
 
 bool Shaded(MainWindowFixture& f, const QString& label) {
     const QColor colour = f.Get<QLabel>(label)->palette().color(QPalette::Window);

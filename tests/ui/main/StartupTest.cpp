@@ -128,12 +128,8 @@ void StartupTest::configurationSetsButtonsAndPrintMenu() {
     QFETCH(QString, counts);
     QFETCH(QStringList, buttons);
     QFETCH(QStringList, printItems);
-    const QStringList n = counts.split(' ');
     MainWindowFixture f;
-    const std::string config = "Test\nBaubewertung\n" + n[0].toStdString() +
-                               " 3 5 10 1 Bau\nPflicht\n" + n[1].toStdString() +
-                               " 2 5 10 1 Pflicht\nK\xFCr\n" + n[2].toStdString() +
-                               " 2 4 0 0 K\xFCr\n1 2 3\n1 2\n3 4\n";
+    const std::string config = ConfigWithCounts(counts);
     WriteContestSetup(f.Dir(), QString(), config.c_str());
     f.Start();
     const char* names[] = {"Button_Bau",   "Button_pflicht1", "Button_Pflicht2", "Button_Pflicht3",
