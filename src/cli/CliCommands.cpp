@@ -5,10 +5,10 @@
 #include <QFileInfo>
 #include <memory>
 
-#include "AtomicSave.h"
 #include "ContestConfigReader.h"
 #include "ContestFile.h"
 #include "FileAccess.h"
+#include "GesamtFile.h"
 #include "KFactorCatalogueReader.h"
 #include "Rankings.h"
 #include "SaveStateFile.h"
@@ -84,9 +84,7 @@ int RunRanking(const CliArguments& args, std::ostream& out, std::ostream& err) {
     const RankingList list = MakeRankingList(*state, args.kind);
     if (args.kind == RankingKind::Overall) {
         // Written before the list is shown, as the overall command does.
-        const QString path = PathIn(LocalPath(args.directory), QString::fromLatin1(GesamtFileName));
-        const FileStatus written =
-            SaveFileAtomically(path, JoinLinesCrLf(GesamtFileLines(*state)), GesamtFileName);
+        const FileStatus written = WriteGesamtFile(*state, LocalPath(args.directory));
         if (!written) {
             err << written.message << '\n';
             return ExitFileError;

@@ -1,41 +1,143 @@
 #include "AtomicSave.h"
 
-#include <QSaveFile>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace qm7 {
 
+namespace {
+
+// The temporary file of a save: the target's name, this marker and six random letters
+// or digits, in the target's folder (a rename across folders would not be atomic).
+const QString TemporaryMarker = QStringLiteral(".qm7tmp-");
+
+// Removes what an interrupted save into the same folder left behind: temporary files
+// of this program's naming for the same target, older than the save now starting.
+void RemoveStaleTemporaryFiles(const QFileInfo& target, const QDateTime& saveStart) {
+    const QDir folder = target.absoluteDir();
+    const QString prefix = target.fileName() + TemporaryMarker;
+    static const QRegularExpression randomPart(QStringLiteral("^[A-Za-z0-9]{6}$"));
+    const QStringList candidates =
+        folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
+    for (const QString& candidate : candidates) {
+        if (!candidate.startsWith(prefix) ||
+            !randomPart.match(candidate.mid(prefix.size())).hasMatch())
+            continue;
+        const QFileInfo info(folder.filePath(candidate));
+        if (info.isSymLink() || !info.isFile()) continue;
+        if (info.lastModified() < saveStart) QFile::remove(info.filePath());
+    }
+}
+
+// Writes all bytes, continuing after short writes; false on any failed write.
+bool WriteAll(QIODevice& out, std::string_view bytes) {
+    const char* data = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const qint64 written = out.write(data, static_cast<qint64>(left));
+        if (written <= 0) return false;
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Brings the new file's data to the disk before it replaces the old one, so that a
+// power failure cannot leave the name pointing at data that was never written.
+bool SyncToDisk(QFile& file) {
+    if (!file.flush()) return false;
+#ifdef Q_OS_UNIX
+    if (::fsync(file.handle()) != 0) return false;
+#endif
+    return true;
+}
+
+// The new file gets the old file's permissions, or those of a newly created file.
+void GivePermissions(QTemporaryFile& file, const QFileInfo& target) {
+    if (target.exists()) {
+#ifdef Q_OS_UNIX
+        struct stat info {};
+        if (::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &info) == 0)
+            ::fchmod(file.handle(), info.st_mode & 07777);
+#else
+        file.setPermissions(target.permissions());
+#endif
+        return;
+    }
+#ifdef Q_OS_UNIX
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(file.handle(), 0666 & ~mask);
+#endif
+}
+
+std::filesystem::path NativePath(const QString& path) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdU16String());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+// The file a save replaces: a symbolic link's target, so that the link stays.
+QFileInfo SaveTarget(const QString& path) {
+    const QFileInfo given(QFileInfo(path).absoluteFilePath());
+    if (given.isSymLink()) {
+        const QString canonical = given.canonicalFilePath();
+        if (!canonical.isEmpty()) return QFileInfo(canonical);
+    }
+    return given;
+}
+
+}  // namespace
+
 FileStatus SaveFileAtomically(const QString& path, std::string_view bytes,
                               const std::string& nameForMessages, const SaveDeviceFilter& filter) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const QFileInfo target = SaveTarget(path);
+    RemoveStaleTemporaryFiles(target, QDateTime::currentDateTimeUtc());
+
+    // Unbuffered: every write reaches the system at once and its error is seen here.
+    QTemporaryFile temporary(target.absoluteFilePath() + TemporaryMarker +
+                             QStringLiteral("XXXXXX"));
+    QFile file;
+    if (!temporary.open() || !file.open(temporary.handle(),
+                                        QIODevice::WriteOnly | QIODevice::Unbuffered,
+                                        QFileDevice::DontCloseHandle)) {
         return FileStatus::Failure(CreateErrorMessage(nameForMessages));
     }
+    const auto failed = [&]() { return FileStatus::Failure(WriteErrorMessage(nameForMessages)); };
+
     std::unique_ptr<QIODevice> filtered;
     QIODevice* out = &file;
     if (filter) {
         filtered = filter(file);
-        if (filtered == nullptr || !filtered->isWritable()) {
-            file.cancelWriting();
-            return FileStatus::Failure(WriteErrorMessage(nameForMessages));
-        }
+        if (filtered == nullptr || !filtered->isWritable()) return failed();
         out = filtered.get();
     }
-
-    const char* data = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        const qint64 written = out->write(data, static_cast<qint64>(left));
-        if (written <= 0) {
-            file.cancelWriting();
-            return FileStatus::Failure(WriteErrorMessage(nameForMessages));
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
+    if (!WriteAll(*out, bytes)) return failed();
     filtered.reset();
-    // Commit flushes, checks every buffered write and renames over the old file.
-    if (!file.commit())
-        return FileStatus::Failure(WriteErrorMessage(nameForMessages));
+    if (file.error() != QFileDevice::NoError || !SyncToDisk(file)) return failed();
+    file.close();
+    GivePermissions(temporary, target);
+    temporary.close();
+    if (temporary.error() != QFileDevice::NoError) return failed();
+
+    // The rename replaces the old file in one step; until then it is untouched.
+    std::error_code error;
+    std::filesystem::rename(NativePath(temporary.fileName()),
+                            NativePath(target.absoluteFilePath()), error);
+    if (error) return failed();
+    temporary.setAutoRemove(false);
     return FileStatus::Success();
 }
 

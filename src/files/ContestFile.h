@@ -17,8 +17,10 @@ inline constexpr const char* BackupFileName = "QM7.bak";
 
 // Loads the file named by state.ContestFileName. A load that fails changes nothing.
 // On success "QM7.bak" in backupDirectory (empty: the current directory) becomes a copy
-// of the loaded file, which itself stays where it is.
-FileStatus ReadContestFile(ContestState& state, const QString& backupDirectory = QString());
+// of the loaded file, which itself stays where it is; whether that copy was written goes
+// to backupStatus when given (a failed copy leaves the old "QM7.bak" as it was).
+FileStatus ReadContestFile(ContestState& state, const QString& backupDirectory = QString(),
+                           FileStatus* backupStatus = nullptr);
 
 // Reads the contest file at path into the table, without any backup. A load that
 // fails changes nothing. Used by ReadContestFile and by the command-line tool.

@@ -1,12 +1,16 @@
 // Loading a contest file into the participant table, and the backup copy made on load.
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+#include <cmath>
+#include <memory>
 #include <vector>
 
 #include "AtomicSave.h"
 #include "ContestFile.h"
 #include "ContestFileLayout.h"
 #include "FileAccess.h"
+#include "ScoreComputation.h"
 #include "TextReader.h"
 
 namespace qm7 {
@@ -63,18 +67,68 @@ QString LocalPath(const std::string& path) {
 }
 
 // Reads the file at path and parses it; bytes receives what was read. The file is
-// parsed where Qt read it, without a second copy.
+// parsed where it was read, without a second copy.
 FileStatus LoadContestBytes(ContestState& state, const std::string& path, QByteArray& bytes) {
-    QFile file(LocalPath(path));
-    if (!file.exists())
-        return FileStatus::Failure(" Datei " + path + " nicht gefunden!");
-    if (!file.open(QIODevice::ReadOnly))
-        return FileStatus::Failure(ReadErrorMessage(path));
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return FileStatus::Failure(ReadErrorMessage(path));
+    const ReadOutcome outcome = ReadRegularFile(LocalPath(path), bytes);
+    if (outcome != ReadOutcome::Read)
+        return FileStatus::Failure(ReadOutcomeMessage(outcome, path));
     return ParseContestFile(
         state, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+// Looks for a value without a number's text in the file's syntax (infinite or not a
+// number) among the values a participant block holds.
+class FiniteCheck {
+public:
+    void Text(const std::string&) {}
+    void Int(int32_t, int) {}
+    void Real(double value, RealField) { finite_ = finite_ && std::isfinite(value); }
+    void Flag(bool) {}
+    void EndLine() {}
+    bool finite() const { return finite_; }
+
+private:
+    bool finite_ = true;
+};
+
+// The first slot (1-based) of the table whose values, once computed as the program will
+// compute them, are not all finite; 0 when there is none.
+int FirstNonFiniteParticipant(const ContestState& state, const std::vector<TParticipant>& table,
+                              const ContestFileShape& shape) {
+    auto scratch = std::make_unique<ContestState>(state);
+    const int count = static_cast<int>(table.size());
+    for (int n = 1; n <= count; ++n)
+        scratch->Participants[n] = table[static_cast<std::size_t>(n - 1)];
+    scratch->ParticipantCount = count;
+    scratch->CurrentNumber = 0;
+    RecomputeAllParticipants(*scratch);
+    for (int n = 1; n <= count; ++n) {
+        FiniteCheck check;
+        VisitParticipantBlock(check, scratch->Participants[n], shape);
+        if (!check.finite())
+            return n;
+    }
+    return 0;
+}
+
+// Counts complete participant blocks that follow the last counted one; a trailer line
+// or a cut-off block is not one.
+int CountBlocksBeyond(TextReader& reader, const ContestFileShape& shape) {
+    int extra = 0;
+    auto scratch = std::make_unique<TParticipant>();
+    for (;;) {
+        BlockReader blocks(reader);
+        VisitParticipantBlock(blocks, *scratch, shape);
+        if (!blocks.ok() || blocks.lastReadStartedAtEnd())
+            return extra;
+        ++extra;
+    }
+}
+
+std::string IdentityForMessage(int slot, const std::string& name) {
+    QStringDecoder fromWindows1252("windows-1252");
+    const QString decoded = fromWindows1252(QByteArray::fromStdString(name));
+    return std::to_string(slot) + " (" + decoded.toStdString() + ")";
 }
 
 bool IsSameFile(const QString& a, const QString& b) {
@@ -109,6 +163,19 @@ FileStatus ParseContestFile(ContestState& state, std::string_view bytes) {
     if (count > 0 && blocks.lastReadStartedAtEnd()) {
         return FileStatus::Failure(" Die Datei ist unvollständig und wurde nicht geladen!");
     }
+    // More blocks than the count line says: loading would drop them at the next save.
+    if (const int extra = CountBlocksBeyond(reader, shape); extra > 0) {
+        return FileStatus::Failure(" Die erste Zeile nennt " + std::to_string(count) +
+                                   " Teilnehmer, die Datei enthält aber " +
+                                   std::to_string(count + extra) +
+                                   ". Die Datei wurde nicht geladen!");
+    }
+    if (const int slot = FirstNonFiniteParticipant(state, table, shape); slot > 0) {
+        return FileStatus::Failure(
+            " Teilnehmer " +
+            IdentityForMessage(slot, table[static_cast<std::size_t>(slot - 1)].Name) +
+            ": ein Wert ist zu groß oder ungültig. Die Datei wurde nicht geladen!");
+    }
 
     // Slots above the count keep nothing of an earlier contest.
     for (int n = 1; n <= MaxParticipants; ++n) {
@@ -133,20 +200,24 @@ FileStatus LoadContestFile(ContestState& state, const std::string& path) {
     return LoadContestBytes(state, path, bytes);
 }
 
-FileStatus ReadContestFile(ContestState& state, const QString& backupDirectory) {
+FileStatus ReadContestFile(ContestState& state, const QString& backupDirectory,
+                           FileStatus* backupStatus) {
     QByteArray bytes;
     const FileStatus status = LoadContestBytes(state, state.ContestFileName, bytes);
     if (!status)
         return status;
     state.ContestFileOpen = true;
 
-    // The backup holds the file as it was loaded; a failed backup is not reported.
+    // The backup holds the file as it was loaded; a failed backup fails no load.
     const QString backupPath = PathIn(backupDirectory, QString::fromLatin1(BackupFileName));
+    FileStatus backup;
     if (!IsSameFile(LocalPath(state.ContestFileName), backupPath)) {
-        SaveFileAtomically(
+        backup = SaveFileAtomically(
             backupPath, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
             BackupFileName);
     }
+    if (backupStatus != nullptr)
+        *backupStatus = backup;
     return status;
 }
 

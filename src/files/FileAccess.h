@@ -1,17 +1,40 @@
 // Whole-file reads and the paths of the program's files in a directory.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <string>
 
 #include "FileStatus.h"
 
 namespace qm7 {
 
+// The largest file any reader takes. A full contest file is about 220 KB; anything
+// larger than this is not one of the program's files.
+inline constexpr std::int64_t MaxReadableFileBytes = 16 * 1024 * 1024;
+inline constexpr const char* MaxReadableFileText = "16 MB";
+
 // Path of `fileName` inside `directory` (an empty directory means the current one).
 QString PathIn(const QString& directory, const QString& fileName);
 
-// Reads the whole file into bytes; false when it cannot be opened or read.
+// How a whole-file read ended.
+enum class ReadOutcome {
+    Read,        // the bytes were read
+    Missing,     // no such file
+    NotRegular,  // a directory, FIFO, device or socket: never opened for reading
+    TooLarge,    // larger than MaxReadableFileBytes
+    Failed,      // could not be opened or read
+};
+
+// Reads the whole of a regular file into bytes. Anything that is not a regular file is
+// refused without waiting on it, and so is a file larger than MaxReadableFileBytes.
+ReadOutcome ReadRegularFile(const QString& path, QByteArray& bytes);
+
+// The message for an outcome other than Read, naming the file.
+std::string ReadOutcomeMessage(ReadOutcome outcome, const std::string& fileName);
+
+// Reads the whole file into bytes; false when it cannot be read (see ReadRegularFile).
 bool ReadWholeFile(const QString& path, std::string& bytes);
 
 }  // namespace qm7

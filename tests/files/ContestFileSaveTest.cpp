@@ -60,9 +60,10 @@ TEST(ContestFileLoad, MissingAndUnreadableFiles) {
     const std::string missing = LocalName(dir.filePath("fehlt.dat"));
     EXPECT_EQ(LoadContestFile(*state, missing).message, " Datei " + missing + " nicht gefunden!");
 
-    // A folder exists but cannot be read as a file.
+    // A folder exists but is no file to read.
     const std::string folder = LocalName(dir.path());
-    EXPECT_EQ(LoadContestFile(*state, folder).message, ReadErrorMessage(folder));
+    EXPECT_EQ(LoadContestFile(*state, folder).message,
+              " Die Datei " + folder + " ist keine gewöhnliche Datei und wurde nicht gelesen!");
 
     EXPECT_TRUE(state->Participants == before->Participants);
     EXPECT_EQ(state->ParticipantCount, 2);

@@ -55,7 +55,12 @@ void TForm1::Datei() {
 
     if (!state_.CataloguesLoaded)
         ReadKFactorCatalogues(state_);
-    const FileStatus loaded = ReadContestFile(state_);
+    FileStatus backup;
+    const FileStatus loaded = ReadContestFile(state_, QString(), &backup);
+    if (loaded && !backup) {
+        // The contest is loaded; only its copy "QM7.bak" could not be written.
+        ShowFileStatusMessage(backup.message);
+    }
     if (!loaded) {
         // The table still holds the contest open before; its saves keep going to its file.
         if (state_.ContestFileOpen) {

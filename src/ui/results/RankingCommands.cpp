@@ -1,8 +1,7 @@
 #include "RankingCommands.h"
 
-#include "AtomicSave.h"
 #include "Dialogs.h"
-#include "FileAccess.h"
+#include "GesamtFile.h"
 #include "ScoreComputation.h"
 #include "TForm3.h"
 
@@ -49,9 +48,7 @@ void RankingCommands::ShowRanking(RankingKind kind) {
 }
 
 bool RankingCommands::WriteGesamtFile() {
-    const QString path = PathIn(outputDirectory_, QString::fromLatin1(GesamtFileName));
-    const FileStatus status =
-        SaveFileAtomically(path, JoinLinesCrLf(GesamtFileLines(state_)), GesamtFileName);
+    const FileStatus status = qm7::WriteGesamtFile(state_, outputDirectory_);
     if (!status)
         dialogs_.ShowMessage(messageParent_, QString::fromStdString(status.message));
     return status.ok;
