@@ -34,8 +34,10 @@ void RemoveStaleTemporaryFiles(const QFileInfo& target, const QDateTime& saveSta
             !randomPart.match(candidate.mid(prefix.size())).hasMatch())
             continue;
         const QFileInfo info(folder.filePath(candidate));
-        if (info.isSymLink() || !info.isFile()) continue;
-        if (info.lastModified() < saveStart) QFile::remove(info.filePath());
+        if (info.isSymLink() || !info.isFile())
+            continue;
+        if (info.lastModified() < saveStart)
+            QFile::remove(info.filePath());
     }
 }
 
@@ -45,7 +47,8 @@ bool WriteAll(QIODevice& out, std::string_view bytes) {
     std::size_t left = bytes.size();
     while (left > 0) {
         const qint64 written = out.write(data, static_cast<qint64>(left));
-        if (written <= 0) return false;
+        if (written <= 0)
+            return false;
         data += written;
         left -= static_cast<std::size_t>(written);
     }
@@ -55,9 +58,11 @@ bool WriteAll(QIODevice& out, std::string_view bytes) {
 // Brings the new file's data to the disk before it replaces the old one, so that a
 // power failure cannot leave the name pointing at data that was never written.
 bool SyncToDisk(QFile& file) {
-    if (!file.flush()) return false;
+    if (!file.flush())
+        return false;
 #ifdef Q_OS_UNIX
-    if (::fsync(file.handle()) != 0) return false;
+    if (::fsync(file.handle()) != 0)
+        return false;
 #endif
     return true;
 }
@@ -94,7 +99,8 @@ QFileInfo SaveTarget(const QString& path) {
     const QFileInfo given(QFileInfo(path).absoluteFilePath());
     if (given.isSymLink()) {
         const QString canonical = given.canonicalFilePath();
-        if (!canonical.isEmpty()) return QFileInfo(canonical);
+        if (!canonical.isEmpty())
+            return QFileInfo(canonical);
     }
     return given;
 }
@@ -110,9 +116,9 @@ FileStatus SaveFileAtomically(const QString& path, std::string_view bytes,
     QTemporaryFile temporary(target.absoluteFilePath() + TemporaryMarker +
                              QStringLiteral("XXXXXX"));
     QFile file;
-    if (!temporary.open() || !file.open(temporary.handle(),
-                                        QIODevice::WriteOnly | QIODevice::Unbuffered,
-                                        QFileDevice::DontCloseHandle)) {
+    if (!temporary.open() ||
+        !file.open(temporary.handle(), QIODevice::WriteOnly | QIODevice::Unbuffered,
+                   QFileDevice::DontCloseHandle)) {
         return FileStatus::Failure(CreateErrorMessage(nameForMessages));
     }
     const auto failed = [&]() { return FileStatus::Failure(WriteErrorMessage(nameForMessages)); };
@@ -121,22 +127,27 @@ FileStatus SaveFileAtomically(const QString& path, std::string_view bytes,
     QIODevice* out = &file;
     if (filter) {
         filtered = filter(file);
-        if (filtered == nullptr || !filtered->isWritable()) return failed();
+        if (filtered == nullptr || !filtered->isWritable())
+            return failed();
         out = filtered.get();
     }
-    if (!WriteAll(*out, bytes)) return failed();
+    if (!WriteAll(*out, bytes))
+        return failed();
     filtered.reset();
-    if (file.error() != QFileDevice::NoError || !SyncToDisk(file)) return failed();
+    if (file.error() != QFileDevice::NoError || !SyncToDisk(file))
+        return failed();
     file.close();
     GivePermissions(temporary, target);
     temporary.close();
-    if (temporary.error() != QFileDevice::NoError) return failed();
+    if (temporary.error() != QFileDevice::NoError)
+        return failed();
 
     // The rename replaces the old file in one step; until then it is untouched.
     std::error_code error;
-    std::filesystem::rename(NativePath(temporary.fileName()),
-                            NativePath(target.absoluteFilePath()), error);
-    if (error) return failed();
+    std::filesystem::rename(NativePath(temporary.fileName()), NativePath(target.absoluteFilePath()),
+                            error);
+    if (error)
+        return failed();
     temporary.setAutoRemove(false);
     return FileStatus::Success();
 }

@@ -15,7 +15,8 @@
 namespace qm7 {
 
 QString PathIn(const QString& directory, const QString& fileName) {
-    if (directory.isEmpty()) return fileName;
+    if (directory.isEmpty())
+        return fileName;
     return QDir(directory).filePath(fileName);
 }
 
@@ -28,12 +29,15 @@ ReadOutcome ReadOpenFile(QFile& file, qint64 expectedSize, QByteArray& bytes) {
     qint64 total = 0;
     for (;;) {
         if (total == data.size()) {
-            if (total > MaxReadableFileBytes) return ReadOutcome::TooLarge;
+            if (total > MaxReadableFileBytes)
+                return ReadOutcome::TooLarge;
             data.resize(std::min<qint64>(total * 2, MaxReadableFileBytes + 1));
         }
         const qint64 read = file.read(data.data() + total, data.size() - total);
-        if (read < 0) return ReadOutcome::Failed;
-        if (read == 0) break;
+        if (read < 0)
+            return ReadOutcome::Failed;
+        if (read == 0)
+            break;
         total += read;
     }
     data.resize(total);
@@ -50,7 +54,8 @@ ReadOutcome ReadOpenFile(QFile& file, qint64 expectedSize, QByteArray& bytes) {
 ReadOutcome ReadRegularFile(const QString& path, QByteArray& bytes) {
     const QByteArray localPath = QFile::encodeName(path);
     const int fd = ::open(localPath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed;
+    if (fd < 0)
+        return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed;
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         ::close(fd);
@@ -67,8 +72,7 @@ ReadOutcome ReadRegularFile(const QString& path, QByteArray& bytes) {
     // Reads of a regular file block as usual again.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered,
-                   QFileDevice::AutoCloseHandle)) {
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return ReadOutcome::Failed;
     }
@@ -79,11 +83,15 @@ ReadOutcome ReadRegularFile(const QString& path, QByteArray& bytes) {
 
 ReadOutcome ReadRegularFile(const QString& path, QByteArray& bytes) {
     const QFileInfo info(path);
-    if (!info.exists()) return ReadOutcome::Missing;
-    if (!info.isFile()) return ReadOutcome::NotRegular;
-    if (info.size() > MaxReadableFileBytes) return ReadOutcome::TooLarge;
+    if (!info.exists())
+        return ReadOutcome::Missing;
+    if (!info.isFile())
+        return ReadOutcome::NotRegular;
+    if (info.size() > MaxReadableFileBytes)
+        return ReadOutcome::TooLarge;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return ReadOutcome::Failed;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return ReadOutcome::Failed;
     return ReadOpenFile(file, info.size(), bytes);
 }
 
@@ -109,7 +117,8 @@ std::string ReadOutcomeMessage(ReadOutcome outcome, const std::string& fileName)
 
 bool ReadWholeFile(const QString& path, std::string& bytes) {
     QByteArray data;
-    if (ReadRegularFile(path, data) != ReadOutcome::Read) return false;
+    if (ReadRegularFile(path, data) != ReadOutcome::Read)
+        return false;
     bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
     return true;
 }

@@ -282,3 +282,84 @@ TEST(ContestFileReader, OutOfRangeConfigurationCountsNeverLeaveTheRecord) {
     ASSERT_TRUE(ParseContestFile(*state, WrittenFile(inRange, 1)));
     EXPECT_TRUE(state->Participants[1] == MakeParticipant(inRange, 1));
 }
+
+TEST(ContestFileReader, BlocksBeyondTheCountAreRefused) {
+    const std::string two = WrittenFile(MusterConfig(), 2);
+    const std::string twoWithoutTrailer = two.substr(0, two.find(" QM7 - "));
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string message;  // empty: loads
+    };
+    const Case cases[] = {
+        {"count 1, two blocks and the trailer", "1" + two.substr(1),
+         " Die erste Zeile nennt 1 Teilnehmer, die Datei enthält aber 2. Die Datei wurde "
+         "nicht geladen!"},
+        {"count 1, two blocks, no trailer", "1" + twoWithoutTrailer.substr(1),
+         " Die erste Zeile nennt 1 Teilnehmer, die Datei enthält aber 2. Die Datei wurde "
+         "nicht geladen!"},
+        {"count 0, two blocks", "0" + two.substr(1),
+         " Die erste Zeile nennt 0 Teilnehmer, die Datei enthält aber 2. Die Datei wurde "
+         "nicht geladen!"},
+        {"count 2, two blocks", two, ""},
+        {"count 2, notes after the trailer", two + "Notiz\r\nnoch eine\r\n12 Punkte\r\n", ""},
+        {"count 1, a second block cut off", "1" + two.substr(1, two.size() / 2 + 40), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto state = StateWithMarker(MusterConfig());
+        const auto before = StateWithMarker(MusterConfig());
+        const FileStatus status = ParseContestFile(*state, c.bytes);
+        if (c.message.empty()) {
+            EXPECT_TRUE(status) << status.message;
+        } else {
+            EXPECT_EQ(status.message, c.message);
+            ExpectUnchanged(*before, *state);
+        }
+    }
+}
+
+TEST(ContestFileReader, ValuesThatMakeATotalNonFiniteAreRefused) {
+    const std::string lines = FixtureBytes("muster.dat");
+    struct Case {
+        const char* point;  // participant 2's first build point of judge 1
+        bool catalogues;
+        double kValue1;         // K value of catalogue entry 1 (that item's entry)
+        const char* refusedAs;  // the participant named, or nullptr: loads
+    };
+    const Case cases[] = {
+        {"1e308", true, 10, "2 (Zweiter)"},  // times a K value: infinite sums
+        {"-1e308", true, 10, "2 (Zweiter)"},
+        {"1e308", false, 10, nullptr},       // without catalogues stored as it is
+        {"1e300", true, 10, nullptr},        // large, but every sum stays finite
+        {"7.5", true, 1e308, "1 (Muster)"},  // ordinary points times a huge K value
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.point) + (c.catalogues ? " with catalogues" : ""));
+        const std::string block = lines.substr(3, lines.find("    324.50") + 32 - 3);
+        std::string faulty = block;
+        faulty.replace(faulty.find(" 1   7.5"), 8, std::string(" 1 ") + c.point);
+        faulty.replace(0, 6, "Zweiter");
+        const std::string bytes = "2\r\n" + block + faulty + " QM7 - 14.06.1998 10:30:00\r\n";
+
+        auto state = StateWithMarker(MusterConfig());
+        auto before = StateWithMarker(MusterConfig());
+        for (ContestState* s : {state.get(), before.get()}) {
+            if (!c.catalogues)
+                continue;
+            LoadMusterCatalogues(*s);
+            s->BuildCatalogue.KValues[1] = c.kValue1;
+        }
+        const FileStatus status = ParseContestFile(*state, bytes);
+        if (c.refusedAs != nullptr) {
+            EXPECT_EQ(status.message, std::string(" Teilnehmer ") + c.refusedAs +
+                                          ": ein Wert ist zu groß oder ungültig. Die Datei "
+                                          "wurde nicht geladen!");
+            ExpectUnchanged(*before, *state);
+        } else {
+            ASSERT_TRUE(status) << status.message;
+            EXPECT_EQ(state->ParticipantCount, 2);
+            EXPECT_EQ(state->Participants[2].Name, "Zweiter");
+        }
+    }
+}

@@ -1,5 +1,8 @@
 // Start-up and shutdown of the main window: configuration, catalogues, "QM7.$$$",
 // "qm7save.txt", opening and creating contests, activation, restoring the last state.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "MainWindowFixture.h"
 
 using namespace qm7;
@@ -27,6 +30,7 @@ private slots:
     void newContestFile();
     void newContestFileThatCannotBeCreated();
     void closingAndRestartingRestoresState();
+    void fifosInPlaceOfTheFilesDoNotStopTheStart();
 };
 
 void StartupTest::firstStartInEmptyDirectory() {
@@ -421,6 +425,22 @@ void StartupTest::closingAndRestartingRestoresState() {
     f.OpenContest(contest);
     QCOMPARE(f.State().CurrentNumber, 2);
     QCOMPARE(f.State().CurrentParticipant.Name, std::string("Bernd"));
+}
+
+// A FIFO waits for a writer that never comes; the start must not wait with it.
+void StartupTest::fifosInPlaceOfTheFilesDoNotStopTheStart() {
+    MainWindowFixture f;
+    for (const char* name :
+         {"qm7.ini", "bau_koeff.ini", "flug_koeff.ini", "QM7.$$$", "qm7save.txt"})
+        QCOMPARE(::mkfifo(QFile::encodeName(f.Path(name)).constData(), 0600), 0);
+    ::alarm(20);  // a start that hangs ends the test instead of blocking it
+    TForm1& form = f.Start();
+    form.show();
+    ::alarm(0);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(!f.State().CataloguesLoaded);
+    QCOMPARE(f.Text("Panel2"), f.StartPath());
+    QCOMPARE(f.Text("Panel3"), QStringLiteral("Teilnehmer 0 von 0"));
 }
 
 QTEST_MAIN(StartupTest)
