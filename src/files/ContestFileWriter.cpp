@@ -80,7 +80,7 @@ void RecomputeForSave(ContestState& state, int count) {
 }  // namespace
 
 std::string ContestFileTrailer() {
-    const QString stamp = DateTimeText(QDateTime::currentDateTime(), QLocale::system());
+    const QString stamp = DateTimeText(QDateTime::currentDateTime(), SystemDateLocale());
     // The file is Windows-1252; a date needs no characters beyond Latin-1.
     return " QM7 - " + stamp.toLatin1().toStdString();
 }

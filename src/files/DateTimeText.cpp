@@ -25,6 +25,16 @@ QString TimeFormatWithSeconds(const QLocale& locale) {
 
 }  // namespace
 
+QLocale DateLocaleFor(const QLocale& system) {
+    if (system.language() == QLocale::C)
+        return QLocale(QLocale::German, QLocale::Germany);
+    return system;
+}
+
+QLocale SystemDateLocale() {
+    return DateLocaleFor(QLocale::system());
+}
+
 QString DateTimeText(const QDateTime& when, const QLocale& locale) {
     return locale.toString(when.date(), QLocale::ShortFormat) + u' ' +
            locale.toString(when.time(), TimeFormatWithSeconds(locale));

@@ -10,4 +10,9 @@ namespace qm7 {
 
 QString DateTimeText(const QDateTime& when, const QLocale& locale);
 
+// The locale whose formats the program's dates and times follow: the system's, or
+// German when the system has none set (the C or POSIX locale).
+QLocale DateLocaleFor(const QLocale& system);
+QLocale SystemDateLocale();
+
 }  // namespace qm7

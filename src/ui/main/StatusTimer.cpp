@@ -31,7 +31,7 @@ void TForm1::Timer1Timer() {
         state_.NameChanged = false;
         ReplaceSelectedName();
     }
-    Panel4->setText(DateTimeText(clock_(), QLocale::system()));
+    Panel4->setText(DateTimeText(clock_(), SystemDateLocale()));
     inTimer_ = false;
 }
 

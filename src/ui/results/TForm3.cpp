@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include "DateTimeText.h"
 #include "Dialogs.h"
 #include "PrintRenderer.h"
 #include "ResultListPrint.h"
@@ -144,7 +145,7 @@ void TForm3::Button1Click() {
     printer_->setPageOrientation(QPageLayout::Portrait);
     const QRect page = printer_->pageLayout().paintRectPixels(PrinterDotsPerInch);
     const std::vector<PrintPage> pages =
-        LayOutResultList(Lines(), printPicture_, PrintDateTimeText(clock_(), QLocale::system()),
+        LayOutResultList(Lines(), printPicture_, PrintDateTimeText(clock_(), SystemDateLocale()),
                          page.width(), page.height());
     if (!RenderPages(pages, *printer_)) {
         dialogs_.ShowMessage(this, QStringLiteral(" Fehler beim Drucken!"));
