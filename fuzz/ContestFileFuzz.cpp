@@ -1,7 +1,10 @@
 // Fuzz target of the contest file reader. The first byte picks the configuration, the
 // second the selected participant; the rest is the file. A failed parse must change
-// nothing; a successful one must give a table that the writer writes and the reader
-// reads back to the same text.
+// nothing. A successful one must give a table that the writer writes and the reader
+// reads back with the same count, and whose text settles after one rewrite: the first
+// write rounds the values read to the file's decimals (which can widen a column, 9.96
+// gives "10.0"), so the second and the third write must be the same text. Reading the
+// same text twice must give the same table.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -62,6 +65,15 @@ ContestState& KeptState(int which) {
     return states[which];
 }
 
+const std::string Trailer = " QM7 - fuzz";
+
+// Reads a written text into a reset state; it must load with the count written.
+void ReadBack(ContestState& state, int configNumber, const std::string& text, int count) {
+    Reset(state, configNumber, 0);
+    FUZZ_CHECK(ParseContestFile(state, text));
+    FUZZ_CHECK(state.ParticipantCount == count);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -91,14 +103,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FUZZ_CHECK(state.ParticipantCount >= 0 && state.ParticipantCount <= MaxParticipants);
     FUZZ_CHECK(state.CurrentNumber >= 0 && state.CurrentNumber <= state.ParticipantCount);
 
-    std::string written;
-    FUZZ_CHECK(FormatContestFile(state, " QM7 - fuzz", written));
-    ContestState& reread = KeptState(2);
-    Reset(reread, configNumber, 0);
-    FUZZ_CHECK(ParseContestFile(reread, written));
-    FUZZ_CHECK(reread.ParticipantCount == state.ParticipantCount);
-    std::string rewritten;
-    FUZZ_CHECK(FormatContestFile(reread, " QM7 - fuzz", rewritten));
-    FUZZ_CHECK(rewritten == written);
+    // Write, read back and write again until the third text; each read must succeed with
+    // the count that was written.
+    ContestState& first = KeptState(1);
+    ContestState& second = KeptState(2);
+    std::string written[3];
+    FUZZ_CHECK(FormatContestFile(state, Trailer, written[0]));
+    ReadBack(first, configNumber, written[0], state.ParticipantCount);
+    FUZZ_CHECK(FormatContestFile(first, Trailer, written[1]));
+    ReadBack(second, configNumber, written[1], state.ParticipantCount);
+    FUZZ_CHECK(FormatContestFile(second, Trailer, written[2]));
+    FUZZ_CHECK(written[2] == written[1]);
+
+    // The same text read again, into the state that still holds the first table read
+    // back, must give the same table: memory the reader leaves unset shows here.
+    FUZZ_CHECK(ParseContestFile(first, written[2]));
+    FUZZ_CHECK(first.ParticipantCount == second.ParticipantCount);
+    for (int slot = 1; slot <= MaxParticipants; ++slot) {
+        FUZZ_CHECK(first.Participants[slot] == second.Participants[slot]);
+    }
     return 0;
 }
