@@ -2,7 +2,7 @@
 // lie in their ranges, whose texts hold no line end and whose default K entries beyond
 // the item counts stay 0. The same bytes always give the same configuration, whatever
 // the configuration held before. Written back in the file's own layout and read again,
-// the configuration comes back unchanged.
+// the configuration comes back unchanged, whatever follows the last line.
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
@@ -133,6 +133,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string written = WriteConfig(config);
     TContestConfig reread;
     ParseContestConfig(reread, &written);
+    FUZZ_CHECK(reread == config);
+    // Nothing after the default K lines is read: the input's bytes there change nothing.
+    const std::string followed = written + bytes;
+    ParseContestConfig(reread, &followed);
     FUZZ_CHECK(reread == config);
     return 0;
 }

@@ -4,7 +4,8 @@
 // reads back with the same count, and whose text settles after one rewrite: the first
 // write rounds the values read to the file's decimals (which can widen a column, 9.96
 // gives "10.0"), so the second and the third write must be the same text. Reading the
-// same text twice must give the same table.
+// same text twice must give the same table, whatever follows the trailer.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -100,8 +101,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         FUZZ_CHECK(state.CurrentParticipant == untouched.CurrentParticipant);
         return 0;
     }
-    FUZZ_CHECK(state.ParticipantCount >= 0 && state.ParticipantCount <= MaxParticipants);
-    FUZZ_CHECK(state.CurrentNumber >= 0 && state.CurrentNumber <= state.ParticipantCount);
+    const int count = state.ParticipantCount;
+    FUZZ_CHECK(count >= 0 && count <= MaxParticipants);
+    FUZZ_CHECK(state.CurrentNumber >= 0 && state.CurrentNumber <= count);
+    // A selection within the new table stays; one beyond it moves to the last participant.
+    if (currentNumber >= 0)
+        FUZZ_CHECK(state.CurrentNumber == std::min(currentNumber, count));
+    // The table read replaces the old one whole, and the working copy follows the selection.
+    static const TParticipant empty{};
+    for (int slot = count + 1; slot <= MaxParticipants; ++slot) {
+        FUZZ_CHECK(state.Participants[slot] == empty);
+    }
+    if (state.CurrentNumber >= 1) {
+        FUZZ_CHECK(state.CurrentParticipant == state.Participants[state.CurrentNumber]);
+    } else {
+        FUZZ_CHECK(state.CurrentParticipant.Name == "Arbeitskopie");
+    }
+    FUZZ_CHECK(state.RefreshRequest == (count > 0 ? RefreshTableReloaded : RefreshNothing));
 
     // Write, read back and write again until the third text; each read must succeed with
     // the count that was written.
@@ -109,15 +125,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     ContestState& second = KeptState(2);
     std::string written[3];
     FUZZ_CHECK(FormatContestFile(state, Trailer, written[0]));
-    ReadBack(first, configNumber, written[0], state.ParticipantCount);
+    ReadBack(first, configNumber, written[0], count);
     FUZZ_CHECK(FormatContestFile(first, Trailer, written[1]));
-    ReadBack(second, configNumber, written[1], state.ParticipantCount);
+    ReadBack(second, configNumber, written[1], count);
     FUZZ_CHECK(FormatContestFile(second, Trailer, written[2]));
     FUZZ_CHECK(written[2] == written[1]);
 
     // The same text read again, into the state that still holds the first table read
-    // back, must give the same table: memory the reader leaves unset shows here.
-    FUZZ_CHECK(ParseContestFile(first, written[2]));
+    // back, must give the same table: memory the reader leaves unset shows here. The
+    // input's bytes follow the trailer, where nothing is read any more.
+    FUZZ_CHECK(ParseContestFile(first, written[2] + bytes));
     FUZZ_CHECK(first.ParticipantCount == second.ParticipantCount);
     for (int slot = 1; slot <= MaxParticipants; ++slot) {
         FUZZ_CHECK(first.Participants[slot] == second.Participants[slot]);
