@@ -4,12 +4,14 @@
 // reads back with the same count, and whose text settles after one rewrite: the first
 // write rounds the values read to the file's decimals (which can widen a column, 9.96
 // gives "10.0"), so the second and the third write must be the same text. Reading the
-// same text twice must give the same table, whatever follows the trailer.
+// same text twice must give the same table, whatever follows the trailer. The text cut
+// short must not load until its last value has begun.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "ContestFile.h"
 #include "FuzzCheck.h"
@@ -75,6 +77,23 @@ void ReadBack(ContestState& state, int configNumber, const std::string& text, in
     FUZZ_CHECK(state.ParticipantCount == count);
 }
 
+// Where the last two values of the last block end: the last value ends at the line end
+// before the trailer line, the one before it at the blanks in front of the last value.
+struct LastValueEnds {
+    std::size_t beforeLast;
+    std::size_t last;
+};
+
+LastValueEnds FindLastValueEnds(const std::string& text) {
+    const std::size_t last = text.size() - Trailer.size() - 4;
+    std::size_t beforeLast = last;
+    while (text[beforeLast - 1] != ' ')
+        --beforeLast;
+    while (text[beforeLast - 1] == ' ')
+        --beforeLast;
+    return {beforeLast, last};
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -138,6 +157,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FUZZ_CHECK(first.ParticipantCount == second.ParticipantCount);
     for (int slot = 1; slot <= MaxParticipants; ++slot) {
         FUZZ_CHECK(first.Participants[slot] == second.Participants[slot]);
+    }
+
+    // A written file cut short: up to the end of the value before the last one it is
+    // incomplete, and so is a last value cut after its minus sign; such a file must not
+    // load and leaves the table as it was. Once the last value has begun it loads (a
+    // number at the end of the file is 0).
+    if (count > 0) {
+        const std::string& text = written[1];
+        const std::size_t cut = 1 + bytes.size() % (text.size() - 1);
+        const LastValueEnds ends = FindLastValueEnds(text);
+        const bool refused = cut <= ends.beforeLast || (cut <= ends.last && text[cut - 1] == '-');
+        const FileStatus cutStatus = ParseContestFile(state, std::string_view(text).substr(0, cut));
+        FUZZ_CHECK(static_cast<bool>(cutStatus) == !refused);
+        if (refused) {
+            std::string unchanged;
+            FUZZ_CHECK(FormatContestFile(state, Trailer, unchanged));
+            FUZZ_CHECK(unchanged == written[0]);
+        } else {
+            FUZZ_CHECK(state.ParticipantCount == count);
+        }
     }
     return 0;
 }
