@@ -1,11 +1,12 @@
 // Fuzz target of the contest file reader. The first byte picks the configuration, the
-// second the selected participant; the rest is the file. A failed parse must change
-// nothing. A successful one must give a table that the writer writes and the reader
-// reads back with the same count, and whose text settles after one rewrite: the first
-// write rounds the values read to the file's decimals (which can widen a column, 9.96
-// gives "10.0"), so the second and the third write must be the same text. Reading the
-// same text twice must give the same table, whatever follows the trailer. The text cut
-// short must not load until its last value has begun.
+// second the selected participant and the end a written text is cut from; the rest is
+// the file. A failed parse must change nothing. A successful one must give a table that
+// the writer writes and the reader reads back with the same count, and whose text
+// settles after one rewrite: the first write rounds the values read to the file's
+// decimals (which can widen a column, 9.96 gives "10.0"), so the second and the third
+// write must be the same text. Reading the same text twice must give the same table,
+// whatever follows the trailer. The text cut short must not load until its last value
+// has begun.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -165,7 +166,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // number at the end of the file is 0).
     if (count > 0) {
         const std::string& text = written[1];
-        const std::size_t cut = 1 + bytes.size() % (text.size() - 1);
+        // The top bit of the second byte counts the cut from the end, where the last
+        // values lie; the length of the input gives its distance.
+        const std::size_t distance = bytes.size() % (text.size() - 1);
+        const std::size_t cut = (data[1] & 0x80) != 0 ? text.size() - 1 - distance : 1 + distance;
         const LastValueEnds ends = FindLastValueEnds(text);
         const bool refused = cut <= ends.beforeLast || (cut <= ends.last && text[cut - 1] == '-');
         const FileStatus cutStatus = ParseContestFile(state, std::string_view(text).substr(0, cut));
