@@ -3,7 +3,8 @@
 // Every value read is finite and the count lies in its range; a failed read leaves the
 // count as it was. The same bytes always give the same catalogue, whatever the arrays
 // held before. A catalogue read is written back in the file's own layout and read again
-// to exactly the same numbers, values and texts.
+// to exactly the same numbers, values and texts; lines after it leave those entries as
+// they are.
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -40,13 +41,13 @@ bool Same(double a, double b) {
     return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
 }
 
-// The multipliers read and the entries 1..Count agree.
-bool SameRead(const Reading& reading, const Catalogue& a, const Catalogue& b) {
-    if (a.entries.Count != b.entries.Count || !Same(a.multiplier, b.multiplier) ||
+// The multipliers read and the entries 1..count agree.
+bool SameUpTo(const Reading& reading, const Catalogue& a, const Catalogue& b, int count) {
+    if (!Same(a.multiplier, b.multiplier) ||
         (reading.flight && !Same(a.roundMultiplier, b.roundMultiplier))) {
         return false;
     }
-    for (int k = 1; k <= a.entries.Count; ++k) {
+    for (int k = 1; k <= count; ++k) {
         if (a.entries.Numbers[k] != b.entries.Numbers[k] ||
             !Same(a.entries.KValues[k], b.entries.KValues[k]) ||
             a.entries.Names[k] != b.entries.Names[k]) {
@@ -54,6 +55,10 @@ bool SameRead(const Reading& reading, const Catalogue& a, const Catalogue& b) {
         }
     }
     return true;
+}
+
+bool SameRead(const Reading& reading, const Catalogue& a, const Catalogue& b) {
+    return a.entries.Count == b.entries.Count && SameUpTo(reading, a, b, a.entries.Count);
 }
 
 bool AllFinite(const Catalogue& c) {
@@ -143,5 +148,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     auto reread = std::make_unique<Catalogue>();
     FUZZ_CHECK(Parse(reading, written, *reread));
     FUZZ_CHECK(SameRead(reading, *reread, *fresh));
+
+    // More lines after the written ones: the entries written are read as before, also
+    // when a later line is malformed, and a full catalogue reads no further.
+    const std::string followed = written + bytes;
+    auto longer = std::make_unique<Catalogue>();
+    const int count = fresh->entries.Count;
+    if (Parse(reading, followed, *longer)) {
+        FUZZ_CHECK(longer->entries.Count >= count && longer->entries.Count <= reading.maxEntries);
+    } else {
+        FUZZ_CHECK(count < reading.maxEntries);
+    }
+    FUZZ_CHECK(SameUpTo(reading, *longer, *fresh, count));
+    if (count == reading.maxEntries)
+        FUZZ_CHECK(SameRead(reading, *longer, *fresh));
     return 0;
 }
