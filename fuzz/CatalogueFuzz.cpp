@@ -1,5 +1,13 @@
 // Fuzz target of the K-factor catalogue reader. The first byte picks the build
 // catalogue (20 entries, one multiplier) or the flight catalogue (40 entries, two).
+// Every value read is finite and the count lies in its range; a failed read leaves the
+// count as it was. The same bytes always give the same catalogue, whatever the arrays
+// held before. A catalogue read is written back in the file's own layout and read again
+// to exactly the same numbers, values and texts; lines after it leave those entries as
+// they are.
+#include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -10,20 +18,149 @@
 
 using namespace qm7;
 
+namespace {
+
+struct Catalogue {
+    TKFactorCatalogue entries;
+    double multiplier = 1.0;
+    double roundMultiplier = 1.0;
+};
+
+struct Reading {
+    bool flight;
+    int maxEntries;
+};
+
+bool Parse(const Reading& reading, const std::string& bytes, Catalogue& c) {
+    return ParseCatalogueEntries(bytes, reading.maxEntries, c.entries, c.multiplier,
+                                 reading.flight ? &c.roundMultiplier : nullptr);
+}
+
+// Reals are compared bit for bit, so that a lost sign of zero shows too.
+bool Same(double a, double b) {
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+
+// The multipliers read and the entries 1..count agree.
+bool SameUpTo(const Reading& reading, const Catalogue& a, const Catalogue& b, int count) {
+    if (!Same(a.multiplier, b.multiplier) ||
+        (reading.flight && !Same(a.roundMultiplier, b.roundMultiplier))) {
+        return false;
+    }
+    for (int k = 1; k <= count; ++k) {
+        if (a.entries.Numbers[k] != b.entries.Numbers[k] ||
+            !Same(a.entries.KValues[k], b.entries.KValues[k]) ||
+            a.entries.Names[k] != b.entries.Names[k]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SameRead(const Reading& reading, const Catalogue& a, const Catalogue& b) {
+    return a.entries.Count == b.entries.Count && SameUpTo(reading, a, b, a.entries.Count);
+}
+
+bool AllFinite(const Catalogue& c) {
+    if (!std::isfinite(c.multiplier) || !std::isfinite(c.roundMultiplier))
+        return false;
+    for (double k : c.entries.KValues) {
+        if (!std::isfinite(k))
+            return false;
+    }
+    return true;
+}
+
+template <typename T>
+void AppendNumber(std::string& out, T value) {
+    char digits[32];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end);
+}
+
+// The catalogue as its file holds it: a free first line, the multiplier line, then one
+// line per entry with number, K value, the one blank separator and the text. Reals are
+// written in their shortest exact form.
+std::string WriteCatalogue(const Reading& reading, const Catalogue& c) {
+    std::string out = "Koeffizienten\r\n";
+    AppendNumber(out, c.multiplier);
+    if (reading.flight) {
+        out += ' ';
+        AppendNumber(out, c.roundMultiplier);
+    }
+    out += "\r\n";
+    for (int k = 1; k <= c.entries.Count; ++k) {
+        AppendNumber(out, c.entries.Numbers[k]);
+        out += ' ';
+        AppendNumber(out, c.entries.KValues[k]);
+        out += ' ';
+        out += c.entries.Names[k];
+        out += "\r\n";
+    }
+    return out;
+}
+
+// A catalogue with every entry set, to parse into.
+void Scribble(Catalogue& c, int32_t count) {
+    c.entries.Numbers.Fill(-7);
+    c.entries.KValues.Fill(0.5);
+    c.entries.Names.Fill("vorher");
+    c.entries.Count = count;
+    c.multiplier = 2.0;
+    c.roundMultiplier = 3.0;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (size < 1)
         return 0;
     const bool flight = (data[0] & 1) != 0;
+    const Reading reading{flight, flight ? MaxCatalogueEntries : MaxBuildCatalogueEntries};
     const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
-    auto catalogue = std::make_unique<TKFactorCatalogue>();
-    double multiplier = 1.0;
-    double roundMultiplier = 1.0;
-    const int maxEntries = flight ? MaxCatalogueEntries : MaxBuildCatalogueEntries;
-    if (ParseCatalogueEntries(bytes, maxEntries, *catalogue, multiplier,
-                              flight ? &roundMultiplier : nullptr)) {
-        FUZZ_CHECK(catalogue->Count >= 0 && catalogue->Count <= maxEntries);
+
+    // Fresh arrays, as the program has them before its first read.
+    auto fresh = std::make_unique<Catalogue>();
+    const bool read = Parse(reading, bytes, *fresh);
+    FUZZ_CHECK(AllFinite(*fresh));
+    if (read) {
+        FUZZ_CHECK(fresh->entries.Count >= 0 && fresh->entries.Count <= reading.maxEntries);
+        for (int k = 1; k <= fresh->entries.Count; ++k) {
+            FUZZ_CHECK(fresh->entries.Names[k].find_first_of("\r\n") == std::string::npos);
+        }
     } else {
-        FUZZ_CHECK(catalogue->Count == 0);
+        FUZZ_CHECK(fresh->entries.Count == 0);
     }
+
+    // Arrays left from an earlier read: the outcome must be the same, and a failure
+    // leaves their count.
+    auto used = std::make_unique<Catalogue>();
+    Scribble(*used, 17);
+    FUZZ_CHECK(Parse(reading, bytes, *used) == read);
+    FUZZ_CHECK(AllFinite(*used));
+    if (!read) {
+        FUZZ_CHECK(used->entries.Count == 17);
+        return 0;
+    }
+    FUZZ_CHECK(SameRead(reading, *used, *fresh));
+
+    const std::string written = WriteCatalogue(reading, *fresh);
+    auto reread = std::make_unique<Catalogue>();
+    FUZZ_CHECK(Parse(reading, written, *reread));
+    FUZZ_CHECK(SameRead(reading, *reread, *fresh));
+
+    // More lines after the written ones: the entries written are read as before, also
+    // when a later line is malformed, and a full catalogue reads no further.
+    const std::string followed = written + bytes;
+    auto longer = std::make_unique<Catalogue>();
+    const int count = fresh->entries.Count;
+    if (Parse(reading, followed, *longer)) {
+        FUZZ_CHECK(longer->entries.Count >= count && longer->entries.Count <= reading.maxEntries);
+    } else {
+        FUZZ_CHECK(count < reading.maxEntries);
+    }
+    FUZZ_CHECK(SameUpTo(reading, *longer, *fresh, count));
+    if (count == reading.maxEntries)
+        FUZZ_CHECK(SameRead(reading, *longer, *fresh));
     return 0;
 }

@@ -1,7 +1,13 @@
-// Fuzz target of the configuration reader: any bytes give a configuration whose counts
-// lie in their ranges.
+// Fuzz target of the configuration reader. Any bytes give a configuration whose counts
+// lie in their ranges, whose texts hold no line end and whose default K entries beyond
+// the item counts stay 0. The same bytes always give the same configuration, whatever
+// the configuration held before. Written back in the file's own layout and read again,
+// the configuration comes back unchanged, whatever follows the last line.
+#include <algorithm>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "ContestConfigReader.h"
@@ -9,19 +15,128 @@
 
 using namespace qm7;
 
+namespace {
+
+void AppendInt(std::string& out, int32_t value) {
+    char digits[16];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end);
+}
+
+// A title line, then the five numbers, the one blank separator and the short name.
+void AppendSection(std::string& out, const std::string& title,
+                   std::initializer_list<int32_t> numbers, const std::string& shortName) {
+    out += title;
+    out += "\r\n";
+    for (int32_t number : numbers) {
+        AppendInt(out, number);
+        out += ' ';
+    }
+    out += shortName;
+    out += "\r\n";
+}
+
+void AppendDefaultKLine(std::string& out, const PerItem<int32_t>& defaults, int items) {
+    for (int i = 1; i <= items; ++i) {
+        if (i > 1)
+            out += ' ';
+        AppendInt(out, defaults[i]);
+    }
+    out += "\r\n";
+}
+
+// The configuration as a "qm7.ini" holds it: a free first line, the three sections and
+// the default K lines; the free line only when free rounds are held.
+std::string WriteConfig(const TContestConfig& c) {
+    std::string out = "qm7\r\n";
+    AppendSection(
+        out, c.BuildTitle,
+        {c.BuildEnabled, c.BuildItems, c.BuildJudges, c.BuildBonusPercent, c.BuildExtraEnabled},
+        c.BuildShortName);
+    AppendSection(out, c.CompulsoryTitle,
+                  {c.CompulsoryRounds, c.CompulsoryItems, c.CompulsoryJudges,
+                   c.CompulsoryBonusPercent, c.CompulsoryExtraEnabled},
+                  c.CompulsoryShortName);
+    AppendSection(out, c.FreeTitle,
+                  {c.FreeRounds, c.FreeItems, c.FreeJudges, c.FreeBonusPercent, c.FreeExtraEnabled},
+                  c.FreeShortName);
+    AppendDefaultKLine(out, c.BuildDefaultK, c.BuildItems);
+    AppendDefaultKLine(out, c.CompulsoryDefaultK, c.CompulsoryItems);
+    if (c.FreeRounds > 0)
+        AppendDefaultKLine(out, c.FreeDefaultK, c.FreeItems);
+    return out;
+}
+
+// A configuration with every field set, to parse into: nothing of it may survive.
+TContestConfig Scribbled() {
+    TContestConfig c;
+    for (int32_t* value :
+         {&c.BuildEnabled, &c.BuildItems, &c.BuildJudges, &c.BuildBonusPercent,
+          &c.BuildExtraEnabled, &c.CompulsoryRounds, &c.CompulsoryItems, &c.CompulsoryJudges,
+          &c.CompulsoryBonusPercent, &c.CompulsoryExtraEnabled, &c.FreeRounds, &c.FreeItems,
+          &c.FreeJudges, &c.FreeBonusPercent, &c.FreeExtraEnabled}) {
+        *value = 7;
+    }
+    for (std::string* text : {&c.BuildTitle, &c.BuildShortName, &c.CompulsoryTitle,
+                              &c.CompulsoryShortName, &c.FreeTitle, &c.FreeShortName}) {
+        *text = "vorher";
+    }
+    for (PerItem<int32_t>* defaults : {&c.BuildDefaultK, &c.CompulsoryDefaultK, &c.FreeDefaultK})
+        defaults->Fill(7);
+    return c;
+}
+
+bool HasLineEnd(const std::string& text) {
+    return text.find_first_of("\r\n") != std::string::npos;
+}
+
+// Entries from index `from` on were never read and must still be 0.
+bool ZeroFrom(const PerItem<int32_t>& defaults, int from) {
+    for (int i = std::max(from, 1); i <= MaxItems; ++i) {
+        if (defaults[i] != 0)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     TContestConfig config;
     ParseContestConfig(config, &bytes);
-    FUZZ_CHECK(config.BuildEnabled >= 0 && config.BuildEnabled <= 1);
-    for (int rounds : {config.CompulsoryRounds, config.FreeRounds}) {
+
+    const TContestConfig& c = config;
+    FUZZ_CHECK(c.BuildEnabled >= 0 && c.BuildEnabled <= 1);
+    for (int rounds : {c.CompulsoryRounds, c.FreeRounds}) {
         FUZZ_CHECK(rounds >= 0 && rounds <= MaxRounds);
     }
-    for (int items : {config.BuildItems, config.CompulsoryItems, config.FreeItems}) {
+    for (int items : {c.BuildItems, c.CompulsoryItems, c.FreeItems}) {
         FUZZ_CHECK(items >= 1 && items <= MaxItems);
     }
-    for (int judges : {config.BuildJudges, config.CompulsoryJudges, config.FreeJudges}) {
+    for (int judges : {c.BuildJudges, c.CompulsoryJudges, c.FreeJudges}) {
         FUZZ_CHECK(judges >= 1 && judges <= MaxJudges);
     }
+    for (const std::string* text : {&c.BuildTitle, &c.BuildShortName, &c.CompulsoryTitle,
+                                    &c.CompulsoryShortName, &c.FreeTitle, &c.FreeShortName}) {
+        FUZZ_CHECK(!HasLineEnd(*text));
+    }
+    FUZZ_CHECK(ZeroFrom(c.BuildDefaultK, c.BuildItems + 1));
+    FUZZ_CHECK(ZeroFrom(c.CompulsoryDefaultK, c.CompulsoryItems + 1));
+    // Without free rounds the free default line is not read at all.
+    FUZZ_CHECK(ZeroFrom(c.FreeDefaultK, c.FreeRounds > 0 ? c.FreeItems + 1 : 1));
+
+    TContestConfig again = Scribbled();
+    ParseContestConfig(again, &bytes);
+    FUZZ_CHECK(again == config);
+
+    const std::string written = WriteConfig(config);
+    TContestConfig reread;
+    ParseContestConfig(reread, &written);
+    FUZZ_CHECK(reread == config);
+    // Nothing after the default K lines is read: the input's bytes there change nothing.
+    const std::string followed = written + bytes;
+    ParseContestConfig(reread, &followed);
+    FUZZ_CHECK(reread == config);
     return 0;
 }

@@ -1,11 +1,18 @@
 // Fuzz target of the contest file reader. The first byte picks the configuration, the
-// second the selected participant; the rest is the file. A failed parse must change
-// nothing; a successful one must give a table that the writer writes and the reader
-// reads back to the same text.
+// second the selected participant and the end a written text is cut from; the rest is
+// the file. A failed parse must change nothing. A successful one must give a table that
+// the writer writes and the reader reads back with the same count, and whose text
+// settles after one rewrite: the first write rounds the values read to the file's
+// decimals (which can widen a column, 9.96 gives "10.0"), so the second and the third
+// write must be the same text. Reading the same text twice must give the same table,
+// whatever follows the trailer. The text cut short must not load until its last value
+// has begun.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "ContestFile.h"
 #include "FuzzCheck.h"
@@ -62,6 +69,32 @@ ContestState& KeptState(int which) {
     return states[which];
 }
 
+const std::string Trailer = " QM7 - fuzz";
+
+// Reads a written text into a reset state; it must load with the count written.
+void ReadBack(ContestState& state, int configNumber, const std::string& text, int count) {
+    Reset(state, configNumber, 0);
+    FUZZ_CHECK(ParseContestFile(state, text));
+    FUZZ_CHECK(state.ParticipantCount == count);
+}
+
+// Where the last two values of the last block end: the last value ends at the line end
+// before the trailer line, the one before it at the blanks in front of the last value.
+struct LastValueEnds {
+    std::size_t beforeLast;
+    std::size_t last;
+};
+
+LastValueEnds FindLastValueEnds(const std::string& text) {
+    const std::size_t last = text.size() - Trailer.size() - 4;
+    std::size_t beforeLast = last;
+    while (text[beforeLast - 1] != ' ')
+        --beforeLast;
+    while (text[beforeLast - 1] == ' ')
+        --beforeLast;
+    return {beforeLast, last};
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -88,17 +121,66 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         FUZZ_CHECK(state.CurrentParticipant == untouched.CurrentParticipant);
         return 0;
     }
-    FUZZ_CHECK(state.ParticipantCount >= 0 && state.ParticipantCount <= MaxParticipants);
-    FUZZ_CHECK(state.CurrentNumber >= 0 && state.CurrentNumber <= state.ParticipantCount);
+    const int count = state.ParticipantCount;
+    FUZZ_CHECK(count >= 0 && count <= MaxParticipants);
+    FUZZ_CHECK(state.CurrentNumber >= 0 && state.CurrentNumber <= count);
+    // A selection within the new table stays; one beyond it moves to the last participant.
+    if (currentNumber >= 0)
+        FUZZ_CHECK(state.CurrentNumber == std::min(currentNumber, count));
+    // The table read replaces the old one whole, and the working copy follows the selection.
+    static const TParticipant empty{};
+    for (int slot = count + 1; slot <= MaxParticipants; ++slot) {
+        FUZZ_CHECK(state.Participants[slot] == empty);
+    }
+    if (state.CurrentNumber >= 1) {
+        FUZZ_CHECK(state.CurrentParticipant == state.Participants[state.CurrentNumber]);
+    } else {
+        FUZZ_CHECK(state.CurrentParticipant.Name == "Arbeitskopie");
+    }
+    FUZZ_CHECK(state.RefreshRequest == (count > 0 ? RefreshTableReloaded : RefreshNothing));
 
-    std::string written;
-    FUZZ_CHECK(FormatContestFile(state, " QM7 - fuzz", written));
-    ContestState& reread = KeptState(2);
-    Reset(reread, configNumber, 0);
-    FUZZ_CHECK(ParseContestFile(reread, written));
-    FUZZ_CHECK(reread.ParticipantCount == state.ParticipantCount);
-    std::string rewritten;
-    FUZZ_CHECK(FormatContestFile(reread, " QM7 - fuzz", rewritten));
-    FUZZ_CHECK(rewritten == written);
+    // Write, read back and write again until the third text; each read must succeed with
+    // the count that was written.
+    ContestState& first = KeptState(1);
+    ContestState& second = KeptState(2);
+    std::string written[3];
+    FUZZ_CHECK(FormatContestFile(state, Trailer, written[0]));
+    ReadBack(first, configNumber, written[0], count);
+    FUZZ_CHECK(FormatContestFile(first, Trailer, written[1]));
+    ReadBack(second, configNumber, written[1], count);
+    FUZZ_CHECK(FormatContestFile(second, Trailer, written[2]));
+    FUZZ_CHECK(written[2] == written[1]);
+
+    // The same text read again, into the state that still holds the first table read
+    // back, must give the same table: memory the reader leaves unset shows here. The
+    // input's bytes follow the trailer, where nothing is read any more.
+    FUZZ_CHECK(ParseContestFile(first, written[2] + bytes));
+    FUZZ_CHECK(first.ParticipantCount == second.ParticipantCount);
+    for (int slot = 1; slot <= MaxParticipants; ++slot) {
+        FUZZ_CHECK(first.Participants[slot] == second.Participants[slot]);
+    }
+
+    // A written file cut short: up to the end of the value before the last one it is
+    // incomplete, and so is a last value cut after its minus sign; such a file must not
+    // load and leaves the table as it was. Once the last value has begun it loads (a
+    // number at the end of the file is 0).
+    if (count > 0) {
+        const std::string& text = written[1];
+        // The top bit of the second byte counts the cut from the end, where the last
+        // values lie; the length of the input gives its distance.
+        const std::size_t distance = bytes.size() % (text.size() - 1);
+        const std::size_t cut = (data[1] & 0x80) != 0 ? text.size() - 1 - distance : 1 + distance;
+        const LastValueEnds ends = FindLastValueEnds(text);
+        const bool refused = cut <= ends.beforeLast || (cut <= ends.last && text[cut - 1] == '-');
+        const FileStatus cutStatus = ParseContestFile(state, std::string_view(text).substr(0, cut));
+        FUZZ_CHECK(static_cast<bool>(cutStatus) == !refused);
+        if (refused) {
+            std::string unchanged;
+            FUZZ_CHECK(FormatContestFile(state, Trailer, unchanged));
+            FUZZ_CHECK(unchanged == written[0]);
+        } else {
+            FUZZ_CHECK(state.ParticipantCount == count);
+        }
+    }
     return 0;
 }
