@@ -153,8 +153,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
     // The same text read again, into the state that still holds the first table read
     // back, must give the same table: memory the reader leaves unset shows here. The
-    // input's bytes follow the trailer, where nothing is read any more.
-    FUZZ_CHECK(ParseContestFile(first, written[2] + bytes));
+    // input's bytes follow the trailer; only what reads as whole participant blocks
+    // there refuses the file (they would be lost at the next save), and the text alone
+    // then loads.
+    const FileStatus withTail = ParseContestFile(first, written[2] + bytes);
+    if (!withTail) {
+        FUZZ_CHECK(withTail.message.rfind(" Die erste Zeile nennt ", 0) == 0);
+        FUZZ_CHECK(ParseContestFile(first, written[2]));
+    }
     FUZZ_CHECK(first.ParticipantCount == second.ParticipantCount);
     for (int slot = 1; slot <= MaxParticipants; ++slot) {
         FUZZ_CHECK(first.Participants[slot] == second.Participants[slot]);
