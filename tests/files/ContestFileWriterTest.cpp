@@ -12,6 +12,7 @@
 
 #include "ContestFile.h"
 #include "ContestFileTestSupport.h"
+#include "DateTimeText.h"
 #include "TempDir.h"
 
 using namespace qm7;
@@ -66,7 +67,7 @@ TEST(ContestFileWriter, MusterFileIsWrittenAgainLineForLine) {
 
         const std::string trailer = SplitLines(written).back();
         const std::string date =
-            QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+            SystemDateLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
         EXPECT_EQ(trailer.rfind(" QM7 - " + date + " ", 0), 0u) << trailer;
         const QString time = QString::fromLatin1(trailer.substr(8 + date.size()));
         EXPECT_TRUE(QRegularExpression("\\d\\D\\d\\d\\D\\d\\d").match(time).hasMatch()) << trailer;

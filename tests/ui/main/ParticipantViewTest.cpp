@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include "DateTimeText.h"
 #include "MainWindowFixture.h"
 
 using namespace qm7;
@@ -478,7 +479,7 @@ void ParticipantViewTest::clockShowsDateAndTime() {
     f.Form().SetClock([when] { return when; });
     f.Form().Timer1Timer();
     const QString text = f.Text("Panel4");
-    QVERIFY2(text.startsWith(QLocale::system().toString(when.date(), QLocale::ShortFormat) + " "),
+    QVERIFY2(text.startsWith(SystemDateLocale().toString(when.date(), QLocale::ShortFormat) + " "),
              qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral(":05:09")), qPrintable(text));
 }

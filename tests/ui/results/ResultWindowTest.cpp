@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "DateTimeText.h"
 #include "PrintLayout.h"
 #include "QtDialogs.h"
 #include "RankingCommands.h"
@@ -214,7 +215,7 @@ private slots:
             SimplifiedLines(RunPoppler(pdftotext, {"-layout", pdf, QStringLiteral("-")}));
         const QString header =
             QStringLiteral("Semi Scale Wettbewerb QM7-B der HVRB ") +
-            PrintDateTimeText(QDateTime(QDate(2024, 6, 8), QTime(14, 5, 9)), QLocale::system());
+            PrintDateTimeText(QDateTime(QDate(2024, 6, 8), QTime(14, 5, 9)), SystemDateLocale());
         QStringList expected{header.simplified()};
         for (const QString& line : ListLines(*form3_))
             expected.append(line.simplified());
