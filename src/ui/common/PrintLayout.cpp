@@ -58,8 +58,10 @@ int DrawListingHeader(PrintCanvas& canvas, const QImage& logo, const QString& da
     if (!logo.isNull())
         canvas.StretchDraw(ListingPictureRect, logo);
     canvas.SetFontSize(ListingFontSize);
-    canvas.TextOut(ListingLeft, ListingTop,
-                   QString::fromLatin1(ListingHeaderPrefix) + dateTimeText);
+    // A long date text must not run into the picture: the header is cut before it.
+    QString header = QString::fromLatin1(ListingHeaderPrefix) + dateTimeText;
+    header.truncate(ListingHeaderMaxCharacters);
+    canvas.TextOut(ListingLeft, ListingTop, header);
     return ListingTop + 6 * canvas.Font().pointSize;
 }
 

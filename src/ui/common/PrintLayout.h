@@ -109,13 +109,19 @@ inline constexpr int ListingLeft = 100;
 inline constexpr int ListingTop = 100;
 inline constexpr DeviceRect ListingPictureRect{1800, 50, 2200, 450};
 inline constexpr const char* ListingHeaderPrefix = "Semi Scale Wettbewerb QM7-B der HVRB ";
+// The listing font is fixed-pitch, 30 dots a character at 12 points: so many characters
+// of the header line stay clear of the picture, with a character's gap.
+inline constexpr int ListingCharacterWidth = 30;
+inline constexpr int ListingHeaderMaxCharacters =
+    (ListingPictureRect.left - ListingLeft) / ListingCharacterWidth - 1;
 
 // The date and time of a printout as the system writes them: short date, a blank, and
 // the time with seconds (the long time format without its time zone).
 QString PrintDateTimeText(const QDateTime& when, const QLocale& locale);
 
 // Sets the listing font, draws the logo (nothing when it is null) and the header line
-// at (100, 100). Returns the line position below the header: 100 + 6 x 12 = 172.
+// at (100, 100), cut where it would reach the picture. Returns the line position below the header:
+// 100 + 6 x 12 = 172.
 int DrawListingHeader(PrintCanvas& canvas, const QImage& logo, const QString& dateTimeText);
 
 }  // namespace qm7

@@ -97,6 +97,29 @@ private slots:
         QCOMPARE(header->font.HeightInDots(), 50);
     }
 
+    // However long the date text, the header line ends before the picture, measured with
+    // the font it is printed in.
+    void headerStaysClearOfThePicture() {
+        const QString longDate = QStringLiteral("Mittwoch, 16. Dezember 2026 16:31:21 MEZ");
+        const auto pages =
+            LayOutResultList({"x"}, qm7::testing::RedLogo(), longDate, 2400, A4Height());
+        const auto* header = std::get_if<PrintText>(&pages[0].items[1]);
+        QVERIFY(header != nullptr);
+        QVERIFY(header->text.startsWith(
+            QStringLiteral("Semi Scale Wettbewerb QM7-B der HVRB Mittwoch, 16.")));
+        QImage page = WhitePage(2400, 600, PrinterDotsPerInch);
+        QFont font(header->font.family);
+        font.setPointSize(header->font.pointSize);
+        const qreal width = QFontMetricsF(font, &page).horizontalAdvance(header->text);
+        QVERIFY2(header->x + width < ListingPictureRect.left,
+                 qPrintable(QString::number(header->x + width)));
+        // The German date of a system without a locale fits whole.
+        const auto german = LayOutResultList({"x"}, qm7::testing::RedLogo(),
+                                             QStringLiteral("16.12.26 16:31:21"), 2400, A4Height());
+        QCOMPARE(std::get<PrintText>(german[0].items[1]).text,
+                 QStringLiteral("Semi Scale Wettbewerb QM7-B der HVRB 16.12.26 16:31:21"));
+    }
+
     void withoutPictureNothingIsStretched() {
         const auto pages = LayOutResultList({"a", "b"}, QImage(), Stamp, 2400, A4Height());
         for (const PrintItem& item : pages[0].items)
