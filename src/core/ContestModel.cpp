@@ -44,9 +44,22 @@ void SetDefaultParticipant(ContestState& state) {
 }
 
 void LoadCurrentParticipant(ContestState& state) {
-    if (state.CurrentNumber < 1 || state.CurrentNumber > state.ParticipantCount) return;
+    if (state.CurrentNumber < 1 || state.CurrentNumber > state.ParticipantCount)
+        return;
     state.CurrentParticipant = state.Participants[state.CurrentNumber];
     state.RefreshRequest = RefreshCurrentChanged;
+}
+
+bool SameEntries(const TParticipant& a, const TParticipant& b) {
+    return a.Name == b.Name && a.Club == b.Club && a.StartNumber == b.StartNumber &&
+           a.Model == b.Model && a.Channel == b.Channel && a.Noise == b.Noise &&
+           a.BuildPoints == b.BuildPoints && a.CompulsoryPoints == b.CompulsoryPoints &&
+           a.FreePoints == b.FreePoints && a.BuildExtraPoints == b.BuildExtraPoints &&
+           a.CompulsoryExtraPoints == b.CompulsoryExtraPoints &&
+           a.FreeExtraPoints == b.FreeExtraPoints && a.BuildBonusFlag == b.BuildBonusFlag &&
+           a.CompulsoryBonusFlag == b.CompulsoryBonusFlag && a.FreeBonusFlag == b.FreeBonusFlag &&
+           a.BuildKIndex == b.BuildKIndex && a.CompulsoryKIndex == b.CompulsoryKIndex &&
+           a.FreeKIndex == b.FreeKIndex;
 }
 
 std::string CutIdentity(const std::string& text) {
