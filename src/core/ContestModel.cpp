@@ -50,10 +50,8 @@ void LoadCurrentParticipant(ContestState& state) {
     state.RefreshRequest = RefreshCurrentChanged;
 }
 
-bool SameEntries(const TParticipant& a, const TParticipant& b) {
-    return a.Name == b.Name && a.Club == b.Club && a.StartNumber == b.StartNumber &&
-           a.Model == b.Model && a.Channel == b.Channel && a.Noise == b.Noise &&
-           a.BuildPoints == b.BuildPoints && a.CompulsoryPoints == b.CompulsoryPoints &&
+bool SameSheetEntries(const TParticipant& a, const TParticipant& b) {
+    return a.BuildPoints == b.BuildPoints && a.CompulsoryPoints == b.CompulsoryPoints &&
            a.FreePoints == b.FreePoints && a.BuildExtraPoints == b.BuildExtraPoints &&
            a.CompulsoryExtraPoints == b.CompulsoryExtraPoints &&
            a.FreeExtraPoints == b.FreeExtraPoints && a.BuildBonusFlag == b.BuildBonusFlag &&

@@ -19,7 +19,7 @@ bool TForm1::HasUnsavedPoints() const {
     QString place;
     if (ReadSheetInto(*sheet, state_.SheetInput.Section, state_.SheetInput.Round, place) != nullptr)
         return true;  // a field that is no number was typed by the user
-    return !SameEntries(*sheet, state_.Participants[state_.CurrentNumber]);
+    return !SameSheetEntries(*sheet, state_.Participants[state_.CurrentNumber]);
 }
 
 bool TForm1::KeepOrDropUnsaved() {

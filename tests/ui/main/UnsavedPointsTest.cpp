@@ -39,6 +39,7 @@ private slots:
     void pickWithoutChangesAsksNothing();
     void closeWithUnsavedPointsAsks_data();
     void closeWithUnsavedPointsAsks();
+    void loadingAnotherContestAsks();
     void absurdValuesRefused_data();
     void absurdValuesRefused();
     void faultySheetKeepsItsSection();
@@ -156,6 +157,25 @@ void UnsavedPointsTest::closeWithUnsavedPointsAsks() {
     QCOMPARE(ReadBack(f)->Participants[1].BuildPoints[1][1], stored);
     if (!closed)
         QCOMPARE(f.Text("Edit16"), QStringLiteral("9"));
+}
+
+// "Alte Datei laden" with typed points: Abbrechen keeps them and opens no dialog, Ja
+// saves them before the open dialog.
+void UnsavedPointsTest::loadingAnotherContestAsks() {
+    MainWindowFixture f;
+    OpenThree(f);
+    f.Type("Edit16", "9");
+    f.Dialogs().QueueYesNoCancel(YesNoCancel::Cancel);
+    f.Trigger("AlteDateiladen1");
+    QCOMPARE(f.Dialogs().Log(), (QStringList{"open", "question: " + SaveQuestion}));
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("9"));
+
+    f.Dialogs().QueueYesNoCancel(YesNoCancel::Yes);
+    f.Dialogs().QueueOpenFile(f.Path("verein.dat"));
+    f.Trigger("AlteDateiladen1");
+    QCOMPARE(f.Dialogs().OpenDialogsShown(), 2);
+    QCOMPARE(f.State().Participants[1].BuildPoints[1][1], 9.0);
+    QCOMPARE(ReadBack(f)->Participants[1].BuildPoints[1][1], 9.0);
 }
 
 // Numbers that are no score: refused when the sheet is read, naming the field, which gets
