@@ -7,86 +7,17 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "AtomicSave.h"
 #include "ContestFile.h"
 #include "FileAccess.h"
+#include "FullSizeContest.h"
 #include "ScoreComputation.h"
 
 namespace {
 
 using namespace qm7;
-
-void SetFullConfiguration(TContestConfig& c) {
-    c.BuildEnabled = 1;
-    c.BuildItems = MaxItems;
-    c.BuildJudges = MaxJudges;
-    c.BuildBonusPercent = 10;
-    c.BuildExtraEnabled = 1;
-    c.BuildShortName = "Bau";
-    c.CompulsoryRounds = MaxRounds;
-    c.CompulsoryItems = MaxItems;
-    c.CompulsoryJudges = MaxJudges;
-    c.CompulsoryBonusPercent = 5;
-    c.CompulsoryExtraEnabled = 1;
-    c.CompulsoryShortName = "Pflicht";
-    c.FreeRounds = MaxRounds;
-    c.FreeItems = MaxItems;
-    c.FreeJudges = MaxJudges;
-    c.FreeBonusPercent = 5;
-    c.FreeExtraEnabled = 1;
-    c.FreeShortName = "K\xFCr";
-}
-
-void SetCatalogues(ContestState& state) {
-    for (TKFactorCatalogue* catalogue :
-         {&state.BuildCatalogue, &state.CompulsoryCatalogue, &state.FreeCatalogue}) {
-        catalogue->Count = MaxCatalogueEntries;
-        for (int e = 1; e <= MaxCatalogueEntries; ++e) {
-            catalogue->Numbers[e] = e;
-            catalogue->KValues[e] = 5 + e % 11;
-            catalogue->Names[e] = "Figur " + std::to_string(e);
-        }
-    }
-    state.BuildCatalogue.Count = MaxBuildCatalogueEntries;
-    state.CataloguesLoaded = true;
-}
-
-double Point(std::mt19937& engine) {
-    return 0.5 * static_cast<double>(engine() % 21);
-}
-
-void FillParticipant(TParticipant& p, int n, std::mt19937& engine) {
-    p.Name = "Teilnehmer " + std::to_string(n) + " M\xFCller";
-    p.Club = "MFC H\xFClben";
-    p.StartNumber = n;
-    p.Model = "Fieseler Storch";
-    p.Channel = 60 + n % 20;
-    p.Noise = 80;
-    for (int i = 1; i <= MaxItems; ++i) {
-        p.BuildKIndex[i] = 1 + (i - 1) % MaxBuildCatalogueEntries;
-        for (int j = 1; j <= MaxJudges; ++j)
-            p.BuildPoints[i][j] = Point(engine);
-        for (int s = 1; s <= MaxRounds; ++s) {
-            p.CompulsoryKIndex[i][s] = i;
-            p.FreeKIndex[i][s] = 15 + i;
-            for (int j = 1; j <= MaxJudges; ++j) {
-                p.CompulsoryPoints[i][j][s] = Point(engine);
-                p.FreePoints[i][j][s] = Point(engine);
-            }
-        }
-    }
-    p.BuildBonusFlag = n % 2 == 0;
-    p.BuildExtraPoints[1] = 1.5;
-    for (int s = 1; s <= MaxRounds; ++s) {
-        p.CompulsoryBonusFlag[s] = n % 3 == 0;
-        p.FreeBonusFlag[s] = n % 3 != 0;
-        p.CompulsoryExtraPoints[2][s] = 0.5;
-        p.FreeExtraPoints[3][s] = 1.0;
-    }
-}
 
 // The full contest, computed, with its file in a temporary folder.
 struct FullContest {
@@ -96,15 +27,11 @@ struct FullContest {
 
     FullContest() {
         AllocateParticipants(*state);
-        SetFullConfiguration(state->Config);
-        SetCatalogues(*state);
+        fullsize::SetConfiguration(state->Config);
+        fullsize::SetCatalogues(*state);
         state->SheetInput.CompulsoryRoundsFlown = 3;
         state->SheetInput.FreeRoundsFlown = 3;
-        std::mt19937 engine(50);
-        for (int n = 1; n <= MaxParticipants; ++n) {
-            FillParticipant(state->Participants[++state->ParticipantCount], n, engine);
-        }
-        state->CurrentNumber = 1;
+        fullsize::FillParticipants(*state);
         RecomputeAllParticipants(*state);
         path = QFile::encodeName(dir.filePath("voll.dat")).toStdString();
         state->ContestFileName = path;

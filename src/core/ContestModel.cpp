@@ -44,9 +44,20 @@ void SetDefaultParticipant(ContestState& state) {
 }
 
 void LoadCurrentParticipant(ContestState& state) {
-    if (state.CurrentNumber < 1 || state.CurrentNumber > state.ParticipantCount) return;
+    if (state.CurrentNumber < 1 || state.CurrentNumber > state.ParticipantCount)
+        return;
     state.CurrentParticipant = state.Participants[state.CurrentNumber];
     state.RefreshRequest = RefreshCurrentChanged;
+}
+
+bool SameSheetEntries(const TParticipant& a, const TParticipant& b) {
+    return a.BuildPoints == b.BuildPoints && a.CompulsoryPoints == b.CompulsoryPoints &&
+           a.FreePoints == b.FreePoints && a.BuildExtraPoints == b.BuildExtraPoints &&
+           a.CompulsoryExtraPoints == b.CompulsoryExtraPoints &&
+           a.FreeExtraPoints == b.FreeExtraPoints && a.BuildBonusFlag == b.BuildBonusFlag &&
+           a.CompulsoryBonusFlag == b.CompulsoryBonusFlag && a.FreeBonusFlag == b.FreeBonusFlag &&
+           a.BuildKIndex == b.BuildKIndex && a.CompulsoryKIndex == b.CompulsoryKIndex &&
+           a.FreeKIndex == b.FreeKIndex;
 }
 
 std::string CutIdentity(const std::string& text) {

@@ -196,6 +196,11 @@ void SetDefaultParticipant(ContestState& state);
 // Copies the selected participant into the working copy (nothing when none is selected).
 void LoadCurrentParticipant(ContestState& state);
 
+// True when two records hold the same entries of the score sheet: points, extra points,
+// bonus flags and catalogue entry numbers (identity, sums, totals and placings are not
+// compared).
+bool SameSheetEntries(const TParticipant& a, const TParticipant& b);
+
 // Cuts an identity text to the 20 characters a record holds.
 std::string CutIdentity(const std::string& text);
 

@@ -16,6 +16,13 @@ namespace qm7 {
 
 namespace {
 
+// The file's columns right-align the text written, so a value whose rounding adds a digit
+// (9.95 -> "10.0") takes no more room than the text needs.
+std::string RightAligned(const std::string& text, int width) {
+    const auto w = static_cast<std::size_t>(width);
+    return text.size() >= w ? text : std::string(w - text.size(), ' ') + text;
+}
+
 // Appends the values of a block in their columns. A value that is not the first of its
 // line and fills its column (or more) gets one blank before it, so that two values
 // never run together.
@@ -33,7 +40,7 @@ public:
     void Real(double value, RealField field) {
         if (!std::isfinite(value))
             finite_ = false;
-        Append(RealToRight(value, field.width, field.decimals));
+        Append(RightAligned(FormatFixed(value, field.decimals), field.width));
     }
     void Flag(bool flag) {
         out_ += flag ? 'T' : 'F';

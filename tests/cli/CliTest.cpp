@@ -2,10 +2,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "CliRunner.h"
+#include "ContestConfigReader.h"
+#include "ContestFile.h"
+#include "FullSizeContest.h"
+#include "KFactorCatalogueReader.h"
 #include "TempDir.h"
 
 namespace {
@@ -206,6 +211,37 @@ TEST(CliDemo, DemoContestIsConsistentWithTheDemoSettings) {
         RunCli(dir.path(), {"ranking", "gesamt", "demo.dat", "--rounds", "3", "2"});
     EXPECT_EQ(ranking.exitCode, 0) << ranking.err;
     EXPECT_EQ(SplitLines(ranking.out).size(), 14u);
+}
+
+// The benchmark's full-size contest, once saved by the program under its settings and
+// rewritten by the tool with the same rounds counted, comes out unchanged.
+TEST(CliFullSize, RewriteReproducesTheFullSizeContest) {
+    TempDir dir;
+    dir.writeLines("qm7.ini", qm7::fullsize::ConfigText().c_str());
+    dir.writeLines("bau_koeff.ini", qm7::fullsize::CatalogueText(true).c_str());
+    dir.writeLines("flug_koeff.ini", qm7::fullsize::CatalogueText(false).c_str());
+    auto state = std::make_unique<qm7::ContestState>();
+    qm7::AllocateParticipants(*state);
+    qm7::ReadContestConfig(state->Config, dir.path());
+    qm7::ReadKFactorCatalogues(*state, dir.path());
+    ASSERT_TRUE(state->CataloguesLoaded);
+    state->SheetInput.CompulsoryRoundsFlown = 3;
+    state->SheetInput.FreeRoundsFlown = 3;
+    qm7::fullsize::FillParticipants(*state);
+    state->ContestFileName = QFile::encodeName(dir.filePath("voll.dat")).toStdString();
+    state->ContestFileOpen = true;
+    ASSERT_TRUE(qm7::WriteContestFile(*state));
+
+    const CliRun run = RunCli(dir.path(), {"rewrite", "voll.dat", "neu.dat", "--rounds", "3", "3"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::string saved = ReadBytes(dir.filePath("voll.dat"));
+    const std::string written = ReadBytes(dir.filePath("neu.dat"));
+    const std::size_t trailer = saved.rfind("\r\n QM7 - ");
+    ASSERT_NE(trailer, std::string::npos);
+    EXPECT_GT(trailer, 200000u);  // all 50 blocks
+    EXPECT_EQ(written.substr(0, trailer), saved.substr(0, trailer));
+    EXPECT_EQ(saved.substr(0, 4), "50\r\n");
 }
 
 TEST_F(CliTest, WithoutCataloguesStoredValuesStayAndAHintIsGiven) {

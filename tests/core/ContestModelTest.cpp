@@ -59,7 +59,7 @@ TEST(ContestModel, DefaultParticipantFromConfiguration) {
     p.OverallPlace = 4;
     p.ShownHighJudge = 5;
     p.ShownJudgeSums[2] = 10.0;
-    p.BuildKIndex[3] = 33;        // item 3 not configured: kept
+    p.BuildKIndex[3] = 33;          // item 3 not configured: kept
     p.CompulsoryKIndex[1][3] = 22;  // round 3 not configured: kept
     state->RefreshRequest = 0;
 
@@ -134,6 +134,44 @@ TEST(ContestModel, CatalogueKValueOutsideEntriesIsZero) {
     EXPECT_EQ(catalogue.KValueOf(0), 0.0);
     EXPECT_EQ(catalogue.KValueOf(41), 0.0);
     EXPECT_EQ(catalogue.KValueOf(-7), 0.0);
+}
+
+// What the score sheet enters counts as a change; what is derived or held elsewhere does not.
+TEST(ContestModel, SameSheetEntriesComparesWhatTheSheetEnters) {
+    using Change = void (*)(TParticipant&);
+    const Change entries[] = {
+        [](TParticipant& p) { p.BuildPoints[15][5] = 0.5; },
+        [](TParticipant& p) { p.CompulsoryPoints[1][1][3] = 0.5; },
+        [](TParticipant& p) { p.FreePoints[2][4][2] = -1; },
+        [](TParticipant& p) { p.BuildExtraPoints[3] = 0.5; },
+        [](TParticipant& p) { p.CompulsoryExtraPoints[2][1] = 0.5; },
+        [](TParticipant& p) { p.FreeExtraPoints[1][3] = 0.5; },
+        [](TParticipant& p) { p.BuildBonusFlag = true; },
+        [](TParticipant& p) { p.CompulsoryBonusFlag[2] = true; },
+        [](TParticipant& p) { p.FreeBonusFlag[3] = true; },
+        [](TParticipant& p) { p.BuildKIndex[4] = 7; },
+        [](TParticipant& p) { p.CompulsoryKIndex[4][2] = 7; },
+        [](TParticipant& p) { p.FreeKIndex[15][1] = 7; },
+    };
+    const Change others[] = {
+        [](TParticipant& p) { p.Name = "Anna"; },
+        [](TParticipant& p) { p.BuildJudgeSums[1] = 5; },
+        [](TParticipant& p) { p.CompulsoryRoundTotal[1] = 5; },
+        [](TParticipant& p) { p.OverallTotal = 5; },
+        [](TParticipant& p) { p.OverallPlace = 2; },
+        [](TParticipant& p) { p.ShownExtraSum = 5; },
+    };
+    const TParticipant base;
+    for (Change change : entries) {
+        TParticipant changed = base;
+        change(changed);
+        EXPECT_FALSE(SameSheetEntries(base, changed));
+    }
+    for (Change change : others) {
+        TParticipant changed = base;
+        change(changed);
+        EXPECT_TRUE(SameSheetEntries(base, changed));
+    }
 }
 
 TEST(ContestModelDeathTest, OneBasedIndexOutsideRangeIsCaught) {

@@ -45,7 +45,8 @@ std::unique_ptr<ContestState> MakeState(int judges, int items = 1) {
 
 void SetBuildJudgeSums(TParticipant& p, std::initializer_list<double> sums) {
     int j = 1;
-    for (double s : sums) p.BuildPoints[1][j++] = s;
+    for (double s : sums)
+        p.BuildPoints[1][j++] = s;
 }
 
 }  // namespace
@@ -103,7 +104,8 @@ TEST(ScoreComputation, FourJudgesDropNothing) {
     SetBuildJudgeSums(p, {50, 60, 70, 80});
     ComputeScores(*state);
     EXPECT_EQ(p.BuildScore, 260.0);
-    for (int j = 1; j <= 4; ++j) EXPECT_GT(p.BuildJudgeSums[j], 0.0);
+    for (int j = 1; j <= 4; ++j)
+        EXPECT_GT(p.BuildJudgeSums[j], 0.0);
     EXPECT_EQ(p.ShownLowJudge, 0);
     EXPECT_EQ(p.ShownHighJudge, 0);
 }
@@ -147,6 +149,20 @@ TEST(ScoreComputation, BonusExtrasAndRoundMultiplier) {
     EXPECT_EQ(p.CompulsoryRoundTotal[1], 230.0);
     EXPECT_EQ(p.ShownExtraSum, 5.0);
 
+    // The bonus is a share of the score after the section's multiplier: 100 points with
+    // multiplier 1.5 give 150, a 10 % bonus of 15 and 165 in all.
+    state->BuildMultiplier = 1.5;
+    state->CompulsoryMultiplier = 1.5;
+    state->RoundMultiplier = 1.0;
+    ComputeScores(*state);
+    EXPECT_EQ(p.BuildScore, 150.0);
+    EXPECT_EQ(p.BuildBonus, 15.0);
+    EXPECT_EQ(p.BuildTotal, 150.0 + 15.0 + 5.0);
+    EXPECT_EQ(p.CompulsoryRoundScore[1], 150.0);
+    EXPECT_EQ(p.CompulsoryBonus[1], 15.0);
+    EXPECT_EQ(p.CompulsoryRoundTotal[1], 150.0 + 15.0 + 5.0);
+    state->BuildMultiplier = 1.0;
+
     p.BuildBonusFlag = false;
     state->Config.BuildBonusPercent = 150;
     ComputeScores(*state);
@@ -160,18 +176,17 @@ TEST(ScoreComputation, CombineRounds) {
         double r1, r2, r3, total;
     };
     const Case cases[] = {
-        {1, 80, 95, 90, 80},  {2, 70, 75, 0, 75},   {2, 75, 70, 99, 75},
-        {3, 80, 95, 90, 92.5}, {3, 80, 80, 80, 80}, {3, 95, 90, 80, 92.5},
-        {3, 90, 80, 95, 92.5}, {3, 80, 90, 95, 92.5}, {0, 80, 90, 95, 0},
-        {4, 80, 90, 95, 0},   {-1, 80, 90, 95, 0},
+        {1, 80, 95, 90, 80}, {2, 70, 75, 0, 75},    {2, 75, 70, 99, 75},   {3, 80, 95, 90, 92.5},
+        {3, 80, 80, 80, 80}, {3, 95, 90, 80, 92.5}, {3, 90, 80, 95, 92.5}, {3, 80, 90, 95, 92.5},
+        {0, 80, 90, 95, 0},  {4, 80, 90, 95, 0},    {-1, 80, 90, 95, 0},
     };
     for (const auto& c : cases) {
         PerRound<double> r;
         r[1] = c.r1;
         r[2] = c.r2;
         r[3] = c.r3;
-        EXPECT_EQ(CombineRounds(c.flown, r), c.total) << c.flown << ": " << c.r1 << " " << c.r2
-                                                      << " " << c.r3;
+        EXPECT_EQ(CombineRounds(c.flown, r), c.total)
+            << c.flown << ": " << c.r1 << " " << c.r2 << " " << c.r3;
     }
 }
 
@@ -194,7 +209,8 @@ TEST(ScoreComputation, ShownUnitFollowsSheetSectionAndRound) {
     state->SheetInput.Round = 2;
     TParticipant& p = state->CurrentParticipant;
     const double points[] = {9, 5, 7, 6, 8};
-    for (int j = 1; j <= 5; ++j) p.FreePoints[1][j][2] = points[j - 1];
+    for (int j = 1; j <= 5; ++j)
+        p.FreePoints[1][j][2] = points[j - 1];
     p.FreeExtraPoints[1][2] = 4;
     ComputeScores(*state);
     EXPECT_EQ(p.ShownJudgeSums[1], 9.0);

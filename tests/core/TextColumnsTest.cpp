@@ -14,15 +14,35 @@ struct FixedCase {
 
 TEST(TextColumns, FormatFixedRoundsTheExactValueWithHalvesAwayFromZero) {
     const FixedCase cases[] = {
-        {12.25, 1, "12.3"},     {0.25, 1, "0.3"},      {-0.25, 1, "-0.3"},
-        {2.675, 2, "2.67"},     {0.125, 2, "0.13"},    {0.125, 1, "0.1"},
-        {0.5, 0, "1"},          {1.5, 0, "2"},         {2.5, 0, "3"},
-        {-2.5, 0, "-3"},        {12.35, 1, "12.3"},    {9.96, 1, "10.0"},
-        {99.95, 1, "100.0"},    {0.05, 1, "0.1"},      {322.5, 1, "322.5"},
-        {26.75, 1, "26.8"},     {619.7, 2, "619.70"},  {0.0, 1, "0.0"},
-        {-0.0, 1, "0.0"},       {-0.04, 1, "0.0"},     {-0.04, 0, "0"},
-        {-0.05, 1, "-0.1"},     {1e20, 1, "100000000000000000000.0"},
-        {123.4, 1, "123.4"},    {7.0, 3, "7.000"},     {-1234.5678, 2, "-1234.57"},
+        {12.25, 1, "12.3"},
+        {0.25, 1, "0.3"},
+        {-0.25, 1, "-0.3"},
+        {2.675, 2, "2.67"},
+        {0.125, 2, "0.13"},
+        {0.125, 1, "0.1"},
+        {0.5, 0, "1"},
+        {1.5, 0, "2"},
+        {2.5, 0, "3"},
+        {-2.5, 0, "-3"},
+        {9.5, 0, "10"},
+        {-99.5, 0, "-100"},
+        {999.5, 0, "1000"},
+        {12.35, 1, "12.3"},
+        {9.96, 1, "10.0"},
+        {99.95, 1, "100.0"},
+        {0.05, 1, "0.1"},
+        {322.5, 1, "322.5"},
+        {26.75, 1, "26.8"},
+        {619.7, 2, "619.70"},
+        {0.0, 1, "0.0"},
+        {-0.0, 1, "0.0"},
+        {-0.04, 1, "0.0"},
+        {-0.04, 0, "0"},
+        {-0.05, 1, "-0.1"},
+        {1e20, 1, "100000000000000000000.0"},
+        {123.4, 1, "123.4"},
+        {7.0, 3, "7.000"},
+        {-1234.5678, 2, "-1234.57"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text) << c.value << " with " << c.decimals;
@@ -32,7 +52,8 @@ TEST(TextColumns, FormatFixedRoundsTheExactValueWithHalvesAwayFromZero) {
 TEST(TextColumns, FormatFixedIgnoresTheLocale) {
     const char* old = std::setlocale(LC_ALL, nullptr);
     const std::string saved = old ? old : "C";
-    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) std::setlocale(LC_ALL, "C.UTF-8");
+    if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr)
+        std::setlocale(LC_ALL, "C.UTF-8");
     EXPECT_EQ(FormatFixed(1234.5, 1), "1234.5");
     EXPECT_EQ(RealToRight(3.25, 7, 1), "    3.3");
     std::setlocale(LC_ALL, saved.c_str());
@@ -67,13 +88,13 @@ struct RightCase {
 
 TEST(TextColumns, RealToRight) {
     const RightCase cases[] = {
-        {12.25, 8, 1, "    12.3"},    // exact half away from zero, 8 characters
-        {-3.5, 7, 1, "   -3.5"},      // the minus sign takes a column
-        {9.96, 7, 1, "    10.0"},     // digits counted before rounding: one wider
-        {5.0, 3, 0, " 5"},            // no point written with 0 decimals
+        {12.25, 8, 1, "    12.3"},  // exact half away from zero, 8 characters
+        {-3.5, 7, 1, "   -3.5"},    // the minus sign takes a column
+        {9.96, 7, 1, "    10.0"},   // digits counted before rounding: one wider
+        {5.0, 3, 0, " 5"},          // no point written with 0 decimals
         {0.04, 5, 1, "  0.0"},
-        {-0.04, 5, 1, "  0.0"},       // no "-0.0", laid out as zero
-        {123.4, 3, 1, "123.4"},       // never drops a digit
+        {-0.04, 5, 1, "  0.0"},  // no "-0.0", laid out as zero
+        {123.4, 3, 1, "123.4"},  // never drops a digit
         {123.45, 8, 1, "   123.5"},
         {322.5, 8, 1, "   322.5"},
         {-107.5, 8, 1, "  -107.5"},

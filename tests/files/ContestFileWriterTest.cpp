@@ -14,6 +14,7 @@
 #include "ContestFileTestSupport.h"
 #include "DateTimeText.h"
 #include "TempDir.h"
+#include "TextColumns.h"
 
 using namespace qm7;
 using namespace contest_test;
@@ -232,6 +233,66 @@ TEST(ContestFileWriter, WideValuesStaySeparated) {
     auto reread = NewState(state->Config);
     ASSERT_TRUE(ParseContestFile(*reread, bytes));
     EXPECT_TRUE(reread->Participants[1] == p);
+}
+
+// The file right-aligns the text it writes: a value whose rounding adds an integer digit
+// takes one blank less than its unrounded digits suggest, in every column of a block. A
+// value that fills its column still gets the blank that keeps it apart.
+TEST(ContestFileWriter, ColumnsAlignTheRoundedText) {
+    struct Case {
+        double value;      // every one-decimal field of the build judging
+        const char* text;  // its text with one decimal
+        double total;      // the overall total (two decimals)
+        const char* totalText;
+    };
+    const double bonus = 10 * 99.5 * 0.01;  // a 10 % bonus of 99.5, just above 9.95
+    const Case cases[] = {
+        {bonus, "10.0", 9.999, "10.00"},
+        {99.96, "100.0", 99.996, "100.00"},
+        {-bonus, "-10.0", -9.999, "-10.00"},
+        {999.96, "1000.0", 9999999.996, "10000000.00"},  // fills the point column
+    };
+    const auto column = [](const std::string& text, std::size_t width) {
+        return text.size() >= width ? " " + text : std::string(width - text.size(), ' ') + text;
+    };
+    for (const Case& c : cases) {
+        auto state = NewState(Shape(1, 1, 1, 0, 0, 0, 0, 0, 0));
+        TParticipant& p = state->Participants[1];
+        p.BuildKIndex[1] = 1;
+        p.BuildPoints[1][1] = c.value;
+        p.BuildJudgeSums[1] = c.value;
+        p.BuildScore = c.value;
+        p.BuildBonusFlag = true;
+        p.BuildBonus = c.value;
+        for (int e = 1; e <= MaxExtraPoints; ++e)
+            p.BuildExtraPoints[e] = c.value;
+        p.BuildExtraSum = c.value;
+        p.BuildTotal = c.value;
+        p.OverallTotal = c.total;
+        state->ParticipantCount = 1;
+
+        std::string bytes;
+        ASSERT_TRUE(FormatContestFile(*state, "", bytes));
+        const auto lines = SplitLines(bytes);
+        const std::string t = c.text;
+        SCOPED_TRACE(t);
+        EXPECT_EQ(lines[7], " 1" + column(t, 6));
+        EXPECT_EQ(lines[8], column(t, 8) + column(t, 8));
+        EXPECT_EQ(lines[9], "T" + column(t, 7) + column(t, 6) + column(t, 6) + column(t, 6) +
+                                column(t, 8) + column(t, 8));
+        EXPECT_EQ(lines[10], column(FormatFixed(c.value, 2), 10) + column(c.totalText, 10));
+    }
+    // The two lines of the example, written out.
+    auto state = NewState(Shape(1, 1, 1, 0, 0, 0, 0, 0, 0));
+    state->Participants[1].BuildBonusFlag = true;
+    state->Participants[1].BuildBonus = bonus;
+    state->Participants[1].BuildJudgeSums[1] = 99.96;
+    state->ParticipantCount = 1;
+    std::string bytes;
+    ASSERT_TRUE(FormatContestFile(*state, "", bytes));
+    const auto lines = SplitLines(bytes);
+    EXPECT_EQ(lines[8], "   100.0     0.0");
+    EXPECT_EQ(lines[9], "T   10.0   0.0   0.0   0.0     0.0     0.0");
 }
 
 TEST(ContestFileWriter, TextsCannotBreakTheLines) {

@@ -12,6 +12,9 @@ class QWidget;
 
 namespace qm7 {
 
+// The answer to a question with the buttons Yes, No and Cancel.
+enum class YesNoCancel { Yes, No, Cancel };
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -20,6 +23,8 @@ public:
     virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
     // A question with the buttons Yes and No; true for Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
+    // A question with the buttons Ja, Nein and Abbrechen; closing the box cancels.
+    virtual YesNoCancel AskYesNoCancel(QWidget* parent, const QString& text) = 0;
     // The open dialog, starting in the current directory; empty when cancelled.
     // filter in Qt's form, e.g. "*.dat (*.dat)".
     virtual std::optional<QString> GetOpenFileName(QWidget* parent, const QString& filter) = 0;

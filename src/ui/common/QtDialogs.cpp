@@ -43,6 +43,21 @@ bool QtDialogs::AskYesNo(QWidget* parent, const QString& text) {
     return box.clickedButton() == yes;
 }
 
+YesNoCancel QtDialogs::AskYesNoCancel(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Question, Caption(), text, QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("&Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == yes)
+        return YesNoCancel::Yes;
+    if (box.clickedButton() == no)
+        return YesNoCancel::No;
+    return YesNoCancel::Cancel;
+}
+
 std::optional<QString> QtDialogs::GetOpenFileName(QWidget* parent, const QString& filter) {
     QFileDialog dialog(parent, QStringLiteral("Öffnen"), QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

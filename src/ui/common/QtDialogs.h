@@ -9,6 +9,7 @@ class QtDialogs final : public Dialogs {
 public:
     void ShowMessage(QWidget* parent, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& text) override;
+    YesNoCancel AskYesNoCancel(QWidget* parent, const QString& text) override;
     std::optional<QString> GetOpenFileName(QWidget* parent, const QString& filter) override;
     std::optional<QString> GetSaveFileName(QWidget* parent, const QString& initialName,
                                            const QString& filter) override;

@@ -27,6 +27,18 @@ bool ScriptedDialogs::AskYesNo(QWidget*, const QString& text) {
     return yes;
 }
 
+YesNoCancel ScriptedDialogs::AskYesNoCancel(QWidget*, const QString& text) {
+    messages_.append(text);
+    log_.append(QStringLiteral("question: ") + text);
+    if (yesNoCancelAnswers_.empty()) {
+        ++unanswered_;
+        return YesNoCancel::Cancel;
+    }
+    const YesNoCancel answer = yesNoCancelAnswers_.front();
+    yesNoCancelAnswers_.pop_front();
+    return answer;
+}
+
 std::optional<QString> ScriptedDialogs::TakeFileAnswer(
     std::deque<std::optional<QString>>& answers) {
     inFileDialog_ = true;

@@ -20,6 +20,7 @@ public:
     void QueueOpenFile(std::optional<QString> path) { openAnswers_.push_back(std::move(path)); }
     void QueueSaveFile(std::optional<QString> path) { saveAnswers_.push_back(std::move(path)); }
     void QueueYesNo(bool yes) { yesNoAnswers_.push_back(yes); }
+    void QueueYesNoCancel(YesNoCancel answer) { yesNoCancelAnswers_.push_back(answer); }
     void QueuePrint(bool accept) { printAnswers_.push_back(accept); }
     void QueueModal(ModalAction action) { modalActions_.push_back(std::move(action)); }
 
@@ -38,6 +39,7 @@ public:
 
     void ShowMessage(QWidget* parent, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& text) override;
+    YesNoCancel AskYesNoCancel(QWidget* parent, const QString& text) override;
     std::optional<QString> GetOpenFileName(QWidget* parent, const QString& filter) override;
     std::optional<QString> GetSaveFileName(QWidget* parent, const QString& initialName,
                                            const QString& filter) override;
@@ -50,6 +52,7 @@ private:
     std::deque<std::optional<QString>> openAnswers_;
     std::deque<std::optional<QString>> saveAnswers_;
     std::deque<bool> yesNoAnswers_;
+    std::deque<YesNoCancel> yesNoCancelAnswers_;
     std::deque<bool> printAnswers_;
     std::deque<ModalAction> modalActions_;
     QStringList messages_;

@@ -8,6 +8,7 @@
 #include "ContestFile.h"
 #include "Dialogs.h"
 #include "KFactorCatalogueReader.h"
+#include "ParticipantTable.h"
 #include "ScoreComputation.h"
 #include "StateFiles.h"
 #include "TForm1.h"
@@ -68,11 +69,19 @@ void TForm1::Datei() {
             Panel2->setText(QFile::decodeName(QByteArray::fromStdString(previousFile)));
         }
         ShowFileStatusMessage(loaded.message);
+    } else {
+        // Whatever the new table holds, also nothing: list, counter, fields and sheet
+        // are rebuilt from it at the next tick.
+        state_.RefreshRequest = RefreshTableReloaded;
     }
     RecomputeAllParticipants(state_);
     ComputeScores(state_);
-    ShowRound(state_.SheetInput.Section, state_.SheetInput.Round);
-    ShowStatusLine();
+    if (ParticipantSelected(state_)) {
+        ShowRound(state_.SheetInput.Section, state_.SheetInput.Round);
+        ShowStatusLine();
+    } else {
+        ShowNoParticipant();
+    }
     inDatei_ = false;
 }
 

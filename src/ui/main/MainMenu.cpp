@@ -37,7 +37,11 @@ void TForm1::CreateMenus() {
     AlteDateiladen1 = AddItem(file, "AlteDateiladen1", QStringLiteral("Alte Datei laden"));
     NeueDateierstellen1 =
         AddItem(file, "NeueDateierstellen1", QStringLiteral("Neue Datei erstellen"));
-    connect(AlteDateiladen1, &QAction::triggered, this, &TForm1::Datei);
+    connect(AlteDateiladen1, &QAction::triggered, this, [this] {
+        // Another contest replaces the sheet: unsaved points are saved or dropped first.
+        if (KeepOrDropUnsaved())
+            Datei();
+    });
     connect(NeueDateierstellen1, &QAction::triggered, this, &TForm1::NeueDateierstellen1Click);
 
     QMenu* print = AddMenu(bar, "Drucken1", QStringLiteral("Drucken"));

@@ -17,9 +17,17 @@ namespace qm7 {
 void TForm1::ConnectParticipantMenus() {
     if (form2_ == nullptr)
         return;
-    connect(Neu1, &QAction::triggered, this, &TForm1::Neu1Click);
-    connect(ndern1, &QAction::triggered, this, &TForm1::ndern1Click);
-    connect(Lschen1, &QAction::triggered, this, &TForm1::Lschen1Click);
+    // The dialog's changes show the participant anew, which rewrites the sheet: unsaved
+    // points are saved or dropped first.
+    const auto guarded = [this](void (TForm1::*command)()) {
+        return [this, command] {
+            if (KeepOrDropUnsaved())
+                (this->*command)();
+        };
+    };
+    connect(Neu1, &QAction::triggered, this, guarded(&TForm1::Neu1Click));
+    connect(ndern1, &QAction::triggered, this, guarded(&TForm1::ndern1Click));
+    connect(Lschen1, &QAction::triggered, this, guarded(&TForm1::Lschen1Click));
 }
 
 void TForm1::Neu1Click() {

@@ -1,11 +1,14 @@
 // The left column of the main window: the selected participant's data and placings,
 // the participant list, the emblems; showing the working copy everywhere, and the
 // status line.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <algorithm>
 
+#include "ParticipantTable.h"
 #include "ScoreComputation.h"
 #include "SheetGeometry.h"
 #include "SheetTexts.h"
@@ -54,16 +57,8 @@ void TForm1::CreateParticipantView() {
     ComboBox1->setGeometry(16, 320, 145, 22);
     // Only the user's picks and typing are changes; texts set by the program are not.
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
-    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this] {
-        // Typing leaves no entry selected.
-        const QSignalBlocker quiet(ComboBox1);
-        const int cursor = ComboBox1->lineEdit()->cursorPosition();
-        const QString typed = ComboBox1->currentText();
-        ComboBox1->setCurrentIndex(-1);
-        ComboBox1->setEditText(typed);
-        ComboBox1->lineEdit()->setCursorPosition(cursor);
-        ComboBox1Change();
-    });
+    // Typed text picks nobody: the selected participant's name is put back at once.
+    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this] { ShowCurrentInList(); });
 
     CreateEmblems();
     CreateTimer();
@@ -82,25 +77,26 @@ void TForm1::RefreshParticipantView() {
     // that "Berechnen" took from the participant shown before.
     calculationPending_ = false;
 
-    if (state_.RefreshRequest == RefreshParticipantAdded) {
-        const int selected = ComboBox1->currentIndex();
+    if (state_.RefreshRequest == RefreshParticipantAdded)
         ComboBox1->addItem(name);
-        ComboBox1->setCurrentIndex(selected);  // the first entry of a list selects itself
-    }
     if (state_.RefreshRequest == RefreshTableReloaded)
         FillParticipantList();
-    ComboBox1->setEditText(name);
+    ShowCurrentInList();
 
     Label24->setText(QStringLiteral("Teilnehmer Nr. %1").arg(state_.CurrentNumber));
+    Panel3->setText(QStringLiteral("Teilnehmer %1 von %2")
+                        .arg(state_.CurrentNumber)
+                        .arg(state_.ParticipantCount));
+    if (!ParticipantSelected(state_)) {
+        ShowNoParticipant();
+        return;
+    }
     ParticipantFields[1]->setText(name);
     ParticipantFields[2]->setText(FromWindows1252(p.Club));
     ParticipantFields[3]->setText(QString::number(p.StartNumber));
     ParticipantFields[4]->setText(FromWindows1252(p.Model));
     ParticipantFields[5]->setText(QString::number(p.Channel));
     ParticipantFields[6]->setText(QString::number(p.Noise));
-    Panel3->setText(QStringLiteral("Teilnehmer %1 von %2")
-                        .arg(state_.CurrentNumber)
-                        .arg(state_.ParticipantCount));
 
     // Without catalogues nothing can be computed, but the sheet still shows this
     // participant's points, so that a save never stores those of the one shown before.
@@ -115,6 +111,20 @@ void TForm1::RefreshParticipantView() {
         Panel5->setText(QStringLiteral(" keine Koeffizientendatei vorhanden!"));
         ParticipantFields[7]->clear();
     }
+}
+
+void TForm1::ShowNoParticipant() {
+    // Nobody is selected: no participant's data, the sheet empty, the rows in catalogue order.
+    for (QLineEdit* field : ParticipantFields)
+        field->setText(QStringLiteral(" "));
+    const int items = std::clamp(state_.SheetInput.Items, 0, MaxItems);
+    for (int i = 1; i <= items; ++i)
+        SetItemRow(i, i);
+    {
+        const QSignalBlocker quiet(CheckBox1);  // no computation for nobody
+        ClearSheet();
+    }
+    Panel5->clear();
 }
 
 void TForm1::ShowStatusLine() {

@@ -1,6 +1,8 @@
 // The seven radio buttons that choose the section and round shown on the score sheet.
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <algorithm>
 
 #include "ScoreComputation.h"
 #include "SectionCounts.h"
@@ -86,9 +88,12 @@ void TForm1::OnSectionButtonToggled(QRadioButton* button, bool checked) {
 }
 
 void TForm1::ChooseSection(int section, int round) {
-    // The section shown so far is saved first; the choice goes on whatever that reports.
-    if (state_.ContestFileOpen)
-        BitBtn2Click();
+    // The section shown so far is saved first. A sheet with a faulty field stays as typed,
+    // on its section, with that field focused; any other outcome lets the choice go on.
+    if (state_.ContestFileOpen && SaveSheet() == SheetSave::FaultyData) {
+        CheckSectionButton(state_.SheetInput.Section, state_.SheetInput.Round);
+        return;
+    }
     TInput& input = state_.SheetInput;
     input.Section = section;
     if (section != SectionBuild)
@@ -99,6 +104,17 @@ void TForm1::ChooseSection(int section, int round) {
     ComputeScores(state_);
     ShowRound(section, section == SectionBuild ? 1 : round);
     calculationPending_ = false;
+}
+
+void TForm1::CheckSectionButton(int section, int round) {
+    QRadioButton* const compulsory[] = {Button_pflicht1, Button_Pflicht2, Button_Pflicht3};
+    QRadioButton* const free[] = {Button_Kuer1, Button_Kuer2, Button_Kuer3};
+    const int r = std::clamp(round, 1, MaxRounds) - 1;
+    QRadioButton* button = section == SectionCompulsory ? compulsory[r]
+                           : section == SectionFree     ? free[r]
+                                                        : Button_Bau;
+    const QSignalBlocker quiet(button);
+    button->setChecked(true);
 }
 
 void TForm1::Button_BauClick() {

@@ -6,6 +6,7 @@
 #include "ButtonIcons.h"
 #include "ContestFile.h"
 #include "Dialogs.h"
+#include "ParticipantTable.h"
 #include "ScoreComputation.h"
 #include "SectionCounts.h"
 #include "SheetGeometry.h"
@@ -36,12 +37,18 @@ void TForm1::CreateSheetButtons() {
 }
 
 void TForm1::BitBtn4Click() {
-    if (state_.CurrentNumber <= 0) {
+    if (!ParticipantSelected(state_)) {
         dialogs_.ShowMessage(this, QStringLiteral(" kein Teilnehmer ausgewaehlt!"));
         return;
     }
     const TInput& input = state_.SheetInput;
     SnapshotRoundPoints(input.Section, input.Round);
+    Compute();
+}
+
+// Reads the sheet and computes the shown unit (the snapshot is taken by the caller).
+void TForm1::Compute() {
+    const TInput& input = state_.SheetInput;
     const bool failed = ReadSheet(input.Section, input.Round);
     calculationPending_ = true;
     if (failed) {
@@ -56,11 +63,18 @@ void TForm1::BitBtn4Click() {
 }
 
 void TForm1::BitBtn2Click() {
+    SaveSheet();
+}
+
+SheetSave TForm1::SaveSheet() {
     const TInput& input = state_.SheetInput;
-    if (state_.CurrentNumber <= 0 || state_.CurrentNumber > MaxParticipants) {
+    SheetSave result = SheetSave::Saved;
+    if (!ParticipantSelected(state_)) {
         dialogs_.ShowMessage(this, QStringLiteral(" bitbtn2 kein Teilnehmer ausgewaehlt!"));
+        result = SheetSave::NoParticipant;
     } else if (ReadSheet(input.Section, input.Round)) {
         dialogs_.ShowMessage(this, QStringLiteral(" fehlerhafte Daten!"));
+        result = SheetSave::FaultyData;
     } else {
         if (state_.CataloguesLoaded)
             ComputeScores(state_);
@@ -68,30 +82,27 @@ void TForm1::BitBtn2Click() {
         ShowStatusLine();
         state_.Participants[state_.CurrentNumber] = state_.CurrentParticipant;
         const FileStatus written = WriteContestFile(state_);
-        if (!written)
+        if (!written) {
             ShowFileStatusMessage(written.message);
+            result = SheetSave::NotWritten;
+        }
     }
     calculationPending_ = false;
+    return result;
 }
 
 void TForm1::BitBtn3Click() {
-    if (state_.CurrentNumber <= 0)
+    if (!ParticipantSelected(state_))
         return;
     const TInput& input = state_.SheetInput;
-    if (calculationPending_) {
-        // Put back the points of the last "Berechnen" of the shown round.
-        const SectionCounts counts = CountsOf(state_.Config, input.Section);
-        SheetUnit from(state_.SavedParticipant, input.Section, input.Round);
-        SheetUnit to(state_.CurrentParticipant, input.Section, input.Round);
-        for (int i = 1; i <= counts.items; ++i) {
-            for (int j = 1; j <= counts.judges; ++j)
-                to.Points(i, j) = from.Points(i, j);
-        }
-        for (int k = 1; k <= MaxExtraPoints; ++k)
-            to.ExtraPoints(k) = from.ExtraPoints(k);
-    }
+    // Put back the whole unit as it was before the last "Berechnen" of the shown round.
+    if (calculationPending_)
+        CopyUnit(state_.SavedParticipant, state_.CurrentParticipant, input.Section, input.Round);
     ComputeScores(state_);
+    ShowItemRows();
     ShowRound(input.Section, input.Round);
+    if (state_.CataloguesLoaded)
+        ShowStatusLine();
 }
 
 void TForm1::BitBtn1Click() {
@@ -99,10 +110,16 @@ void TForm1::BitBtn1Click() {
 }
 
 void TForm1::CheckBox1Click() {
+    if (!ParticipantSelected(state_)) {
+        dialogs_.ShowMessage(this, QStringLiteral(" kein Teilnehmer ausgewaehlt!"));
+        return;
+    }
     const TInput& input = state_.SheetInput;
+    // The snapshot holds the flag as it was before the click, so "Abbruch" restores it.
+    SnapshotRoundPoints(input.Section, input.Round);
     SheetUnit(state_.CurrentParticipant, input.Section, input.Round).BonusFlag() =
         CheckBox1->isChecked();
-    BitBtn4Click();
+    Compute();
 }
 
 }  // namespace qm7

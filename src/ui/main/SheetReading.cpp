@@ -1,53 +1,93 @@
 // Reading the score sheet into the working copy: points, extra points, item numbers;
-// and the snapshot that "Abbruch" puts back.
+// and the snapshot of the shown unit that "Abbruch" puts back.
 #include <QLabel>
 #include <QLineEdit>
+#include <cmath>
+#include <memory>
 
 #include "Dialogs.h"
 #include "SectionCounts.h"
+#include "SheetTexts.h"
 #include "SheetUnit.h"
 #include "TForm1.h"
 #include "TypedNumbers.h"
 
 namespace qm7 {
 
-bool TForm1::ReadSheet(int section, int round) {
-    const SectionCounts counts = CountsOf(state_.Config, section);
-    SheetUnit unit(state_.CurrentParticipant, section, round);
-    // Fields are taken in order; the first that is no number stops the reading, and
-    // what was taken before it stays in the working copy.
-    const auto take = [this](QLineEdit* field, double& target) {
-        const std::optional<double> value = ParseTypedReal(field->text());
-        if (!value) {
-            dialogs_.ShowMessage(this, QStringLiteral(" fehlerhafte Daten!"));
-            return false;
-        }
-        target = *value;
+namespace {
+
+// Points and extra points beyond this are typing errors: far above any real score, and
+// small enough that no sum of them can overflow.
+constexpr double LargestSheetValue = 1e6;
+
+// The value of a field: a text left as the sheet showed it keeps the stored value (the
+// sheet rounds what it shows); anything else must be a number within the bound.
+bool TakeField(const QLineEdit* field, const std::string& shownText, double& value) {
+    if (field->text() == QString::fromLatin1(shownText))
         return true;
-    };
+    const std::optional<double> typed = ParseTypedReal(field->text());
+    if (!typed || !std::isfinite(*typed) || std::fabs(*typed) > LargestSheetValue)
+        return false;
+    value = *typed;
+    return true;
+}
+
+}  // namespace
+
+QLineEdit* TForm1::ReadSheetInto(TParticipant& record, int section, int round,
+                                 QString& place) const {
+    const SectionCounts counts = CountsOf(state_.Config, section);
+    SheetUnit unit(record, section, round);
     for (int i = 1; i <= counts.items; ++i) {
         for (int j = 1; j <= counts.judges; ++j) {
-            if (!take(PointEdits[i][j], unit.Points(i, j)))
-                return true;
+            double& value = unit.Points(i, j);
+            if (!TakeField(PointEdits[i][j], PointsText(value), value)) {
+                place = QStringLiteral("Zeile %1, PW %2").arg(i).arg(j);
+                return PointEdits[i][j];
+            }
         }
     }
     for (int k = 1; k <= MaxExtraPoints; ++k) {
-        if (!take(ExtraPointEdits[k], unit.ExtraPoints(k)))
-            return true;
+        double& value = unit.ExtraPoints(k);
+        if (!TakeField(ExtraPointEdits[k], ExtraPointsText(value), value)) {
+            place = QStringLiteral("Zusatzpunkte %1").arg(k);
+            return ExtraPointEdits[k];
+        }
     }
+    return nullptr;
+}
+
+bool TForm1::ReadSheet(int section, int round) {
+    // Read into a copy, so that a faulty field leaves the working copy as it was.
+    auto record = std::make_unique<TParticipant>(state_.CurrentParticipant);
+    QString place;
+    QLineEdit* faulty = ReadSheetInto(*record, section, round, place);
+    if (faulty != nullptr) {
+        faulty->setFocus(Qt::OtherFocusReason);
+        faulty->selectAll();
+        dialogs_.ShowMessage(this, QStringLiteral(" fehlerhafte Daten! (%1)").arg(place));
+        return true;
+    }
+    state_.CurrentParticipant = *record;
     return false;
 }
 
-void TForm1::SnapshotRoundPoints(int section, int round) {
+void TForm1::CopyUnit(TParticipant& from, TParticipant& to, int section, int round) const {
     const SectionCounts counts = CountsOf(state_.Config, section);
-    SheetUnit from(state_.CurrentParticipant, section, round);
-    SheetUnit to(state_.SavedParticipant, section, round);
+    SheetUnit source(from, section, round);
+    SheetUnit target(to, section, round);
     for (int i = 1; i <= counts.items; ++i) {
+        target.KIndex(i) = source.KIndex(i);
         for (int j = 1; j <= counts.judges; ++j)
-            to.Points(i, j) = from.Points(i, j);
+            target.Points(i, j) = source.Points(i, j);
     }
     for (int k = 1; k <= MaxExtraPoints; ++k)
-        to.ExtraPoints(k) = from.ExtraPoints(k);
+        target.ExtraPoints(k) = source.ExtraPoints(k);
+    target.BonusFlag() = source.BonusFlag();
+}
+
+void TForm1::SnapshotRoundPoints(int section, int round) {
+    CopyUnit(state_.CurrentParticipant, state_.SavedParticipant, section, round);
 }
 
 void TForm1::ItemNumberExit(int row) {

@@ -31,7 +31,17 @@ std::string StatusTotalText(double value) {
 }
 
 std::string ExtraPointsText(double value) {
-    return RealToRight(value, 3, 0);
+    if (!std::isfinite(value) || value == std::trunc(value))
+        return RealToRight(value, 3, 0);
+    // The shortest text that reads back as the same value, so that showing and saving
+    // again never changes a stored value.
+    char buffer[400];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (error != std::errc{})
+        return RealToRight(value, 3, 0);
+    std::string text(buffer, end);
+    return text.size() < 3 ? std::string(3 - text.size(), ' ') + text : text;
 }
 
 std::string SumText(double value) {

@@ -14,7 +14,8 @@ std::string PointsText(double value);
 // decimal (152 -> "152.0"); more than 6 integer digits keep their whole integer part.
 std::string StatusTotalText(double value);
 
-// An extra-point field: whole numbers right-aligned in 3 characters (5 -> "  5").
+// An extra-point field: whole numbers right-aligned in 3 characters (5 -> "  5"), other
+// values with the decimals that give them back exactly (0.5 -> "0.5", 2.25 -> "2.25").
 std::string ExtraPointsText(double value);
 
 // Judge sums, score, bonus, extra sum and result: one decimal, right-aligned in 7.

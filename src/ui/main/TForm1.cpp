@@ -87,6 +87,11 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    // Unsaved points are saved or dropped as the user says; "Abbrechen" keeps the window.
+    if (!KeepOrDropUnsaved()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
     // The other windows end with the main window, even when one of them is still open.

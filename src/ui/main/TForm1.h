@@ -10,6 +10,7 @@
 //   SheetReading.cpp         reading the sheet into the working copy, item numbers
 //   SectionChoice.cpp        the seven section and round buttons
 //   SheetButtons.cpp         Berechnen, Speichern, Abbruch, Löschen, Bonus
+//   UnsavedPoints.cpp        asking to save unsaved points before they would be lost
 //   ParticipantView.cpp      participant fields, RefreshParticipantView, status line
 //   ParticipantList.cpp      the participant list ComboBox1
 //   StatusTimer.cpp          Timer1: refresh requests and the clock
@@ -48,6 +49,9 @@ class TForm2;
 class TForm3;
 class TForm4;
 
+// What a save of the score sheet came to.
+enum class SheetSave { Saved, NoParticipant, FaultyData, NotWritten };
+
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -79,6 +83,12 @@ public:
     void ShowRound(int section, int round);
     void ShowTotals(int section, int round);
     bool ReadSheet(int section, int round);  // true when a field could not be converted
+    // The save of "&Speichern" (also run before a section or round choice).
+    SheetSave SaveSheet();
+    // True when the sheet or the working copy holds entries the table does not.
+    bool HasUnsavedPoints() const;
+    // Asks whether unsaved points are to be saved; false when the user stays where he is.
+    bool KeepOrDropUnsaved();
     void SnapshotRoundPoints(int section, int round);
     void ItemNumberExit(int row);
     void BitBtn1Click();
@@ -101,6 +111,10 @@ public:
     void RefreshParticipantView();
     void ComboBox1Change();
     void ReplaceSelectedName();
+    // Selects the selected participant's entry in the list (none when nobody is selected).
+    void ShowCurrentInList();
+    // Empty fields and sheet for a table in which nobody is selected.
+    void ShowNoParticipant();
     void Timer1Timer();
     void Image1Click();
     void Image2Click();
@@ -167,6 +181,13 @@ private:
     void FillSheetInput(int section);
     void ChooseSection(int section, int round);
     void OnSectionButtonToggled(QRadioButton* button, bool checked);
+    void CheckSectionButton(int section, int round);  // without running its handler
+    void Compute();
+    // Reads the shown unit's fields into record; returns the first faulty field (and its
+    // place in words) or nullptr.
+    QLineEdit* ReadSheetInto(TParticipant& record, int section, int round, QString& place) const;
+    // Copies the unit's points, extra points, bonus flag and entry numbers.
+    void CopyUnit(TParticipant& from, TParticipant& to, int section, int round) const;
     void SetItemRow(int row, int entry);
     void ShadeDroppedJudges(int judges, int low, int high);
     void ShowFileStatusMessage(const std::string& message);

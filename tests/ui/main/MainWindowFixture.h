@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
@@ -213,6 +214,12 @@ public:
         const bool indicator = qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w);
         QTest::mouseClick(w, Qt::LeftButton, {},
                           indicator ? QPoint(6, w->height() / 2) : w->rect().center());
+    }
+    // The user picks entry index of the participant list.
+    void Pick(int index) {
+        auto* list = Get<QComboBox>("ComboBox1");
+        list->setCurrentIndex(index);
+        emit list->activated(index);
     }
     void Trigger(const QString& actionName) {
         auto* action = form_->findChild<QAction*>(actionName);

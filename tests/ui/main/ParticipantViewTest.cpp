@@ -150,7 +150,7 @@ void ParticipantViewTest::loadFillsListAtNextTick() {
     f.Form().Timer1Timer();
     QCOMPARE(f.State().RefreshRequest, int(RefreshNothing));
     QCOMPARE(Entries(f), FiveNames);
-    QCOMPARE(List(f)->currentIndex(), -1);
+    QCOMPARE(List(f)->currentIndex(), 1);  // the selected participant's entry
     QCOMPARE(List(f)->currentText(), QStringLiteral("Bernd"));
     QCOMPARE(f.Text("Label24"), QStringLiteral("Teilnehmer Nr. 2"));
     QCOMPARE(f.Text("Panel3"), QStringLiteral("Teilnehmer 2 von 5"));
@@ -215,7 +215,8 @@ void ParticipantViewTest::pickAfterComputeDropsComputedPoints() {
     QCOMPARE(f.State().CurrentParticipant.BuildTotal, 218.0);
     QVERIFY(f.Text("Panel5") != QStringLiteral(" akt. Punkte: 138.0 - 0.0 - 138.0 G:4 B:4 F:1"));
 
-    Pick(f, 2);  // Carla, without saving Bernd
+    f.Dialogs().QueueYesNoCancel(YesNoCancel::No);
+    Pick(f, 2);  // Carla, Bernd's points not saved
     QCOMPARE(f.Text("Edit16"), QStringLiteral("3.0"));
     // "Abbruch" puts back nothing of Bernd's computation into Carla.
     f.Click("BitBtn3");
@@ -227,7 +228,7 @@ void ParticipantViewTest::pickAfterComputeDropsComputedPoints() {
     QCOMPARE(f.State().CurrentParticipant.BuildPoints[1][2], 2.0);
     QCOMPARE(f.State().Participants[2].BuildPoints[1][2], 2.0);
     QCOMPARE(f.Text("Panel5"), QStringLiteral(" akt. Punkte: 138.0 - 0.0 - 138.0 G:4 B:4 F:1"));
-    QVERIFY(f.Dialogs().Messages().isEmpty());
+    QCOMPARE(f.Dialogs().Messages(), QStringList{QStringLiteral("Änderungen speichern?")});
 }
 
 // What the participant dialog leaves after adding a participant: appended to the table,
@@ -248,14 +249,14 @@ void ParticipantViewTest::timerAppendsAddedParticipant() {
     f.Form().Timer1Timer();
     QCOMPARE(s.RefreshRequest, int(RefreshNothing));
     QCOMPARE(Entries(f), FiveNames + QStringList{"Fritz"});
-    QCOMPARE(List(f)->currentIndex(), 3);  // the entry picked before stays selected
+    QCOMPARE(List(f)->currentIndex(), 5);  // the added participant is the selected one
     QCOMPARE(List(f)->currentText(), QStringLiteral("Fritz"));
     QCOMPARE(f.Text("Label24"), QStringLiteral("Teilnehmer Nr. 6"));
     QCOMPARE(f.Text("Panel3"), QStringLiteral("Teilnehmer 6 von 6"));
     QCOMPARE(f.Text("Edit142"), QStringLiteral("Fritz"));
     QCOMPARE(f.Text("Edit144"), QStringLiteral("16"));
     QCOMPARE(f.Text("Edit16"), QStringLiteral("0.0"));
-    // The first participant added to an empty list leaves it without a selected entry.
+    // The first participant added to an empty list is its selected entry.
     MainWindowFixture g;
     WriteContestSetup(g.Dir());
     g.Start();
@@ -268,7 +269,7 @@ void ParticipantViewTest::timerAppendsAddedParticipant() {
     t.RefreshRequest = RefreshParticipantAdded;
     g.Form().Timer1Timer();
     QCOMPARE(Entries(g), QStringList{"Anna"});
-    QCOMPARE(List(g)->currentIndex(), -1);
+    QCOMPARE(List(g)->currentIndex(), 0);
     QCOMPARE(g.Text("Panel3"), QStringLiteral("Teilnehmer 1 von 1"));
 }
 
@@ -376,38 +377,56 @@ void ParticipantViewTest::typingPutsNameBack() {
     QCOMPARE(List(f)->currentText(), QStringLiteral("Carla"));
     QCOMPARE(f.State().CurrentNumber, 3);
     QCOMPARE(f.Text("Label24"), QStringLiteral("Teilnehmer Nr. 3"));
-    // A selection by the keys picks the next entry.
+    // A selection by the keys picks the entry after the selected one.
     QTest::keyClick(List(f), Qt::Key_Down);
-    QCOMPARE(f.State().CurrentNumber, 1);  // typing left no entry selected
-    QCOMPARE(f.Text("Edit142"), QStringLiteral("Anna"));
+    QCOMPARE(f.State().CurrentNumber, 4);
+    QCOMPARE(f.Text("Edit142"), QStringLiteral("Dieter"));
     QTest::keyClick(List(f), Qt::Key_Down);
-    QCOMPARE(f.Text("Edit142"), QStringLiteral("Bernd"));
+    QCOMPARE(f.Text("Edit142"), QStringLiteral("Erika"));
 
-    // Without participants typing changes nothing.
+    // Without participants typing changes nothing and leaves no text.
     MainWindowFixture g;
     g.Start();
     QTest::keyClicks(List(g)->lineEdit(), "Anna");
-    QCOMPARE(List(g)->currentText(), QStringLiteral("Anna"));
+    QCOMPARE(List(g)->currentText(), QString());
     QCOMPARE(g.State().CurrentNumber, 1);  // as restored, no contest loaded
     QCOMPARE(g.Text("Panel3"), QStringLiteral("Teilnehmer 0 von 0"));
 }
 
+// Loading a contest without participants over one with five: list, counter, fields and
+// sheet show the empty table; a participant added then is the list's only entry.
 void ParticipantViewTest::contestWithoutParticipants() {
     MainWindowFixture f;
     OpenFive(f);
+    Pick(f, 2);
     WriteContest(f.StartPath(), f.Path("leer.dat"), [](ContestState&) {});
     f.Dialogs().QueueOpenFile(f.Path("leer.dat"));
     f.Trigger("AlteDateiladen1");
     QCOMPARE(f.State().ParticipantCount, 0);
-    QCOMPARE(f.State().RefreshRequest, int(RefreshNothing));
-    f.Form().Timer1Timer();
-    QCOMPARE(f.Text("Panel3"), QStringLiteral("Teilnehmer 1 von 5"));
-    QCOMPARE(Entries(f), FiveNames);
-    // The old entries select nothing: the table is empty.
-    Pick(f, 2);
     QCOMPARE(f.State().CurrentNumber, 0);
-    QCOMPARE(f.Text("Label24"), QStringLiteral("Teilnehmer Nr. 1"));
+    f.Form().Timer1Timer();
+    QCOMPARE(f.Text("Panel3"), QStringLiteral("Teilnehmer 0 von 0"));
+    QCOMPARE(Entries(f), QStringList());
+    QCOMPARE(List(f)->currentText(), QString());
+    for (int n = 142; n <= 148; ++n)
+        QCOMPARE(f.Text(QStringLiteral("Edit%1").arg(n)), QStringLiteral(" "));
+    QCOMPARE(f.Text("Edit16"), QStringLiteral(" 0.0"));
+    QCOMPARE(f.Text("Panel5"), QString());
     QVERIFY(f.Dialogs().Messages().isEmpty());
+
+    // What the participant dialog leaves after adding the first participant.
+    ContestState& s = f.State();
+    SetDefaultParticipant(s);
+    s.CurrentParticipant.Name = "Fritz";
+    s.ParticipantCount = 1;
+    s.CurrentNumber = 1;
+    s.Participants[1] = s.CurrentParticipant;
+    s.RefreshRequest = RefreshParticipantAdded;
+    f.Form().Timer1Timer();
+    QCOMPARE(Entries(f), QStringList{"Fritz"});
+    QCOMPARE(List(f)->currentIndex(), 0);
+    QCOMPARE(f.Text("Panel3"), QStringLiteral("Teilnehmer 1 von 1"));
+    QCOMPARE(f.Text("Edit142"), QStringLiteral("Fritz"));
 }
 
 void ParticipantViewTest::missingCatalogues() {

@@ -21,7 +21,6 @@ void OpenAnna(MainWindowFixture& f) {
         qFatal("Anna is not selected");
 }
 
-
 bool Shaded(MainWindowFixture& f, const QString& label) {
     const QColor colour = f.Get<QLabel>(label)->palette().color(QPalette::Window);
     return colour == f.Form().palette().color(QPalette::Dark);
@@ -75,7 +74,12 @@ void SheetTest::numberTexts_data() {
     QTest::newRow("points -12345.4") << "points" << -12345.4 << "-12345.0";
     QTest::newRow("extra 5") << "extra" << 5.0 << " 5";
     QTest::newRow("extra 12") << "extra" << 12.0 << "12";
-    QTest::newRow("extra 2.5") << "extra" << 2.5 << " 3";
+    // Values that are not whole keep their decimals, so a save stores them unchanged.
+    QTest::newRow("extra 2.5") << "extra" << 2.5 << "2.5";
+    QTest::newRow("extra 0.5") << "extra" << 0.5 << "0.5";
+    QTest::newRow("extra 0.1") << "extra" << 0.1 << "0.1";
+    QTest::newRow("extra -1.5") << "extra" << -1.5 << "-1.5";
+    QTest::newRow("extra 12.25") << "extra" << 12.25 << "12.25";
     QTest::newRow("extra 123") << "extra" << 123.0 << "123";
     QTest::newRow("sum 81.5") << "sum" << 81.5 << "   81.5";
     QTest::newRow("sum -50") << "sum" << -50.0 << "  -50.0";
@@ -111,11 +115,11 @@ void SheetTest::numberTexts() {
 void SheetTest::largePointsShownWhole() {
     MainWindowFixture f;
     OpenAnna(f);
-    f.Type("Edit16", "1234567.89");
+    f.Type("Edit16", "123456.78");
     f.Click("BitBtn4");
     f.Click("BitBtn2");
     f.Click("BitBtn3");  // shows the sheet from the working copy
-    QCOMPARE(f.Text("Edit16"), QStringLiteral("1234567.9"));
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("123456.8"));
 }
 
 void SheetTest::computeShowsSumsAndShadesDroppedJudges() {
@@ -202,13 +206,14 @@ void SheetTest::typedPointsRefused() {
     QFETCH(QString, typed);
     MainWindowFixture f;
     OpenAnna(f);
-    // The first field is read before the faulty second one (row 1, judge 2).
+    // A good field before the faulty second one (row 1, judge 2): nothing is taken.
     f.Type("Edit16", "9");
     f.Type("Edit31", typed);
     f.Click("BitBtn4");
-    QCOMPARE(f.Dialogs().Messages(), (QStringList{FaultyData, FaultyData}));
+    QCOMPARE(f.Dialogs().Messages(),
+             (QStringList{FaultyData + QStringLiteral(" (Zeile 1, PW 2)"), FaultyData}));
     const TParticipant& p = f.State().CurrentParticipant;
-    QCOMPARE(p.BuildPoints[1][1], 9.0);
+    QCOMPARE(p.BuildPoints[1][1], 1.0);
     QCOMPARE(p.BuildPoints[1][2], 2.0);
     // Nothing computed.
     QCOMPARE(f.Text("Summe_s"), QStringLiteral("  207.0"));
@@ -223,7 +228,8 @@ void SheetTest::faultySaveWritesNothing() {
     const std::string before = ReadBytes(f.Path("verein.dat"));
     f.Type("Edit91", "1,5");
     f.Click("BitBtn2");
-    QCOMPARE(f.Dialogs().Messages(), (QStringList{FaultyData, FaultyData}));
+    QCOMPARE(f.Dialogs().Messages(),
+             (QStringList{FaultyData + QStringLiteral(" (Zusatzpunkte 1)"), FaultyData}));
     QCOMPARE(ReadBytes(f.Path("verein.dat")), before);
     QCOMPARE(f.State().Participants[1].BuildExtraPoints[1], 2.0);
     QVERIFY(!f.Form().CalculationPending());
@@ -313,14 +319,14 @@ void SheetTest::saveRewritesContestFile() {
     // Judge sums 85.5, 46, 69, 92, 115: judges 2 and 5 dropped.
     QCOMPARE(saved->Participants[1].BuildTotal, (7.25 * 10 + 8 + 5) + 69 + 92 + 2.5);
     QVERIFY(!f.Form().CalculationPending());
-    // Shown again they read 7.3 and 3, and the next save stores what is shown.
+    // Shown again they read 7.3 and 2.5; a save of the sheet as shown keeps both values.
     f.Click("BitBtn3");
     QCOMPARE(f.Text("Edit16"), QStringLiteral("7.3"));
-    QCOMPARE(f.Text("Edit91"), QStringLiteral(" 3"));
+    QCOMPARE(f.Text("Edit91"), QStringLiteral("2.5"));
     f.Click("BitBtn2");
     saved = ReadBack(f);
-    QCOMPARE(saved->Participants[1].BuildExtraPoints[1], 3.0);
-    QCOMPARE(f.State().Participants[1].BuildPoints[1][1], 7.3);
+    QCOMPARE(saved->Participants[1].BuildExtraPoints[1], 2.5);
+    QCOMPARE(f.State().Participants[1].BuildPoints[1][1], 7.25);
 }
 
 // The "Nr." field of row 1 of the build judging (catalogue of 5 entries), left with a
@@ -467,10 +473,20 @@ void SheetTest::withoutParticipantOrFile() {
                           " kein Teilnehmer ausgewaehlt!"}));
     QVERIFY(!f.Form().CalculationPending());
 
-    // A participant number but no contest file: the slot is filled, nothing written.
+    // A participant number but an empty table: nobody is selected, and the counter stays.
     f.Dialogs().TakeMessages();
     f.State().CurrentNumber = 1;
     f.Type("Edit16", "6");
+    f.Click("BitBtn2");
+    QCOMPARE(f.Dialogs().Messages(), QStringList{" bitbtn2 kein Teilnehmer ausgewaehlt!"});
+    QCOMPARE(f.State().Participants[1].BuildPoints[1][1], 0.0);
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("6"));
+    f.Form().Timer1Timer();
+    QCOMPARE(f.Text("Panel3"), QStringLiteral("Teilnehmer 0 von 0"));
+
+    // A participant but no contest file: the slot is filled, nothing written.
+    f.Dialogs().TakeMessages();
+    f.State().ParticipantCount = 1;
     f.Click("BitBtn2");
     QCOMPARE(f.Dialogs().Messages(), QStringList{" Bitte Datei auswaehlen!"});
     QCOMPARE(f.State().Participants[1].BuildPoints[1][1], 6.0);
@@ -481,6 +497,7 @@ void SheetTest::withoutCatalogues() {
     f.Dir().writeLines("qm7.ini", FiveJudgeConfig);
     f.Start();
     QVERIFY(!f.State().CataloguesLoaded);
+    f.State().ParticipantCount = 1;  // participant 1 selected, as restored
     f.Type("Edit16", "6");
     f.Click("BitBtn4");
     // Read into the working copy, but nothing computed or shown.

@@ -208,7 +208,8 @@ private slots:
                 names << entry.section('/', 0, 0);
             QCOMPARE(d.ListEntries(), names);
             QCOMPARE(d.MainText("Label24"), QStringLiteral("Teilnehmer Nr. %1").arg(c.selected));
-            QCOMPARE(d.MainText("Edit142"), c.selected >= 1 ? names[c.selected - 1] : QString());
+            QCOMPARE(d.MainText("Edit142"),
+                     c.selected >= 1 ? names[c.selected - 1] : QStringLiteral(" "));
             if (c.count == 1) {
                 QCOMPARE(fieldsAfter, QStringList({"", "", "0"}));
                 // An empty contest is an empty file.
@@ -240,7 +241,10 @@ private slots:
     void abortedNewDialogKeepsTheSelectedParticipant() {
         for (int count : {1, 2}) {
             ParticipantDialogFixture d({FiveEntries.begin(), FiveEntries.begin() + count});
+            // Set behind the window's back: nobody selected first, so the pick asks
+            // nothing about the sheet and loads the participant as the table holds it.
             d.State().Participants[1].BuildPoints[1][1] = 7.5;
+            d.Select(0);
             d.Select(1);
             TParticipant workingCopyWhileOpen;
             QVERIFY(d.Run("Neu1", [&] {

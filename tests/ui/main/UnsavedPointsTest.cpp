@@ -1,0 +1,313 @@
+// Nothing typed on the score sheet is lost without the user's word: picking another
+// participant or closing asks first, leaving the participant list picks nobody, faulty
+// or absurd values are refused where they stand, "Abbruch" after "Löschen" restores the
+// whole unit, and a table without a selected participant shows nobody's data.
+#include <QComboBox>
+
+#include "MainWindowFixture.h"
+
+using namespace qm7;
+using namespace qm7::testing;
+
+namespace {
+
+const QString SaveQuestion = QStringLiteral("Änderungen speichern?");
+const QString FaultyData = QStringLiteral(" fehlerhafte Daten!");
+
+// Anna, Bernd and Carla loaded, Anna selected, the list filled by the first tick.
+void OpenThree(MainWindowFixture& f, const char* savedState = "   1   1   1   0   1\n") {
+    WriteContestSetup(f.Dir());
+    WriteContest(f.StartPath(), f.Path("verein.dat"), ThreeParticipants);
+    f.Dir().writeLines("qm7save.txt", savedState);
+    f.Start();
+    f.OpenContest(f.Path("verein.dat"));
+    f.Form().Timer1Timer();
+}
+
+QComboBox* List(MainWindowFixture& f) {
+    return f.Get<QComboBox>("ComboBox1");
+}
+
+}  // namespace
+
+class UnsavedPointsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void leavingTheListPicksNobody();
+    void pickWithUnsavedPointsAsks_data();
+    void pickWithUnsavedPointsAsks();
+    void pickWithoutChangesAsksNothing();
+    void closeWithUnsavedPointsAsks_data();
+    void closeWithUnsavedPointsAsks();
+    void loadingAnotherContestAsks();
+    void absurdValuesRefused_data();
+    void absurdValuesRefused();
+    void faultySheetKeepsItsSection();
+    void cancelAfterClearRestoresWholeUnit();
+    void nobodySelectedShowsNoData();
+};
+
+// After the load the list shows Anna's entry selected; focus leaving the list or the
+// drop-down opening and closing picks nobody and keeps what was typed.
+void UnsavedPointsTest::leavingTheListPicksNobody() {
+    MainWindowFixture f;
+    OpenThree(f);
+    QCOMPARE(List(f)->currentIndex(), 0);
+    QCOMPARE(List(f)->currentText(), QStringLiteral("Anna"));
+    f.Type("Edit16", "9");
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(List(f)->lineEdit(), &out);
+    QApplication::sendEvent(List(f), &out);
+    List(f)->showPopup();
+    List(f)->hidePopup();
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("9"));
+    QCOMPARE(f.State().CurrentNumber, 1);
+    QVERIFY(f.Dialogs().Messages().isEmpty());
+    // Typing into the list's field picks nobody either: the name comes back at once.
+    QTest::keyClicks(List(f)->lineEdit(), "Be");
+    QCOMPARE(List(f)->currentText(), QStringLiteral("Anna"));
+    QCOMPARE(List(f)->currentIndex(), 0);
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("9"));
+    QVERIFY(f.Dialogs().Messages().isEmpty());
+}
+
+// Typed points (or points computed with "Berechnen") and a pick of another participant:
+// Ja saves them first, Nein drops them, Abbrechen stays with Anna and her typed points.
+void UnsavedPointsTest::pickWithUnsavedPointsAsks_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("computed");
+    QTest::addColumn<int>("shown");      // participant shown afterwards
+    QTest::addColumn<double>("stored");  // Anna's point in the file
+    QTest::newRow("Ja") << int(YesNoCancel::Yes) << false << 2 << 9.0;
+    QTest::newRow("Nein") << int(YesNoCancel::No) << false << 2 << 1.0;
+    QTest::newRow("Abbrechen") << int(YesNoCancel::Cancel) << false << 1 << 1.0;
+    QTest::newRow("computed, Ja") << int(YesNoCancel::Yes) << true << 2 << 9.0;
+    QTest::newRow("computed, Abbrechen") << int(YesNoCancel::Cancel) << true << 1 << 1.0;
+}
+
+void UnsavedPointsTest::pickWithUnsavedPointsAsks() {
+    QFETCH(int, answer);
+    QFETCH(bool, computed);
+    QFETCH(int, shown);
+    QFETCH(double, stored);
+    MainWindowFixture f;
+    OpenThree(f);
+    f.Type("Edit16", "9");
+    if (computed)
+        f.Click("BitBtn4");
+    f.Dialogs().QueueYesNoCancel(static_cast<YesNoCancel>(answer));
+    f.Pick(1);
+    QCOMPARE(f.Dialogs().Messages(), QStringList{SaveQuestion});
+    QCOMPARE(f.State().CurrentNumber, shown);
+    QCOMPARE(List(f)->currentIndex(), shown - 1);
+    QCOMPARE(f.Text("Label24"), QStringLiteral("Teilnehmer Nr. %1").arg(shown));
+    QCOMPARE(ReadBack(f)->Participants[1].BuildPoints[1][1], stored);
+    if (shown == 1)
+        QCOMPARE(f.Text("Edit16"), QStringLiteral("9"));
+    else
+        QCOMPARE(f.Text("Edit16"), QStringLiteral("0.0"));  // Bernd's points
+    // Back to Anna: what the file holds.
+    f.Dialogs().QueueYesNoCancel(YesNoCancel::No);
+    f.Pick(0);
+    QCOMPARE(f.State().CurrentParticipant.BuildPoints[1][1], stored);
+}
+
+// Picking, showing every section and picking again with nothing changed asks nothing, also
+// after a value was typed and then typed back and after "Berechnen" without a change.
+void UnsavedPointsTest::pickWithoutChangesAsksNothing() {
+    MainWindowFixture f;
+    OpenThree(f);
+    f.Type("Edit16", "7");
+    f.Type("Edit16", "1.0");
+    f.Click("BitBtn4");
+    f.Pick(2);
+    f.Click("Button_pflicht1");
+    f.Pick(0);
+    f.Type("Edit91", "2");  // Anna's extra point of round 1 is 0; "2" changes it
+    f.Type("Edit91", " 0");
+    f.Pick(0);
+    QCOMPARE(f.Dialogs().Messages(), QStringList());
+}
+
+// Closing the window with typed points: Ja saves and closes, Nein closes without saving,
+// Abbrechen keeps the window open with the points.
+void UnsavedPointsTest::closeWithUnsavedPointsAsks_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<double>("stored");
+    QTest::newRow("Ja") << int(YesNoCancel::Yes) << true << 9.0;
+    QTest::newRow("Nein") << int(YesNoCancel::No) << true << 1.0;
+    QTest::newRow("Abbrechen") << int(YesNoCancel::Cancel) << false << 1.0;
+}
+
+void UnsavedPointsTest::closeWithUnsavedPointsAsks() {
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(double, stored);
+    MainWindowFixture f;
+    OpenThree(f);
+    f.Form().show();
+    QFile::remove(f.Path("qm7save.txt"));
+    f.Type("Edit16", "9");
+    f.Dialogs().QueueYesNoCancel(static_cast<YesNoCancel>(answer));
+    QCOMPARE(f.Form().close(), closed);
+    QCOMPARE(f.Dialogs().Messages(), QStringList{SaveQuestion});
+    QCOMPARE(f.Form().isVisible(), !closed);
+    QCOMPARE(QFile::exists(f.Path("qm7save.txt")), closed);
+    QCOMPARE(ReadBack(f)->Participants[1].BuildPoints[1][1], stored);
+    if (!closed)
+        QCOMPARE(f.Text("Edit16"), QStringLiteral("9"));
+}
+
+// "Alte Datei laden" with typed points: Abbrechen keeps them and opens no dialog, Ja
+// saves them before the open dialog.
+void UnsavedPointsTest::loadingAnotherContestAsks() {
+    MainWindowFixture f;
+    OpenThree(f);
+    f.Type("Edit16", "9");
+    f.Dialogs().QueueYesNoCancel(YesNoCancel::Cancel);
+    f.Trigger("AlteDateiladen1");
+    QCOMPARE(f.Dialogs().Log(), (QStringList{"open", "question: " + SaveQuestion}));
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("9"));
+
+    f.Dialogs().QueueYesNoCancel(YesNoCancel::Yes);
+    f.Dialogs().QueueOpenFile(f.Path("verein.dat"));
+    f.Trigger("AlteDateiladen1");
+    QCOMPARE(f.Dialogs().OpenDialogsShown(), 2);
+    QCOMPARE(f.State().Participants[1].BuildPoints[1][1], 9.0);
+    QCOMPARE(ReadBack(f)->Participants[1].BuildPoints[1][1], 9.0);
+}
+
+// Numbers that are no score: refused when the sheet is read, naming the field, which gets
+// the focus; the working copy keeps its values, nothing is computed.
+void UnsavedPointsTest::absurdValuesRefused_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("place");
+    QTest::newRow("1e308") << "Edit31"
+                           << "1e308"
+                           << "Zeile 1, PW 2";
+    QTest::newRow("beyond double") << "Edit31"
+                                   << "1e400"
+                                   << "Zeile 1, PW 2";
+    QTest::newRow("a million and one") << "Edit48"
+                                       << "1000001"
+                                       << "Zeile 3, PW 3";
+    QTest::newRow("minus ten million") << "Edit92"
+                                       << "-1e7"
+                                       << "Zusatzpunkte 2";
+    QTest::newRow("comma") << "Edit17"
+                           << "7,5"
+                           << "Zeile 2, PW 1";
+}
+
+void UnsavedPointsTest::absurdValuesRefused() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, place);
+    MainWindowFixture f;
+    OpenThree(f);
+    const TParticipant before = f.State().CurrentParticipant;
+    f.Type("Edit16", "9");  // a good field before the faulty one
+    f.Type(field, typed);
+    f.Click("BitBtn4");
+    QCOMPARE(f.Dialogs().Messages(),
+             (QStringList{FaultyData + QStringLiteral(" (%1)").arg(place), FaultyData}));
+    QCOMPARE(f.Form().focusWidget(), f.Get(field));
+    QVERIFY(f.State().CurrentParticipant == before);
+    QCOMPARE(f.Text("Summe_s"), QStringLiteral("  207.0"));
+    // A save refuses it the same way and writes nothing.
+    const std::string file = ReadBytes(f.Path("verein.dat"));
+    f.Dialogs().TakeMessages();
+    f.Click("BitBtn2");
+    QCOMPARE(f.Dialogs().Messages().size(), 2);
+    QCOMPARE(ReadBytes(f.Path("verein.dat")), file);
+    QCOMPARE(f.Text(field), typed);
+}
+
+// A faulty field and another section chosen: nothing of the sheet is stored, the sheet
+// stays as typed on its section, the faulty field focused. Mended, the choice goes on.
+void UnsavedPointsTest::faultySheetKeepsItsSection() {
+    MainWindowFixture f;
+    OpenThree(f);
+    const std::string file = ReadBytes(f.Path("verein.dat"));
+    f.Type("Edit16", "9");
+    f.Type("Edit17", "x");
+    f.Click("Button_pflicht1");
+    QCOMPARE(f.Dialogs().Messages(),
+             (QStringList{FaultyData + QStringLiteral(" (Zeile 2, PW 1)"), FaultyData}));
+    QCOMPARE(f.State().SheetInput.Section, int(SectionBuild));
+    QVERIFY(f.Get<QRadioButton>("Button_Bau")->isChecked());
+    QVERIFY(!f.Get<QRadioButton>("Button_pflicht1")->isChecked());
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("9"));
+    QCOMPARE(f.Text("Edit17"), QStringLiteral("x"));
+    QCOMPARE(f.Form().focusWidget(), f.Get("Edit17"));
+    QCOMPARE(f.State().CurrentParticipant.BuildPoints[1][1], 1.0);
+    QCOMPARE(f.State().Participants[1].BuildPoints[1][1], 1.0);
+    QCOMPARE(ReadBytes(f.Path("verein.dat")), file);
+
+    f.Type("Edit17", "4");
+    f.Click("Button_pflicht1");
+    QCOMPARE(f.State().SheetInput.Section, int(SectionCompulsory));
+    QCOMPARE(ReadBack(f)->Participants[1].BuildPoints[1][1], 9.0);
+    QCOMPARE(ReadBack(f)->Participants[1].BuildPoints[2][1], 4.0);
+}
+
+// "Löschen" with the bonus ticked computes the cleared unit; "Abbruch" puts back the
+// points, the extra points and the bonus tick, and the status line with them.
+void UnsavedPointsTest::cancelAfterClearRestoresWholeUnit() {
+    MainWindowFixture f;
+    OpenThree(f);
+    f.Click("CheckBox1");
+    f.Click("BitBtn2");
+    f.Form().Timer1Timer();
+    const QString status = f.Text("Panel5");
+    const QString total = f.Text("Gesamtsumme_s");
+    QVERIFY(f.State().Participants[1].BuildBonusFlag);
+    f.Click("BitBtn1");
+    QVERIFY(!f.Get<QCheckBox>("CheckBox1")->isChecked());
+    QVERIFY(f.Text("Panel5") != status);
+    f.Click("BitBtn3");
+    QVERIFY(f.Get<QCheckBox>("CheckBox1")->isChecked());
+    QVERIFY(f.State().CurrentParticipant.BuildBonusFlag);
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("1.0"));
+    QCOMPARE(f.Text("Edit91"), QStringLiteral(" 2"));
+    QCOMPARE(f.Text("Gesamtsumme_s"), total);
+    QCOMPARE(f.Text("Panel5"), status);
+    QVERIFY(!f.Form().HasUnsavedPoints());
+    QCOMPARE(f.Dialogs().Messages(), QStringList());
+}
+
+// qm7save.txt naming participant 0: nobody's data is shown, and nothing can be saved.
+void UnsavedPointsTest::nobodySelectedShowsNoData() {
+    MainWindowFixture f;
+    OpenThree(f, "   1   1   1   0   0\n");
+    QCOMPARE(f.State().CurrentNumber, 0);
+    QCOMPARE(f.Text("Label24"), QStringLiteral("Teilnehmer Nr. 0"));
+    QCOMPARE(f.Text("Panel3"), QStringLiteral("Teilnehmer 0 von 3"));
+    for (int n = 142; n <= 148; ++n)
+        QCOMPARE(f.Text(QStringLiteral("Edit%1").arg(n)), QStringLiteral(" "));
+    for (const char* field : {"Edit16", "Edit18", "Edit76"})
+        QCOMPARE(f.Text(field), QStringLiteral(" 0.0"));
+    QCOMPARE(f.Text("Gesamtsumme_s"), QStringLiteral("0.0"));
+    QVERIFY(!f.Get<QCheckBox>("CheckBox1")->isChecked());
+    QCOMPARE(f.Text("Panel5"), QString());
+    QCOMPARE(List(f)->currentIndex(), -1);
+    QCOMPARE(List(f)->count(), 3);
+    QVERIFY(f.Dialogs().Messages().isEmpty());
+
+    const std::string file = ReadBytes(f.Path("verein.dat"));
+    f.Type("Edit16", "5");
+    f.Click("BitBtn2");
+    QCOMPARE(f.Dialogs().Messages(), QStringList{" bitbtn2 kein Teilnehmer ausgewaehlt!"});
+    f.Form().Timer1Timer();
+    QCOMPARE(f.Text("Panel3"), QStringLiteral("Teilnehmer 0 von 3"));
+    QCOMPARE(ReadBytes(f.Path("verein.dat")), file);
+    // A pick shows the participant; nothing asked for nobody's sheet.
+    f.Pick(1);
+    QCOMPARE(f.Text("Edit142"), QStringLiteral("Bernd"));
+    QCOMPARE(f.Dialogs().Messages().size(), 1);
+}
+
+QTEST_MAIN(UnsavedPointsTest)
+#include "UnsavedPointsTest.moc"

@@ -1,0 +1,131 @@
+// The largest contest the program holds, for the benchmark and the tests: 50 participants,
+// 15 items, 5 judges, build judging, 3 compulsory and 3 free rounds, bonus and extra
+// points everywhere. Points in halves from a fixed seed, so the same contest comes out
+// every time. Also the texts of its qm7.ini and catalogue files, for a program started
+// on it.
+#pragma once
+
+#include <random>
+#include <string>
+
+#include "ContestModel.h"
+
+namespace qm7::fullsize {
+
+inline void SetConfiguration(TContestConfig& c) {
+    c.BuildEnabled = 1;
+    c.BuildItems = MaxItems;
+    c.BuildJudges = MaxJudges;
+    c.BuildBonusPercent = 10;
+    c.BuildExtraEnabled = 1;
+    c.BuildTitle = "Baubewertung";
+    c.BuildShortName = "Bau";
+    c.CompulsoryRounds = MaxRounds;
+    c.CompulsoryItems = MaxItems;
+    c.CompulsoryJudges = MaxJudges;
+    c.CompulsoryBonusPercent = 5;
+    c.CompulsoryExtraEnabled = 1;
+    c.CompulsoryTitle = "Pflicht";
+    c.CompulsoryShortName = "Pflicht";
+    c.FreeRounds = MaxRounds;
+    c.FreeItems = MaxItems;
+    c.FreeJudges = MaxJudges;
+    c.FreeBonusPercent = 5;
+    c.FreeExtraEnabled = 1;
+    c.FreeTitle = "K\xFCr";
+    c.FreeShortName = "K\xFCr";
+    for (int i = 1; i <= MaxItems; ++i) {
+        c.BuildDefaultK[i] = 1 + (i - 1) % MaxBuildCatalogueEntries;
+        c.CompulsoryDefaultK[i] = i;
+        c.FreeDefaultK[i] = 15 + i;
+    }
+}
+
+// qm7.ini of the configuration above (Windows-1252, line feeds).
+inline std::string ConfigText() {
+    std::string buildK, compulsoryK, freeK;
+    for (int i = 1; i <= MaxItems; ++i) {
+        const std::string blank = i > 1 ? " " : "";
+        buildK += blank + std::to_string(1 + (i - 1) % MaxBuildCatalogueEntries);
+        compulsoryK += blank + std::to_string(i);
+        freeK += blank + std::to_string(15 + i);
+    }
+    return "Gro\xDF"
+           "wettbewerb\nBaubewertung\n1 15 5 10 1 Bau\nPflicht\n3 15 5 5 1 Pflicht\n"
+           "K\xFCr\n3 15 5 5 1 K\xFCr\n" +
+           buildK + "\n" + compulsoryK + "\n" + freeK + "\n";
+}
+
+inline double KValueOf(int entry) {
+    return 5 + entry % 11;
+}
+
+inline void SetCatalogues(ContestState& state) {
+    for (TKFactorCatalogue* catalogue :
+         {&state.BuildCatalogue, &state.CompulsoryCatalogue, &state.FreeCatalogue}) {
+        catalogue->Count = MaxCatalogueEntries;
+        for (int e = 1; e <= MaxCatalogueEntries; ++e) {
+            catalogue->Numbers[e] = e;
+            catalogue->KValues[e] = KValueOf(e);
+            catalogue->Names[e] = "Figur " + std::to_string(e);
+        }
+    }
+    state.BuildCatalogue.Count = MaxBuildCatalogueEntries;
+    state.CataloguesLoaded = true;
+}
+
+// bau_koeff.ini (entries 1..20) or flug_koeff.ini (entries 1..40), multipliers 1.0.
+inline std::string CatalogueText(bool build) {
+    std::string text = build ? "Bau-Koeffizienten\n1.0\n" : "Flug-Koeffizienten\n1.0 1.0\n";
+    const int count = build ? MaxBuildCatalogueEntries : MaxCatalogueEntries;
+    for (int e = 1; e <= count; ++e) {
+        text += std::to_string(e) + " " + std::to_string(static_cast<int>(KValueOf(e))) +
+                " Figur " + std::to_string(e) + "\n";
+    }
+    return text;
+}
+
+inline double Point(std::mt19937& engine) {
+    return 0.5 * static_cast<double>(engine() % 21);
+}
+
+inline void FillParticipant(TParticipant& p, int n, std::mt19937& engine) {
+    p.Name = "Teilnehmer " + std::to_string(n) + " M\xFCller";
+    p.Club = "MFC H\xFClben";
+    p.StartNumber = n;
+    p.Model = "Fieseler Storch";
+    p.Channel = 60 + n % 20;
+    p.Noise = 80;
+    for (int i = 1; i <= MaxItems; ++i) {
+        p.BuildKIndex[i] = 1 + (i - 1) % MaxBuildCatalogueEntries;
+        for (int j = 1; j <= MaxJudges; ++j)
+            p.BuildPoints[i][j] = Point(engine);
+        for (int s = 1; s <= MaxRounds; ++s) {
+            p.CompulsoryKIndex[i][s] = i;
+            p.FreeKIndex[i][s] = 15 + i;
+            for (int j = 1; j <= MaxJudges; ++j) {
+                p.CompulsoryPoints[i][j][s] = Point(engine);
+                p.FreePoints[i][j][s] = Point(engine);
+            }
+        }
+    }
+    p.BuildBonusFlag = n % 2 == 0;
+    p.BuildExtraPoints[1] = 1.5;
+    for (int s = 1; s <= MaxRounds; ++s) {
+        p.CompulsoryBonusFlag[s] = n % 3 == 0;
+        p.FreeBonusFlag[s] = n % 3 != 0;
+        p.CompulsoryExtraPoints[2][s] = 0.5;
+        p.FreeExtraPoints[3][s] = 1.0;
+    }
+}
+
+// Fills the table with the 50 participants and selects the first.
+inline void FillParticipants(ContestState& state) {
+    std::mt19937 engine(50);
+    state.ParticipantCount = 0;
+    for (int n = 1; n <= MaxParticipants; ++n)
+        FillParticipant(state.Participants[++state.ParticipantCount], n, engine);
+    state.CurrentNumber = 1;
+}
+
+}  // namespace qm7::fullsize
