@@ -2,10 +2,10 @@
 // with the list of the contest shown in the main window.
 #include <QDialog>
 
+#include "CertificateWindow.h"
 #include "MainWindowFixture.h"
 #include "TForm2.h"
 #include "TForm3.h"
-#include "TForm4.h"
 
 using namespace qm7;
 using namespace qm7::testing;
@@ -21,7 +21,7 @@ private slots:
         TForm1& form1 = f.Start();
         TForm2 form2(f.State(), f.Dialogs());
         TForm3 form3(f.State(), f.Dialogs());
-        TForm4 form4(f.State(), f.Dialogs());
+        CertificateWindow form4(f.State(), f.Dialogs());
         form1.ConnectWindows(&form2, &form3, &form4);
         f.OpenContest(f.Path("wettbewerb.dat"));
         QCOMPARE(f.State().ParticipantCount, 3);
