@@ -23,9 +23,9 @@ Extent ExtentOf(const QFontMetrics& metrics, const QString& text) {
     return {std::min(0, ink.left()), std::max(metrics.horizontalAdvance(text), ink.right() + 1)};
 }
 
+// Measured as on the certificate picture, an image; its size does not matter.
 QFontMetrics MetricsFor(const QFont& font) {
-    // Measured as on the picture: an image of the size does not matter for pixel fonts.
-    static const QImage device(1, 1, QImage::Format_RGB32);
+    const QImage device(1, 1, QImage::Format_RGB32);
     return QFontMetrics(font, &device);
 }
 
