@@ -16,6 +16,7 @@
 #include "CertificateWindow.h"
 #include "ParticipantListCommand.h"
 #include "PrintLayout.h"
+#include "ResultListPrint.h"
 #include "ResultsFixture.h"
 #include "ScriptedDialogs.h"
 #include "TForm3.h"
@@ -140,6 +141,28 @@ private slots:
                             "  3   Anna Bäcker          MFC Adler       Piper J-3 Cub    35",
                             " 12   Dieter Groß          FG Überlingen   Spitfire         40",
                         }));
+    }
+
+    // A full table of 50 participants prints on one A4 page, the last line 50 dots below
+    // the one before it.
+    void fullTableFitsOnOnePage() {
+        auto full = std::make_unique<ContestState>();
+        for (int k = 1; k <= MaxParticipants; ++k) {
+            full->Participants[k].StartNumber = k;
+            full->Participants[k].Name = "Teilnehmer " + std::to_string(k);
+        }
+        full->ParticipantCount = MaxParticipants;
+        dialogs_->QueueModal([](QDialog&) { return 0; });
+        ShowParticipantList(*full, *form3_, RedLogo());
+        form3_->Printer().setPageSize(QPageSize(QPageSize::A4));
+        const QRect page = form3_->Printer().pageLayout().paintRectPixels(PrinterDotsPerInch);
+        const std::vector<PrintPage> pages = LayOutResultList(
+            form3_->Lines(), RedLogo(), "8.6.24 14:05:09", page.width(), page.height());
+        QCOMPARE(pages.size(), std::size_t{1});
+        const auto* last = std::get_if<PrintText>(&pages[0].items.back());
+        QVERIFY(last != nullptr);
+        QVERIFY2(last->text.startsWith(" 50   Teilnehmer 50 "), qPrintable(last->text));
+        QCOMPARE(last->y, 482 + 52 * 50);
     }
 
     // The participant list printed from the result window and a certificate printed from
