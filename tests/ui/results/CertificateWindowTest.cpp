@@ -363,6 +363,14 @@ private slots:
                 QCOMPARE(window_->Picture().pixel(5, 5), t.colour);
             QVERIFY(!NameBox(window_->Picture()).isEmpty());
         }
+        // A picture too small for the text rows keeps its size; the texts fall outside.
+        QVERIFY(folder_->Write(Filled(1, 1, Qt::green)));
+        dialogs_->QueueModal([](QDialog&) { return 0; });
+        window_->OpenCertificate(p, 1);
+        QVERIFY(dialogs_->Messages().isEmpty());
+        QCOMPARE(window_->Picture().size(), QSize(1, 1));
+        QCOMPARE(window_->Picture().pixel(0, 0), qRgb(0, 255, 0));
+
         QVERIFY(folder_->Remove());
         dialogs_->QueueModal([](QDialog&) { return 0; });
         window_->OpenCertificate(p, 1);
