@@ -4,12 +4,12 @@
 #include <memory>
 
 #include "ApplicationSetup.h"
+#include "CertificateWindow.h"
 #include "ContestModel.h"
 #include "QtDialogs.h"
 #include "TForm1.h"
 #include "TForm2.h"
 #include "TForm3.h"
-#include "TForm4.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
     qm7::TForm1 form1(*state, dialogs);
     qm7::TForm2 form2(*state, dialogs);
     qm7::TForm3 form3(*state, dialogs);
-    qm7::TForm4 form4(*state, dialogs);
+    qm7::CertificateWindow form4(*state, dialogs);
     form1.ConnectWindows(&form2, &form3, &form4);
     form1.show();
     return QApplication::exec();

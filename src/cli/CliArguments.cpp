@@ -45,12 +45,16 @@ CliParseResult Fail(std::string error) {
 const char* UsageText() {
     return "Aufruf:\n"
            "  qm7-cli ranking LISTE WETTBEWERB [--dir VERZ] [--rounds P K]\n"
+           "  qm7-cli participants WETTBEWERB [--dir VERZ]\n"
            "  qm7-cli rewrite WETTBEWERB ZIEL [--dir VERZ] [--rounds P K]\n"
            "  qm7-cli --help\n"
            "\n"
            "ranking  gibt eine Ergebnisliste aus (Titel, Kopfzeile, Teilnehmer in\n"
            "         Platzierungsfolge). LISTE: gesamt, bau, pflicht, kuer, flug.\n"
            "         Mit gesamt wird auch VERZ/gesamt.txt geschrieben.\n"
+           "participants\n"
+           "         gibt die Teilnehmerliste aus (vier Kopfzeilen, dann die Teilnehmer\n"
+           "         nach Startnummer).\n"
            "rewrite  liest WETTBEWERB und schreibt ihn neu berechnet nach ZIEL, wie das\n"
            "         Programm beim Speichern.\n"
            "\n"
@@ -118,6 +122,13 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& args) {
         parsed.command = CliCommand::Ranking;
         parsed.kind = *kind;
         parsed.contest = operands[2];
+    } else if (command == "participants") {
+        if (operands.size() < 2)
+            return Fail("participants braucht WETTBEWERB");
+        if (operands.size() > 2)
+            return Fail("zu viele Angaben: " + operands[2]);
+        parsed.command = CliCommand::Participants;
+        parsed.contest = operands[1];
     } else if (command == "rewrite") {
         if (operands.size() < 3)
             return Fail("rewrite braucht WETTBEWERB und ZIEL");

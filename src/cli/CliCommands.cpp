@@ -10,6 +10,7 @@
 #include "FileAccess.h"
 #include "GesamtFile.h"
 #include "KFactorCatalogueReader.h"
+#include "ParticipantListLines.h"
 #include "Rankings.h"
 #include "SaveStateFile.h"
 #include "ScoreComputation.h"
@@ -64,6 +65,14 @@ std::unique_ptr<ContestState> LoadContest(const CliArguments& args, std::ostream
     return state;
 }
 
+// Writes the lines in UTF-8, one per line; the exit status tells whether they got out.
+int PrintLines(const std::vector<std::string>& lines, std::ostream& out) {
+    for (const std::string& line : lines)
+        out << Windows1252ToUtf8(line) << '\n';
+    out.flush();
+    return out ? ExitSuccess : ExitFileError;
+}
+
 // True when both names lead to the same file (also when the output does not exist yet).
 bool SameFile(const std::string& a, const std::string& b) {
     const QFileInfo first(LocalPath(a));
@@ -90,10 +99,14 @@ int RunRanking(const CliArguments& args, std::ostream& out, std::ostream& err) {
             return ExitFileError;
         }
     }
-    for (const std::string& line : list.lines)
-        out << Windows1252ToUtf8(line) << '\n';
-    out.flush();
-    return out ? ExitSuccess : ExitFileError;
+    return PrintLines(list.lines, out);
+}
+
+int RunParticipants(const CliArguments& args, std::ostream& out, std::ostream& err) {
+    const std::unique_ptr<ContestState> state = LoadContest(args, err);
+    if (!state)
+        return ExitFileError;
+    return PrintLines(ParticipantListLines(*state), out);
 }
 
 int RunRewrite(const CliArguments& args, std::ostream& err) {

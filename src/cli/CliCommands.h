@@ -1,5 +1,5 @@
-// The two commands of qm7-cli: list a ranking, and rewrite a contest file as the
-// program's save does. Each returns the tool's exit status.
+// The commands of qm7-cli: list a ranking or the participants, and rewrite a contest
+// file as the program's save does. Each returns the tool's exit status.
 #pragma once
 
 #include <ostream>
@@ -10,6 +10,9 @@ namespace qm7 {
 
 // Prints the ranking lines (UTF-8); for the overall ranking also writes gesamt.txt.
 int RunRanking(const CliArguments& args, std::ostream& out, std::ostream& err);
+
+// Prints the participant list's heading and participant lines (UTF-8).
+int RunParticipants(const CliArguments& args, std::ostream& out, std::ostream& err);
 
 // Loads the contest and writes it to the output file.
 int RunRewrite(const CliArguments& args, std::ostream& err);

@@ -1,5 +1,6 @@
 // qm7-cli: the program's headless front end for scripts and for checking files. Lists
-// the rankings of a contest and rewrites a contest file as the program saves it.
+// the rankings and the participants of a contest and rewrites a contest file as the
+// program saves it.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
             return ExitSuccess;
         case CliCommand::Ranking:
             return RunRanking(parsed.arguments, std::cout, std::cerr);
+        case CliCommand::Participants:
+            return RunParticipants(parsed.arguments, std::cout, std::cerr);
         case CliCommand::Rewrite:
             return RunRewrite(parsed.arguments, std::cerr);
     }

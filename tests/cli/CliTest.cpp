@@ -160,6 +160,50 @@ TEST_F(CliTest, DirOptionNamesWhereSettingsAndGesamtTxtLive) {
         QDir(elsewhere.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
+const Lines ParticipantHeading = {
+    " Teilnehmerliste",
+    " ",
+    " St.Nr.     Name            Verein          Modell           Kanal",
+    "------------------------------------------------------------------",
+};
+
+// The participant list by start number: 3 is within the count of four, 7, 9 and 12 are
+// above it and keep their table order; a participant whose start number was made -1
+// comes first instead of vanishing.
+TEST_F(CliTest, ParticipantsListsTheTableByStartNumber) {
+    Use("club", "club.dat");
+    Lines expected = ParticipantHeading;
+    const Lines participants = {
+        "  3   Anna Bäcker          MFC Adler       Piper J-3 Cub    35",
+        "  7   Bernd Müller         LSV Möwe        Bücker Jungmann  61",
+        "  9   Carla Schäfer        MFC Adler       Fieseler Storch  72",
+        " 12   Dieter Groß          FG Überlingen   Spitfire         40",
+    };
+    expected.insert(expected.end(), participants.begin(), participants.end());
+    const CliRun run = Run({"participants", "club.dat"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(SplitLines(run.out), expected);
+
+    std::string bytes = contestBytes_;
+    bytes.replace(bytes.find("\r\n12\r\nSpitfire"), 14, "\r\n-1\r\nSpitfire");
+    dir_.writeBytes("negativ.dat", bytes);
+    TempDir elsewhere;
+    const CliRun negative = RunCli(
+        elsewhere.path(), {"participants", dir_.filePath("negativ.dat"), "--dir", dir_.path()});
+    EXPECT_EQ(negative.exitCode, 0) << negative.err;
+    const Lines lines = SplitLines(negative.out);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[4], " -1   Dieter Groß          FG Überlingen   Spitfire         40");
+    EXPECT_EQ(Lines(lines.begin() + 5, lines.end()),
+              Lines(participants.begin(), participants.begin() + 3));
+
+    const CliRun missing = Run({"participants", "fehlt.dat"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, " Datei fehlt.dat nicht gefunden!\n");
+    EXPECT_EQ(missing.out, "");
+}
+
 TEST_F(CliTest, RewriteReproducesTheWorkedExampleApartFromTheTrailer) {
     Use("example", "example.dat");
     const CliRun run = Run({"rewrite", "example.dat", "neu.dat"});
@@ -344,6 +388,8 @@ TEST_F(CliTest, WrongCommandLinesEndWithStatusTwoAndTheUsage) {
         {"ranking", "bau", "example.dat", "--rounds", "1", "0", "--rounds", "1", "0"},
         {"ranking", "bau", "example.dat", "--dir"},
         {"ranking", "bau", "example.dat", "--verbose"},
+        {"participants"},
+        {"participants", "example.dat", "mehr"},
     };
     for (const QStringList& args : cases) {
         const CliRun run = Run(args);

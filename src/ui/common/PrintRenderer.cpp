@@ -76,6 +76,12 @@ void RenderPage(const PrintPage& page, QPainter& painter) {
 }
 
 bool RenderPages(const std::vector<PrintPage>& pages, QPaintDevice& device) {
+    return RenderPages(
+        static_cast<int>(pages.size()),
+        [&pages](int i) { return pages[static_cast<std::size_t>(i)]; }, device);
+}
+
+bool RenderPages(int pageCount, const std::function<PrintPage(int)>& pageAt, QPaintDevice& device) {
     InstallFontSubstitutes();
     auto* paged = dynamic_cast<QPagedPaintDevice*>(&device);
     if (paged != nullptr)
@@ -89,7 +95,7 @@ bool RenderPages(const std::vector<PrintPage>& pages, QPaintDevice& device) {
     const qreal scaleX = device.logicalDpiX() / qreal(PrinterDotsPerInch);
     const qreal scaleY = device.logicalDpiY() / qreal(PrinterDotsPerInch);
 
-    for (std::size_t i = 0; i < pages.size(); ++i) {
+    for (int i = 0; i < pageCount; ++i) {
         if (i > 0) {
             if (paged == nullptr)
                 break;
@@ -100,7 +106,7 @@ bool RenderPages(const std::vector<PrintPage>& pages, QPaintDevice& device) {
         }
         painter.resetTransform();
         painter.scale(scaleX, scaleY);
-        RenderPage(pages[i], painter);
+        RenderPage(pageAt(i), painter);
     }
     return painter.end();
 }

@@ -2,6 +2,7 @@
 // chosen in the print dialog), a PDF writer, or an image in tests.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "PrintLayout.h"
@@ -16,6 +17,10 @@ namespace qm7 {
 // device without pages (an image) receives the first page only. False when the device
 // cannot be painted on (for example a PDF file that cannot be created).
 bool RenderPages(const std::vector<PrintPage>& pages, QPaintDevice& device);
+
+// The same for pages made one at a time: pageAt(i) gives page i of pageCount while the
+// job runs, so a long printout never holds all its pages (and their pictures) at once.
+bool RenderPages(int pageCount, const std::function<PrintPage(int)>& pageAt, QPaintDevice& device);
 
 // Draws the items of one page with painter, whose coordinates are dots at 300 dpi.
 void RenderPage(const PrintPage& page, QPainter& painter);

@@ -1,9 +1,12 @@
 // The ranking commands of the menu "Ergebnis" and the list items of the menu "Drucken",
-// which call the same commands.
+// which call the same commands; the participant list and the certificate window.
 #include <QAction>
 #include <QLabel>
 #include <QPixmap>
 
+#include "CertificateCommand.h"
+#include "CertificateWindow.h"
+#include "ParticipantListCommand.h"
 #include "RankingCommands.h"
 #include "TForm1.h"
 #include "TForm3.h"
@@ -40,6 +43,13 @@ void TForm1::ConnectResultMenus() {
         };
         connect(list.resultItem, &QAction::triggered, this, run);
         connect(list.printItem, &QAction::triggered, this, run);
+    }
+
+    connect(Teilnehmerliste1, &QAction::triggered, this,
+            [this] { ShowParticipantList(state_, *form3_, LogoPicture()); });
+    if (form4_ != nullptr) {
+        connect(Urkunde1, &QAction::triggered, this,
+                [this] { OpenCertificateWindow(state_, *form4_, dialogs_, this); });
     }
 }
 

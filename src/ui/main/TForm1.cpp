@@ -39,7 +39,7 @@ TForm1::TForm1(ContestState& state, Dialogs& dialogs, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::ConnectWindows(TForm2* form2, TForm3* form3, TForm4* form4) {
+void TForm1::ConnectWindows(TForm2* form2, TForm3* form3, CertificateWindow* form4) {
     form2_ = form2;
     form3_ = form3;
     form4_ = form4;

@@ -47,7 +47,7 @@ class Dialogs;
 class RankingCommands;
 class TForm2;
 class TForm3;
-class TForm4;
+class CertificateWindow;
 
 // What a save of the score sheet came to.
 enum class SheetSave { Saved, NoParticipant, FaultyData, NotWritten };
@@ -60,7 +60,7 @@ public:
     ~TForm1() override;
 
     // The other windows, handed over once they exist; wires the menus that use them.
-    void ConnectWindows(TForm2* form2, TForm3* form3, TForm4* form4);
+    void ConnectWindows(TForm2* form2, TForm3* form3, CertificateWindow* form4);
 
     // The main window's logo picture (Image1), printed in the header of the lists.
     QImage LogoPicture() const;
@@ -197,7 +197,7 @@ private:
     QWidget* client_ = nullptr;  // the client area, parent of every control
     TForm2* form2_ = nullptr;
     TForm3* form3_ = nullptr;
-    TForm4* form4_ = nullptr;
+    CertificateWindow* form4_ = nullptr;
     std::unique_ptr<RankingCommands> rankings_;
 
     QString startDirectory_;

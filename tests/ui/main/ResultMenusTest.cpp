@@ -1,11 +1,12 @@
 // The ranking items of the menus "Ergebnis" and "Drucken" open the result list window
 // with the list of the contest shown in the main window.
 #include <QDialog>
+#include <QLineEdit>
 
+#include "CertificateWindow.h"
 #include "MainWindowFixture.h"
 #include "TForm2.h"
 #include "TForm3.h"
-#include "TForm4.h"
 
 using namespace qm7;
 using namespace qm7::testing;
@@ -21,7 +22,7 @@ private slots:
         TForm1& form1 = f.Start();
         TForm2 form2(f.State(), f.Dialogs());
         TForm3 form3(f.State(), f.Dialogs());
-        TForm4 form4(f.State(), f.Dialogs());
+        CertificateWindow form4(f.State(), f.Dialogs());
         form1.ConnectWindows(&form2, &form3, &form4);
         f.OpenContest(f.Path("wettbewerb.dat"));
         QCOMPARE(f.State().ParticipantCount, 3);
@@ -62,6 +63,52 @@ private slots:
         }
         // The overall command writes gesamt.txt into the data directory.
         QVERIFY(QFile::exists(f.Path("gesamt.txt")));
+        QCOMPARE(f.Dialogs().Messages(), QStringList());
+    }
+
+    // "Teilnehmerliste" fills the result window with the participant list; "Urkunde"
+    // opens the certificate window on the selected participant with the template of the
+    // data directory.
+    void participantListAndCertificateItems() {
+        MainWindowFixture f;
+        WriteContestSetup(f.Dir());
+        WriteContest(f.StartPath(), f.Path("wettbewerb.dat"), ThreeParticipants);
+        QVERIFY(QFile::copy(QStringLiteral(QM7_DEMO_DIR "/urkunde.bmp"), f.Path("urkunde.bmp")));
+        TForm1& form1 = f.Start();
+        TForm2 form2(f.State(), f.Dialogs());
+        TForm3 form3(f.State(), f.Dialogs());
+        CertificateWindow form4(f.State(), f.Dialogs());
+        form1.ConnectWindows(&form2, &form3, &form4);
+        f.OpenContest(f.Path("wettbewerb.dat"));
+        QCOMPARE(f.State().ParticipantCount, 3);
+
+        QString caption;
+        QStringList lines;
+        f.Dialogs().QueueModal([&](QDialog& dialog) {
+            caption = dialog.windowTitle();
+            lines = form3.Lines();
+            return 0;
+        });
+        f.Trigger("Teilnehmerliste1");
+        QCOMPARE(caption, QStringLiteral("Teilnehmerliste.."));
+        QCOMPARE(lines.size(), 7);
+        QCOMPARE(lines.first(), QStringLiteral(" Teilnehmerliste"));
+        QVERIFY(lines[4].contains("Anna"));
+
+        for (int selected : {2, 0}) {
+            f.State().CurrentNumber = selected;
+            LoadCurrentParticipant(f.State());
+            QString shown;
+            f.Dialogs().QueueModal([&](QDialog& dialog) {
+                shown = dialog.findChild<QLineEdit*>("Edit1")->text() + " " +
+                        dialog.findChild<QLineEdit*>("Edit3")->text();
+                return 0;
+            });
+            f.Trigger("Urkunde1");
+            QCOMPARE(shown,
+                     selected == 2 ? QStringLiteral("Bernd Nr.2") : QStringLiteral("Anna Nr.1"));
+            QCOMPARE(form4.Picture().size(), QSize(790, 1200));
+        }
         QCOMPARE(f.Dialogs().Messages(), QStringList());
     }
 };

@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "CertificateWindow.h"
 #include "MainWindowFixture.h"
 #include "ParticipantTable.h"
 #include "TForm2.h"
 #include "TForm3.h"
-#include "TForm4.h"
 #include "Windows1252.h"
 
 namespace qm7::testing {
@@ -51,7 +51,7 @@ public:
     // The other windows are declared first so that the main window goes first.
     std::unique_ptr<TForm2> form2;
     std::unique_ptr<TForm3> form3;
-    std::unique_ptr<TForm4> form4;
+    std::unique_ptr<CertificateWindow> form4;
     MainWindowFixture f;
 
     ContestState& State() { return f.State(); }
@@ -162,7 +162,7 @@ private:
         TForm1& form1 = f.Start();
         form2 = std::make_unique<TForm2>(State(), Dialogs());
         form3 = std::make_unique<TForm3>(State(), Dialogs());
-        form4 = std::make_unique<TForm4>(State(), Dialogs());
+        form4 = std::make_unique<CertificateWindow>(State(), Dialogs());
         form1.ConnectWindows(form2.get(), form3.get(), form4.get());
     }
 };

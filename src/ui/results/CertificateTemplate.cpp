@@ -1,0 +1,103 @@
+#include "CertificateTemplate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <cstdint>
+
+namespace qm7 {
+
+namespace {
+
+uint32_t LittleEndian(const QByteArray& bytes, int at, int size) {
+    uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+}
+
+// False when the file holds fewer bytes than its header promises for the pixels: the
+// bitmap reader would take such a cut-off file and give a picture with a missing part.
+bool HoldsAllPixels(QFile& file) {
+    const QByteArray header = file.read(54);
+    if (header.size() < 26 || !header.startsWith("BM"))
+        return false;
+    const qint64 offset = LittleEndian(header, 10, 4);
+    const uint32_t headerSize = LittleEndian(header, 14, 4);
+    qint64 width = 0;
+    qint64 height = 0;
+    qint64 bitsPerPixel = 0;
+    qint64 compression = 0;
+    qint64 imageSize = 0;
+    if (headerSize == 12) {  // the old OS/2 header with 16-bit sizes
+        width = LittleEndian(header, 18, 2);
+        height = LittleEndian(header, 20, 2);
+        bitsPerPixel = LittleEndian(header, 24, 2);
+    } else {
+        if (header.size() < 54)
+            return false;
+        width = static_cast<int32_t>(LittleEndian(header, 18, 4));
+        height = static_cast<int32_t>(LittleEndian(header, 22, 4));
+        bitsPerPixel = LittleEndian(header, 28, 2);
+        compression = LittleEndian(header, 30, 4);
+        imageSize = LittleEndian(header, 34, 4);
+    }
+    height = height < 0 ? -height : height;
+    // Sizes no picture has are left to no reader (and keep the sums below in range).
+    constexpr qint64 Largest = 1'000'000;
+    if (width <= 0 || width > Largest || height == 0 || height > Largest || bitsPerPixel == 0 ||
+        bitsPerPixel > 64)
+        return false;
+    qint64 pixelBytes = imageSize;
+    // Uncompressed rows (also with colour masks) are padded to four bytes.
+    if (compression == 0 || compression == 3)
+        pixelBytes = (width * bitsPerPixel + 31) / 32 * 4 * height;
+    return file.size() >= offset + pixelBytes;
+}
+
+}  // namespace
+
+QString MissingTemplateMessage() {
+    return QStringLiteral("Datei Urkunde.bmp nicht gefunden!");
+}
+
+QString UnreadableTemplateMessage() {
+    return QStringLiteral("Datei Urkunde.bmp kann nicht als Bild gelesen werden!");
+}
+
+QImage BlankCertificateTemplate() {
+    QImage picture(BlankTemplateWidth, BlankTemplateHeight, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(Qt::white);
+    // The outline lies on the rectangle's outermost pixels.
+    painter.drawRect(BlankFrameLeft, BlankFrameTop, BlankFrameRight - BlankFrameLeft - 1,
+                     BlankFrameBottom - BlankFrameTop - 1);
+    return picture;
+}
+
+CertificateTemplate LoadCertificateTemplate(const QString& directory) {
+    const QDir dir(directory.isEmpty() ? QDir::currentPath() : directory);
+    const QString path = dir.filePath(QString::fromLatin1(CertificateTemplateFileName));
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {BlankCertificateTemplate(), MissingTemplateMessage()};
+    // Only a regular file is opened: a folder, pipe or device is never read from.
+    if (!info.isFile())
+        return {BlankCertificateTemplate(), UnreadableTemplateMessage()};
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !HoldsAllPixels(file) || !file.seek(0))
+        return {BlankCertificateTemplate(), UnreadableTemplateMessage()};
+    QImageReader reader(&file, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    QImage picture;
+    if (!reader.read(&picture) || picture.isNull())
+        return {BlankCertificateTemplate(), UnreadableTemplateMessage()};
+    return {picture, QString()};
+}
+
+}  // namespace qm7

@@ -1,0 +1,76 @@
+// The certificate window: one participant's name and overall placing on the template
+// picture "urkunde.bmp", stepping through the table with "nächster" and "vorheriger",
+// and printing the certificate shown or those of all participants, one per page.
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <QString>
+#include <memory>
+
+#include "ContestModel.h"
+
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPrinter;
+class QPushButton;
+class QScrollArea;
+
+namespace qm7 {
+
+class Dialogs;
+
+class CertificateWindow : public QDialog {
+    Q_OBJECT
+public:
+    CertificateWindow(ContestState& state, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~CertificateWindow() override;
+
+    // Where urkunde.bmp is read; empty (the default) means the current directory.
+    void SetTemplateDirectory(const QString& directory) { templateDirectory_ = directory; }
+
+    // Reads the template anew (telling the user when it is missing or unreadable), shows
+    // participant as table slot number and shows the window modally at 0, 0; returns
+    // when it is closed.
+    int OpenCertificate(const TParticipant& participant, int number);
+
+    int Number() const { return number_; }
+    const QImage& TemplatePicture() const { return template_; }
+    // The composed certificate shown and printed.
+    const QImage& Picture() const { return picture_; }
+    // The printer of the print dialog; it keeps the user's choice between prints.
+    QPrinter& Printer() { return *printer_; }
+
+    void Button1Click();  // "nächster"
+    void Button2Click();  // "vorheriger"
+    void EinzelnenTeilnehmer1Click();
+    void Alle1Click();
+
+private:
+    void CreateMenu();
+    void CreateControls();
+    void ShowSlot(int number);
+    void ShowParticipant(const TParticipant& participant);
+    bool PreparePrinter();
+    void ReportPrintResult(bool printed);
+
+    ContestState& state_;
+    Dialogs& dialogs_;
+    QMenuBar* menuBar_ = nullptr;
+    QScrollArea* scrollArea_ = nullptr;
+    QWidget* client_ = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QLabel* Image1 = nullptr;
+    std::unique_ptr<QPrinter> printer_;
+    QString templateDirectory_;
+    QImage template_;
+    QImage picture_;
+    int number_ = 0;
+};
+
+}  // namespace qm7
