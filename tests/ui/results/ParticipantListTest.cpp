@@ -14,6 +14,7 @@
 
 #include "CertificateFixture.h"
 #include "CertificateWindow.h"
+#include "DateTimeText.h"
 #include "ParticipantListCommand.h"
 #include "PrintLayout.h"
 #include "ResultListPrint.h"
@@ -192,7 +193,7 @@ private slots:
         }
         QStringList expected{
             QStringLiteral("Semi Scale Wettbewerb QM7-B der HVRB ") +
-            PrintDateTimeText(QDateTime(QDate(2024, 6, 8), QTime(14, 5, 9)), QLocale::system())
+            PrintDateTimeText(QDateTime(QDate(2024, 6, 8), QTime(14, 5, 9)), SystemDateLocale())
                 .simplified()};
         for (const QString& line : form3_->Lines()) {
             if (!line.simplified().isEmpty())
