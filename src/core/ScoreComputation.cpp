@@ -75,7 +75,7 @@ UnitResult ComputeUnit(const UnitInput& unit, PointsFn points, KValueFn kValue,
     return result;
 }
 
-void ComputeBuild(ContestState& state, TParticipant& p) {
+void ComputeBuild(const ContestState& state, TParticipant& p) {
     const TContestConfig& c = state.Config;
     const UnitInput unit{c.BuildJudges,       c.BuildItems,     state.BuildMultiplier,
                          c.BuildBonusPercent, p.BuildBonusFlag, state.SheetInput.Section == SectionBuild};
@@ -107,7 +107,7 @@ struct FlightSection {
     PerRound<double>& roundTotal;
 };
 
-void ComputeFlightRounds(ContestState& state, const FlightSection& f, TParticipant& p) {
+void ComputeFlightRounds(const ContestState& state, const FlightSection& f, TParticipant& p) {
     for (int s = 1; s <= f.rounds; ++s) {
         const bool shown = state.SheetInput.Section == f.section && state.SheetInput.Round == s;
         const UnitInput unit{f.judges, f.items, f.multiplier, f.bonusPercent, f.bonusFlag[s],
@@ -160,9 +160,8 @@ double CombineRounds(int roundsFlown, const PerRound<double>& r) {
     }
 }
 
-void ComputeScores(ContestState& state) {
+void ComputeRecord(const ContestState& state, TParticipant& p) {
     const TContestConfig& c = state.Config;
-    TParticipant& p = state.CurrentParticipant;
 
     p.BuildTotal = 0.0;
     if (c.BuildEnabled > 0) ComputeBuild(state, p);
@@ -196,7 +195,11 @@ void ComputeScores(ContestState& state) {
 
     p.FlightTotal = p.CompulsoryTotal + p.FreeTotal;
     p.OverallTotal = p.BuildTotal + p.FlightTotal;
+}
 
+void ComputeScores(ContestState& state) {
+    TParticipant& p = state.CurrentParticipant;
+    ComputeRecord(state, p);
     ComputePlacings(state);
 
     const int current = state.CurrentNumber;

@@ -6,6 +6,11 @@
 
 namespace qm7 {
 
+// Computes every derived value of one record (sums, scores, bonuses, totals and the
+// shown fields) under the configuration, catalogues and counted rounds of state; the
+// placings are left alone.
+void ComputeRecord(const ContestState& state, TParticipant& p);
+
 // Computes the working copy CurrentParticipant, places the table, and takes over the
 // placings of the selected participant's slot into the working copy.
 void ComputeScores(ContestState& state);

@@ -95,18 +95,15 @@ private:
 // compute them, are not all finite; 0 when there is none.
 int FirstNonFiniteParticipant(const ContestState& state, const std::vector<TParticipant>& table,
                               const ContestFileShape& shape) {
-    auto scratch = std::make_unique<ContestState>(state);
-    const int count = static_cast<int>(table.size());
-    for (int n = 1; n <= count; ++n)
-        scratch->Participants[n] = table[static_cast<std::size_t>(n - 1)];
-    scratch->ParticipantCount = count;
-    scratch->CurrentNumber = 0;
-    RecomputeAllParticipants(*scratch);
-    for (int n = 1; n <= count; ++n) {
+    auto scratch = std::make_unique<TParticipant>();
+    for (std::size_t n = 0; n < table.size(); ++n) {
+        *scratch = table[n];
+        if (state.CataloguesLoaded)
+            ComputeRecord(state, *scratch);
         FiniteCheck check;
-        VisitParticipantBlock(check, scratch->Participants[n], shape);
+        VisitParticipantBlock(check, *scratch, shape);
         if (!check.finite())
-            return n;
+            return static_cast<int>(n) + 1;
     }
     return 0;
 }
