@@ -31,6 +31,7 @@ private slots:
     void newContestFileThatCannotBeCreated();
     void closingAndRestartingRestoresState();
     void fifosInPlaceOfTheFilesDoNotStopTheStart();
+    void backupThatCannotBeWrittenIsReported();
 };
 
 void StartupTest::firstStartInEmptyDirectory() {
@@ -441,6 +442,24 @@ void StartupTest::fifosInPlaceOfTheFilesDoNotStopTheStart() {
     QVERIFY(!f.State().CataloguesLoaded);
     QCOMPARE(f.Text("Panel2"), f.StartPath());
     QCOMPARE(f.Text("Panel3"), QStringLiteral("Teilnehmer 0 von 0"));
+}
+
+// The contest loads; the user learns that its copy "QM7.bak" was not made.
+void StartupTest::backupThatCannotBeWrittenIsReported() {
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir());
+    QDir(f.StartPath()).mkdir("daten");
+    const QString data = f.Path("daten");
+    const QString contest = data + "/verein.dat";
+    WriteContest(f.StartPath(), contest, ThreeParticipants);
+    QDir(data).mkdir("QM7.bak");  // a folder of that name: no file can replace it
+    f.Start();
+    f.OpenContest(contest);
+    QVERIFY(f.State().ContestFileOpen);
+    QCOMPARE(f.State().ParticipantCount, 3);
+    QCOMPARE(f.Dialogs().Messages(),
+             QStringList{"Fehler beim Schreiben der Datei QM7.bak (Ein-/Ausgabefehler)"});
+    QVERIFY(QFileInfo(data + "/QM7.bak").isDir());
 }
 
 QTEST_MAIN(StartupTest)
