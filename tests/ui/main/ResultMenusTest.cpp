@@ -11,6 +11,23 @@
 using namespace qm7;
 using namespace qm7::testing;
 
+namespace {
+
+// The main window started, with the other three windows wired to it.
+struct AllWindows {
+    explicit AllWindows(MainWindowFixture& f)
+        : form1(f.Start()), form2(f.State(), f.Dialogs()), form3(f.State(), f.Dialogs()),
+          form4(f.State(), f.Dialogs()) {
+        form1.ConnectWindows(&form2, &form3, &form4);
+    }
+    TForm1& form1;
+    TForm2 form2;
+    TForm3 form3;
+    CertificateWindow form4;
+};
+
+}  // namespace
+
 class ResultMenusTest : public QObject {
     Q_OBJECT
 
@@ -19,11 +36,7 @@ private slots:
         MainWindowFixture f;
         WriteContestSetup(f.Dir());
         WriteContest(f.StartPath(), f.Path("wettbewerb.dat"), ThreeParticipants);
-        TForm1& form1 = f.Start();
-        TForm2 form2(f.State(), f.Dialogs());
-        TForm3 form3(f.State(), f.Dialogs());
-        CertificateWindow form4(f.State(), f.Dialogs());
-        form1.ConnectWindows(&form2, &form3, &form4);
+        AllWindows windows(f);
         f.OpenContest(f.Path("wettbewerb.dat"));
         QCOMPARE(f.State().ParticipantCount, 3);
 
@@ -52,7 +65,7 @@ private slots:
             QString caption;
             f.Dialogs().QueueModal([&](QDialog& dialog) {
                 caption = dialog.windowTitle();
-                shown = form3.Lines();
+                shown = windows.form3.Lines();
                 return 0;
             });
             f.Trigger(QString::fromLatin1(c.item));
@@ -74,11 +87,7 @@ private slots:
         WriteContestSetup(f.Dir());
         WriteContest(f.StartPath(), f.Path("wettbewerb.dat"), ThreeParticipants);
         QVERIFY(QFile::copy(QStringLiteral(QM7_DEMO_DIR "/urkunde.bmp"), f.Path("urkunde.bmp")));
-        TForm1& form1 = f.Start();
-        TForm2 form2(f.State(), f.Dialogs());
-        TForm3 form3(f.State(), f.Dialogs());
-        CertificateWindow form4(f.State(), f.Dialogs());
-        form1.ConnectWindows(&form2, &form3, &form4);
+        AllWindows windows(f);
         f.OpenContest(f.Path("wettbewerb.dat"));
         QCOMPARE(f.State().ParticipantCount, 3);
 
@@ -86,7 +95,7 @@ private slots:
         QStringList lines;
         f.Dialogs().QueueModal([&](QDialog& dialog) {
             caption = dialog.windowTitle();
-            lines = form3.Lines();
+            lines = windows.form3.Lines();
             return 0;
         });
         f.Trigger("Teilnehmerliste1");
@@ -107,7 +116,7 @@ private slots:
             f.Trigger("Urkunde1");
             QCOMPARE(shown,
                      selected == 2 ? QStringLiteral("Bernd Nr.2") : QStringLiteral("Anna Nr.1"));
-            QCOMPARE(form4.Picture().size(), QSize(790, 1200));
+            QCOMPARE(windows.form4.Picture().size(), QSize(790, 1200));
         }
         QCOMPARE(f.Dialogs().Messages(), QStringList());
     }

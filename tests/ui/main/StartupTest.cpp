@@ -305,13 +305,24 @@ void StartupTest::savedParticipantLimitedByContest() {
     }
 }
 
-void StartupTest::openingContest() {
-    MainWindowFixture f;
+namespace {
+
+// A start folder with the configuration and a contest of three in its folder "daten";
+// returns the contest's path.
+QString ContestInDataFolder(MainWindowFixture& f) {
     WriteContestSetup(f.Dir());
     QDir(f.StartPath()).mkdir("daten");
-    const QString data = f.Path("daten");
-    const QString contest = data + "/verein.dat";
+    const QString contest = f.Path("daten") + "/verein.dat";
     WriteContest(f.StartPath(), contest, ThreeParticipants);
+    return contest;
+}
+
+}  // namespace
+
+void StartupTest::openingContest() {
+    MainWindowFixture f;
+    const QString contest = ContestInDataFolder(f);
+    const QString data = f.Path("daten");
     f.Start();
     f.OpenContest(contest);
 
@@ -447,11 +458,8 @@ void StartupTest::fifosInPlaceOfTheFilesDoNotStopTheStart() {
 // The contest loads; the user learns that its copy "QM7.bak" was not made.
 void StartupTest::backupThatCannotBeWrittenIsReported() {
     MainWindowFixture f;
-    WriteContestSetup(f.Dir());
-    QDir(f.StartPath()).mkdir("daten");
+    const QString contest = ContestInDataFolder(f);
     const QString data = f.Path("daten");
-    const QString contest = data + "/verein.dat";
-    WriteContest(f.StartPath(), contest, ThreeParticipants);
     QDir(data).mkdir("QM7.bak");  // a folder of that name: no file can replace it
     f.Start();
     f.OpenContest(contest);
