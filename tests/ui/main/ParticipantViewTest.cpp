@@ -8,6 +8,7 @@
 
 #include "DateTimeText.h"
 #include "MainWindowFixture.h"
+#include "TForm2.h"
 
 using namespace qm7;
 using namespace qm7::testing;
@@ -114,6 +115,7 @@ private slots:
     void typingFindsParticipant();
     void completerPicksParticipant();
     void longTextsShowTheirBeginning();
+    void deletingFirstWithBonusShowsNoMessage();
     void contestWithoutParticipants();
     void missingCatalogues();
     void statusLine_data();
@@ -712,6 +714,36 @@ void ParticipantViewTest::demoContestPicture() {
         QVERIFY(coloured.save(QString::fromLocal8Bit(directory) + "/qm7_participant_view.png"));
         QVERIFY(grey.save(QString::fromLocal8Bit(directory) + "/qm7_participant_view_grey.png"));
     }
+}
+
+// Deleting the first participant, whose bonus is ticked, works without a message; the
+// list and the view follow at the next tick.
+void ParticipantViewTest::deletingFirstWithBonusShowsNoMessage() {
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir());
+    WriteContest(f.StartPath(), f.Path("verein.dat"), [](ContestState& s) {
+        FiveParticipants(s);
+        s.Participants[1].BuildBonusFlag = true;
+    });
+    TForm1& form = f.Start();
+    TForm2 dialog(f.State(), f.Dialogs());
+    form.ConnectWindows(&dialog, nullptr, nullptr);
+    f.OpenContest(f.Path("verein.dat"));
+    form.Timer1Timer();
+    Pick(f, 0);
+    QVERIFY(f.Get<QCheckBox>("CheckBox1")->isChecked());
+    f.Dialogs().QueueYesNo(true);
+    f.Dialogs().QueueModal([](QDialog& d) {
+        static_cast<TForm2&>(d).BitBtn1Click();
+        return d.result();
+    });
+    f.Trigger("Lschen1");
+    form.Timer1Timer();
+    QCOMPARE(f.Dialogs().Messages(),
+             QStringList{QStringLiteral(" Soll der Teilnehmer Anna wirklich gelöscht werden?")});
+    QCOMPARE(f.State().ParticipantCount, 4);
+    QCOMPARE(Entries(f), FiveNames.mid(1));
+    QVERIFY(!f.Get<QCheckBox>("CheckBox1")->isChecked());
 }
 
 QTEST_MAIN(ParticipantViewTest)
