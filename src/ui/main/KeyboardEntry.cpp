@@ -69,12 +69,14 @@ void TForm1::CreateParticipantFinder() {
             },
             Qt::QueuedConnection);
     });
-    // Queued: the completer writes its entry into the field first, the pick then puts
-    // the participant's name there.
-    connect(
-        participantFinder_.get(), qOverload<const QModelIndex&>(&QCompleter::activated), this,
-        [this](const QModelIndex& index) { PickListEntry(index.data(ListIndexRole).toInt()); },
-        Qt::QueuedConnection);
+    // The pick waits until the completer has written its entry into the field; it then
+    // puts the participant's name there.
+    connect(participantFinder_.get(), qOverload<const QModelIndex&>(&QCompleter::activated), this,
+            [this](const QModelIndex& index) {
+                const int entry = index.data(ListIndexRole).toInt();
+                QMetaObject::invokeMethod(
+                    this, [this, entry] { PickListEntry(entry); }, Qt::QueuedConnection);
+            });
     // Typed text that picked nobody gives way to the selected participant's name.
     connect(typed, &QLineEdit::editingFinished, this, [this] {
         if (!participantFinder_->popup()->isVisible())
