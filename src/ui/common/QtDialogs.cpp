@@ -4,10 +4,13 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 
 namespace qm7 {
 
@@ -15,6 +18,24 @@ namespace {
 
 QString Caption() {
     return QApplication::applicationName();
+}
+
+// Qt wraps a message at a fixed width, which can leave its last word on a line of its
+// own: a one-line message that fits on the screen keeps its line, the box sized to it.
+void FitToOneLine(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr || label->text().contains(QLatin1Char('\n')))
+        return;
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+    const QScreen* screen = box.screen();
+    if (screen == nullptr || needed > screen->availableGeometry().width() * 9 / 10)
+        return;
+    label->setWordWrap(false);
+    label->setMinimumWidth(needed);
+    box.setMinimumSize(0, 0);
+    box.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    box.adjustSize();
+    box.setFixedSize(box.size());
 }
 
 std::optional<QString> RunFileDialog(QFileDialog& dialog) {
@@ -30,6 +51,8 @@ std::optional<QString> RunFileDialog(QFileDialog& dialog) {
 void QtDialogs::ShowMessage(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, Caption(), text, QMessageBox::NoButton, parent);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    // Once shown, where Qt has sized the box already.
+    QTimer::singleShot(0, &box, [&box] { FitToOneLine(box); });
     box.exec();
 }
 

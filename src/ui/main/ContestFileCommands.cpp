@@ -47,6 +47,7 @@ void TForm1::Datei() {
     const std::string previousFile = state_.ContestFileName;
     state_.ContestFileName = ToFileSystem(path);
     Panel2->setText(path);
+    Panel2->setToolTip(Panel2->text());  // the whole path, also when cut
     dataDirectory_ = file.absolutePath();
     // Should the directory not be enterable, we stay where we are and go on.
     QDir::setCurrent(dataDirectory_);
@@ -67,6 +68,7 @@ void TForm1::Datei() {
         if (state_.ContestFileOpen) {
             state_.ContestFileName = previousFile;
             Panel2->setText(QFile::decodeName(QByteArray::fromStdString(previousFile)));
+            Panel2->setToolTip(Panel2->text());  // the whole path, also when cut
         }
         ShowFileStatusMessage(loaded.message);
     } else {
@@ -95,6 +97,7 @@ void TForm1::NeueDateierstellen1Click() {
     const QString path = QFileInfo(*chosen).absoluteFilePath();
     const FileStatus created = CreateContestFile(state_, ToFileSystem(path));
     Panel2->setText(QFile::decodeName(QByteArray::fromStdString(state_.ContestFileName)));
+    Panel2->setToolTip(Panel2->text());  // the whole path, also when cut
     if (!created)
         ShowFileStatusMessage(created.message);
 }

@@ -1,5 +1,6 @@
-// A label that shows a text too long for its designed width cut with "…"; text()
-// and the tool tip keep the whole text.
+// A label whose text does not fit its designed width: the text is drawn in a smaller font,
+// down to a smallest size, and what still does not fit is cut with "…". text() and the
+// tool tip keep the whole text.
 #pragma once
 
 #include <QLabel>
@@ -10,8 +11,30 @@ class ElidedLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // Where a text too long even at the smallest size is cut; Qt::ElideNone draws it whole.
+    void setElideMode(Qt::TextElideMode mode) { elideMode_ = mode; }
+    // The smallest pixel size the font shrinks to; the label's own size by default.
+    void setSmallestPixelSize(int pixels) { smallestPixelSize_ = pixels; }
+    // The text's first `characters` are shared with texts shown beside it: a text that has
+    // to be cut is cut there, so that what tells it apart stays in sight.
+    void setSharedBeginning(int characters) {
+        sharedBeginning_ = characters;
+        update();
+    }
+
+    // The font and text as they are drawn.
+    QFont shownFont() const;
+    QString shownText() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool fits(const QFont& font) const;
+
+    Qt::TextElideMode elideMode_ = Qt::ElideRight;
+    int sharedBeginning_ = 0;
+    int smallestPixelSize_ = 0;  // 0: no smaller than the label's own font
 };
 
 }  // namespace qm7

@@ -1,9 +1,13 @@
 // The menu bar with every menu and item in the designed order, and the status bar.
+#include <QActionGroup>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <algorithm>
 
+#include "ElidedLabel.h"
 #include "TForm1.h"
 
 namespace qm7 {
@@ -71,10 +75,15 @@ void TForm1::CreateMenus() {
         {"PFL_3_Kuer_1", "3 Pflicht-, 1 Kürdurchgang", &TForm1::PFL_3_Kuer_1Click},
         {"PFL_3_Kuer_2", "3 Plicht-, 2 Kürdurchgänge", &TForm1::PFL_3_Kuer_2Click},
     };
+    // One choice of eight: radio marks.
+    auto* roundGroup = new QActionGroup(Durchgnge1);
+    roundGroup->setObjectName(QStringLiteral("RoundChoiceGroup"));
+    roundGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     for (int n = 1; n <= 8; ++n) {
         const auto& choice = choices[n - 1];
         QAction* item = AddItem(Durchgnge1, choice.name, QString::fromUtf8(choice.caption));
         item->setCheckable(true);
+        roundGroup->addAction(item);
         connect(item, &QAction::triggered, this, choice.handler);
         RoundChoices[n] = item;
     }
@@ -98,7 +107,8 @@ void TForm1::CreateStatusBar() {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);
     const auto makePanel = [&](const char* name, int width, Qt::Alignment alignment) {
-        auto* panel = new QLabel(bar);
+        // A text too long for its panel ends in "…" instead of being cut silently.
+        auto* panel = new ElidedLabel(bar);
         panel->setObjectName(QString::fromLatin1(name));
         panel->setFixedWidth(width);
         panel->setFont(font);
@@ -109,9 +119,16 @@ void TForm1::CreateStatusBar() {
         panel->setPalette(palette);
         return panel;
     };
-    Panel2 = makePanel("Panel2", 129, Qt::AlignLeft);
+    ElidedLabel* path = makePanel("Panel2", 129, Qt::AlignLeft);
+    path->setElideMode(Qt::ElideMiddle);  // keeps the file name in sight
+    Panel2 = path;
     Panel3 = makePanel("Panel3", 159, Qt::AlignHCenter);
-    Panel5 = makePanel("Panel5", 265, Qt::AlignLeft);
+    // The status line is as wide as its longest text (five-digit totals, placings up to
+    // 50) needs, taking room from the free part of the bar.
+    const QString longestStatus =
+        QStringLiteral(" akt. Punkte: 99999.9 - 99999.9 - 99999.9 G:50 B:50 F:50");
+    const int statusWidth = QFontMetrics(font).horizontalAdvance(longestStatus) + 8;
+    Panel5 = makePanel("Panel5", std::max(265, statusWidth), Qt::AlignLeft);
     Panel4 = makePanel("Panel4", 127, Qt::AlignHCenter);
     bar->addWidget(Panel2);
     bar->addWidget(Panel3);

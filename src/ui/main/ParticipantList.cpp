@@ -1,6 +1,7 @@
 // The participant list ComboBox1: picking a participant, filling the list from the
 // table, and renaming the selected entry after a name change.
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 #include "ParticipantTable.h"
@@ -39,6 +40,8 @@ void TForm1::ShowCurrentInList() {
         ComboBox1->setItemText(index, name);
     ComboBox1->setCurrentIndex(index);
     ComboBox1->setEditText(name);
+    // A long name shows its beginning; typed text replaces it, to find a participant.
+    ComboBox1->lineEdit()->setSelection(name.size(), -name.size());
 }
 
 void TForm1::FillParticipantList() {

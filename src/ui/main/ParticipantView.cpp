@@ -57,8 +57,7 @@ void TForm1::CreateParticipantView() {
     ComboBox1->setGeometry(16, 320, 145, 22);
     // Only the user's picks and typing are changes; texts set by the program are not.
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
-    // Typed text picks nobody: the selected participant's name is put back at once.
-    connect(ComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this] { ShowCurrentInList(); });
+    CreateParticipantFinder();
 
     CreateEmblems();
     CreateTimer();
@@ -97,6 +96,9 @@ void TForm1::RefreshParticipantView() {
     ParticipantFields[4]->setText(FromWindows1252(p.Model));
     ParticipantFields[5]->setText(QString::number(p.Channel));
     ParticipantFields[6]->setText(QString::number(p.Noise));
+    // A text longer than its field shows its beginning.
+    for (QLineEdit* field : ParticipantFields)
+        field->setCursorPosition(0);
 
     // Without catalogues nothing can be computed, but the sheet still shows this
     // participant's points, so that a save never stores those of the one shown before.
@@ -136,6 +138,7 @@ void TForm1::ShowStatusLine() {
                     total(p.FlightTotal) + QStringLiteral(" - ") + total(p.OverallTotal) +
                     QStringLiteral(" ") + places);
     ParticipantFields[7]->setText(places);
+    ParticipantFields[7]->setCursorPosition(0);
 }
 
 }  // namespace qm7

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "ElidedLabel.h"
 #include "SheetGeometry.h"
 #include "TForm1.h"
 #include "Windows1252.h"
@@ -23,7 +24,7 @@ constexpr RoundChoice Choices[8] = {{1, 0}, {2, 0}, {3, 0}, {1, 1}, {2, 1}, {2, 
 
 void TForm1::CreateRoundLabels() {
     const auto label = [this](const char* name, const QString& text, int top) {
-        auto* l = new QLabel(text, client_);
+        auto* l = new ElidedLabel(text, client_);  // a long title ends in "…"
         l->setObjectName(QString::fromLatin1(name));
         l->setFont(SheetFont());
         QPalette colours = l->palette();
@@ -110,6 +111,8 @@ void TForm1::Label_Durchgang() {
     Label47->setVisible(c.FreeRounds > 0);
     if (c.FreeRounds > 0)
         Label47->setText(counted(input.FreeRoundsFlown, c.FreeTitle));
+    for (QLabel* label : {Label32, Label41, Label47})
+        label->setToolTip(label->text());
 }
 
 void TForm1::MenueItemEinstInit() {

@@ -51,10 +51,8 @@ void TForm1::Compute() {
     const TInput& input = state_.SheetInput;
     const bool failed = ReadSheet(input.Section, input.Round);
     calculationPending_ = true;
-    if (failed) {
-        dialogs_.ShowMessage(this, QStringLiteral(" fehlerhafte Daten!"));
-        return;
-    }
+    if (failed)
+        return;  // ReadSheet has named the faulty field and put the focus there
     if (!state_.CataloguesLoaded)
         return;
     ComputeScores(state_);
@@ -73,8 +71,7 @@ SheetSave TForm1::SaveSheet() {
         dialogs_.ShowMessage(this, QStringLiteral(" bitbtn2 kein Teilnehmer ausgewaehlt!"));
         result = SheetSave::NoParticipant;
     } else if (ReadSheet(input.Section, input.Round)) {
-        dialogs_.ShowMessage(this, QStringLiteral(" fehlerhafte Daten!"));
-        result = SheetSave::FaultyData;
+        result = SheetSave::FaultyData;  // named and focused by ReadSheet
     } else {
         if (state_.CataloguesLoaded)
             ComputeScores(state_);

@@ -42,8 +42,11 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, con
     return label;
 }
 
+// A sum too wide for its label is drawn in a smaller font, never cut.
 QLabel* MakeNumberLabel(QWidget* parent, const char* name, int left, int width) {
-    auto* label = new QLabel(QStringLiteral("0.0"), parent);
+    auto* label = new ElidedLabel(QStringLiteral("0.0"), parent);
+    label->setElideMode(Qt::ElideNone);
+    label->setSmallestPixelSize(6);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(SheetFont());
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -76,8 +79,11 @@ void TForm1::CreateSheetControls() {
         const int top = SheetRowTop(i);
         QLineEdit* number = edit(EditName(i), {216, top, 25, EditHeight}, QString());
         number->installEventFilter(this);
-        // Entry texts longer than the designed width are shown cut with "…".
+        // Entry texts longer than the designed width are drawn smaller and then cut in the
+        // middle, so that texts sharing their first words still differ on screen.
         auto* name = new ElidedLabel(client_);
+        name->setElideMode(Qt::ElideMiddle);
+        name->setSmallestPixelSize(10);
         name->setObjectName(LabelName(i));
         name->setFont(SheetFont());
         name->setGeometry(256, top, 88, EditHeight);
@@ -85,7 +91,8 @@ void TForm1::CreateSheetControls() {
         MakeLabel(client_, LabelName(KFactorLabelNumber(i)), QString(), {344, top, 44, EditHeight});
         for (int j = 1; j <= MaxJudges; ++j) {
             edit(EditName(PointEditNumber(i, j)), {JudgeColumnLeft(j), top, 33, EditHeight},
-                 QStringLiteral("0.0"));
+                 QStringLiteral("0.0"))
+                ->installEventFilter(this);  // Enter moves on
         }
     }
 
@@ -109,7 +116,8 @@ void TForm1::CreateSheetControls() {
         MakeLabel(client_, QStringLiteral("Zusatzpunkte_t"), QStringLiteral("Zusatzpunkte"),
                   {SheetCaptionLeft, 0, 110, EditHeight});
     for (int k = 1; k <= MaxExtraPoints; ++k) {
-        edit(EditName(90 + k), {ExtraPointLeft(k), 0, 33, EditHeight}, QStringLiteral("0"));
+        edit(EditName(90 + k), {ExtraPointLeft(k), 0, 33, EditHeight}, QStringLiteral("0"))
+            ->installEventFilter(this);
     }
     Zusatzpunkte_s =
         MakeNumberLabel(client_, "Zusatzpunkte_s", TotalColumnLeft(5), TotalLabelWidth);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "ElidedLabel.h"
 #include "SectionCounts.h"
 #include "SheetTexts.h"
 #include "SheetUnit.h"
@@ -26,6 +27,29 @@ void TForm1::SetItemRow(int row, int entry) {
     ItemNameLabels[row]->setText(known ? FromWindows1252(input.Names[entry]) : QString());
     ItemNameLabels[row]->setToolTip(ItemNameLabels[row]->text());
     KFactorLabels[row]->setText(Text(KValueText(known ? input.KValues[entry] : 0.0)));
+    DistinguishItemRows();
+}
+
+void TForm1::DistinguishItemRows() {
+    // Each row's text is cut after the longest beginning it shares with another row.
+    const int items = std::clamp(state_.SheetInput.Items, 0, MaxItems);
+    for (int i = 1; i <= items; ++i) {
+        const QString text = ItemNameLabels[i]->text();
+        int shared = 0;
+        for (int k = 1; k <= items; ++k) {
+            const QString other = ItemNameLabels[k]->text();
+            if (k == i || other == text)
+                continue;
+            int same = 0;
+            while (same < text.size() && same < other.size() && text[same] == other[same])
+                ++same;
+            shared = std::max(shared, same);
+        }
+        // Cut at the start of a word, where the differing part reads best.
+        while (shared > 0 && text[shared - 1] != QLatin1Char(' '))
+            --shared;
+        static_cast<ElidedLabel*>(ItemNameLabels[i])->setSharedBeginning(shared);
+    }
 }
 
 void TForm1::ShowItemRows() {

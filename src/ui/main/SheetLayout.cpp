@@ -47,6 +47,8 @@ void TForm1::BuildSheet() {
         }
     }
 
+    DistinguishItemRows();
+
     const int y = SheetRowTop(items);
     Summe_t->move(SheetCaptionLeft, y + 24);
     for (int j = 1; j <= MaxJudges; ++j) {

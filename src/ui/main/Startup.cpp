@@ -3,8 +3,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 
 #include "ContestConfigReader.h"
@@ -46,6 +49,7 @@ void TForm1::FormCreate() {
         }
     }
     Panel2->setText(dataDirectory_);
+    Panel2->setToolTip(Panel2->text());  // the whole path, also when cut
 
     AllocateParticipants(state_);
     state_.ParticipantCount = 0;
@@ -95,19 +99,39 @@ void TForm1::Read_Savefile() {
     SelectRoundChoice(input.CompulsoryRoundsFlown, input.FreeRoundsFlown);
 }
 
+namespace {
+
+// A section title too long for its button is cut with "…", keeping the round number;
+// the tool tip holds the whole caption.
+void SetSectionCaption(QRadioButton* button, const QString& title, const QString& round) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const int indicator =
+        button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, button) +
+        button->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, button);
+    const QFontMetrics metrics(button->font());
+    const int room = button->width() - indicator - 2 - metrics.horizontalAdvance(round);
+    button->setText(metrics.elidedText(title, Qt::ElideRight, room) + round);
+    button->setToolTip(title + round);
+}
+
+}  // namespace
+
 void TForm1::SetupRoundButtons() {
     const TContestConfig& c = state_.Config;
     Button_Bau->setVisible(c.BuildEnabled >= 1);
     if (c.BuildEnabled >= 1)
-        Button_Bau->setText(FromWindows1252(c.BuildTitle));
+        SetSectionCaption(Button_Bau, FromWindows1252(c.BuildTitle), QString());
 
     const auto setup = [](QRadioButton* const(&buttons)[3], int rounds, const QString& title) {
         for (int r = 1; r <= 3; ++r) {
             QRadioButton* button = buttons[r - 1];
             const bool shown = rounds >= 1 && rounds <= 3 && r <= rounds;
             button->setVisible(shown);
-            if (shown)
-                button->setText(rounds == 1 ? title : title + QStringLiteral(" %1").arg(r));
+            if (shown) {
+                SetSectionCaption(button, title,
+                                  rounds == 1 ? QString() : QStringLiteral(" %1").arg(r));
+            }
         }
     };
     QRadioButton* const compulsory[3] = {Button_pflicht1, Button_Pflicht2, Button_Pflicht3};

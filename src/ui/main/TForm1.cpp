@@ -1,9 +1,12 @@
 #include "TForm1.h"
 
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QShowEvent>
 #include <QTimer>
@@ -33,6 +36,8 @@ TForm1::TForm1(ContestState& state, Dialogs& dialogs, QWidget* parent)
     CreateParticipantView();
     CreateRoundLabels();
     SetSheetTabOrder();
+    // The window keeps its designed size: nothing grows with it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     FormCreate();
 }
@@ -99,6 +104,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        KeyboardEntryKey(watched, static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
     if (event->type() == QEvent::FocusOut) {
         // Leaving a "Nr." field for another control; a focus lost to another window or
         // to a menu is not leaving it.

@@ -13,6 +13,7 @@
 //   UnsavedPoints.cpp        asking to save unsaved points before they would be lost
 //   ParticipantView.cpp      participant fields, RefreshParticipantView, status line
 //   ParticipantList.cpp      the participant list ComboBox1
+//   KeyboardEntry.cpp        Enter in the sheet, finding a participant by typing
 //   StatusTimer.cpp          Timer1: refresh requests and the clock
 //   Emblems.cpp              the two emblem pictures
 //   RoundMenu.cpp            the menu "Einstellungen", round labels, menu "Ergebnis"
@@ -33,12 +34,15 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QCompleter;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QStandardItemModel;
 class QTimer;
 
 namespace qm7 {
@@ -111,6 +115,9 @@ public:
     void RefreshParticipantView();
     void ComboBox1Change();
     void ReplaceSelectedName();
+    // Picks the participant whose name or start number holds the typed text (the first
+    // one found); false when nobody was picked.
+    bool PickTypedParticipant();
     // Selects the selected participant's entry in the list (none when nobody is selected).
     void ShowCurrentInList();
     // Empty fields and sheet for a table in which nobody is selected.
@@ -176,6 +183,13 @@ private:
     void CreateRoundLabels();
     void ConnectResultMenus();
     void ConnectParticipantMenus();
+    void CreateParticipantFinder();
+
+    // Keyboard entry (KeyboardEntry.cpp).
+    bool KeyboardEntryKey(QObject* watched, QKeyEvent* key);  // true when handled
+    bool EnterInSheet(QObject* field);
+    void FillParticipantFinder();
+    void PickListEntry(int index);
 
     // Helpers of the sheet.
     void FillSheetInput(int section);
@@ -189,6 +203,8 @@ private:
     // Copies the unit's points, extra points, bonus flag and entry numbers.
     void CopyUnit(TParticipant& from, TParticipant& to, int section, int round) const;
     void SetItemRow(int row, int entry);
+    // Tells the rows' name labels which beginnings they share, so that cut texts differ.
+    void DistinguishItemRows();
     void ShadeDroppedJudges(int judges, int low, int high);
     void ShowFileStatusMessage(const std::string& message);
 
@@ -199,6 +215,8 @@ private:
     TForm3* form3_ = nullptr;
     CertificateWindow* form4_ = nullptr;
     std::unique_ptr<RankingCommands> rankings_;
+    QStandardItemModel* participantSearch_ = nullptr;  // "name, Startnr. n" per list entry
+    std::unique_ptr<QCompleter> participantFinder_;    // goes before the list's field
 
     QString startDirectory_;
     QString dataDirectory_;

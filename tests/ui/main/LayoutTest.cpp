@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include "ElidedLabel.h"
 #include "MainWindowFixture.h"
 #include "SheetGeometry.h"
 
@@ -16,6 +17,14 @@ std::string BuildOnlyConfig(int items, int judges, int bonus, int extra) {
     return "Test\nBaubewertung\n1 " + std::to_string(items) + " " + std::to_string(judges) + " " +
            std::to_string(bonus) + " " + std::to_string(extra) +
            " Bau\nPflicht\n0 1 1 0 0 Pflicht\nK\xFCr\n0 1 1 0 0 K\xFCr\n1 2 3 4 5 1 2 3\n1\n";
+}
+
+// Copies the demo contest into the fixture's directory; false when it is not there.
+bool CopyDemo(MainWindowFixture& f) {
+    const QDir demo(QStringLiteral(QM7_DEMO_DIR));
+    for (const QString& name : demo.entryList(QDir::Files))
+        QFile::copy(demo.filePath(name), f.Path(name));
+    return QFile::exists(f.Path("demo.dat"));
 }
 
 QStringList Captions(const QList<QAction*>& actions, bool visibleOnly) {
@@ -42,6 +51,11 @@ private slots:
     void menusFollowConfiguration_data();
     void menusFollowConfiguration();
     void demoContestPicture();
+    void windowKeepsItsSize();
+    void statusLineShownWhole();
+    void itemRowsDifferOnScreen_data();
+    void itemRowsDifferOnScreen();
+    void longTitlesElidedWithToolTip();
 };
 
 void LayoutTest::designedPositions() {
@@ -85,7 +99,7 @@ void LayoutTest::designedPositions() {
 
     QCOMPARE(f.Get("Panel2")->width(), 129);
     QCOMPARE(f.Get("Panel3")->width(), 159);
-    QCOMPARE(f.Get("Panel5")->width(), 265);
+    QVERIFY(f.Get("Panel5")->width() >= 265);  // as wide as its longest text needs
     QCOMPARE(f.Get("Panel4")->width(), 127);
     QVERIFY(f.Get<QLabel>("Panel5")->alignment() & Qt::AlignLeft);
     QCOMPARE(f.Get("Panel2")->parentWidget(), f.Form().statusBar());
@@ -269,6 +283,115 @@ void LayoutTest::demoContestPicture() {
     if (!directory.isEmpty()) {
         QVERIFY(picture.save(QString::fromLocal8Bit(directory) + "/qm7_main_demo.png"));
     }
+}
+
+void LayoutTest::windowKeepsItsSize() {
+    MainWindowFixture f;
+    f.Start();
+    f.Form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.Form()));
+    const QSize designed = f.Form().size();
+    QCOMPARE(designed.width(), 780);
+    QCOMPARE(f.Form().minimumSize(), f.Form().maximumSize());
+    f.Form().resize(1000, 800);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.Form().size(), designed);
+}
+
+// Five-digit totals and placings up to 50 fit the status line, which still leaves the
+// clock its place at the right end of the bar.
+void LayoutTest::statusLineShownWhole() {
+    MainWindowFixture f;
+    f.Start();
+    f.Form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.Form()));
+    TParticipant& p = f.State().CurrentParticipant;
+    p.BuildTotal = 12345.6;
+    p.FlightTotal = 54321.9;
+    p.OverallTotal = 66667.5;
+    p.OverallPlace = 10;
+    p.BuildPlace = 50;
+    p.FlightPlace = 10;
+    f.Form().ShowStatusLine();
+    auto* line = f.Get<ElidedLabel>("Panel5");
+    QCOMPARE(line->text(),
+             QStringLiteral(" akt. Punkte: 12345.6 - 54321.9 - 66667.5 G:10 B:50 F:10"));
+    QCOMPARE(line->shownText(), line->text());
+    QCOMPARE(line->shownFont(), line->font());
+    QVERIFY(line->contentsRect().width() >= line->fontMetrics().horizontalAdvance(line->text()));
+    auto* clock = f.Get("Panel4");
+    QVERIFY(line->geometry().right() < clock->geometry().left());
+    QVERIFY(clock->geometry().right() < f.Form().width());
+    QCOMPARE(f.Form().width(), 780);
+}
+
+// Every row of the demo's sections reads differently on screen; the tool tip holds the
+// whole text.
+void LayoutTest::itemRowsDifferOnScreen_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("build") << "Button_Bau";
+    QTest::newRow("compulsory") << "Button_pflicht1";
+    QTest::newRow("free") << "Button_Kuer1";
+}
+
+void LayoutTest::itemRowsDifferOnScreen() {
+    QFETCH(QString, button);
+    MainWindowFixture f;
+    if (!CopyDemo(f))
+        QSKIP("the demo contest is not there");
+    f.Start();
+    f.OpenContest(f.Path("demo.dat"));
+    f.Form().Timer1Timer();
+    f.Click(button);
+    QStringList shown;
+    for (int i = 1; i <= 15; ++i) {
+        auto* label = f.Get<ElidedLabel>(QStringLiteral("Label%1").arg(i));
+        if (!label->isVisibleTo(&f.Form()))
+            continue;
+        QCOMPARE(label->toolTip(), label->text());
+        const QFontMetrics metrics(label->shownFont());
+        QVERIFY2(metrics.horizontalAdvance(label->shownText()) <= label->contentsRect().width(),
+                 qPrintable(label->shownText()));
+        QVERIFY(label->shownFont().pixelSize() >= 10);
+        shown << label->shownText();
+    }
+    QVERIFY(shown.size() >= 8);
+    QVERIFY2(QSet<QString>(shown.begin(), shown.end()).size() == shown.size(),
+             qPrintable(shown.join(" | ")));
+}
+
+// Titles too long for the section buttons and the blue round labels end in "…", the
+// tool tip holds them whole; the file panel's tool tip holds the whole path.
+void LayoutTest::longTitlesElidedWithToolTip() {
+    MainWindowFixture f;
+    const QString longBuild = QStringLiteral("Baubewertung nach Dokumentation und Vorbild");
+    const QString longFree = QStringLiteral("Kürprogramm mit freier Figurenwahl");
+    const char* const config =
+        "Test\nBaubewertung nach Dokumentation und Vorbild\n1 3 5 10 1 Bau\n"
+        "Pflicht\n2 2 5 10 1 Pflicht\n"
+        "K\xFCrprogramm mit freier Figurenwahl\n2 2 4 0 0 K\xFCr\n1 2 3\n1 2\n3 4\n";
+    WriteContestSetup(f.Dir(), QString(), config);
+    f.Start();
+    const struct {
+        const char* name;
+        QString whole;
+        QString shownEnd;  // the round number stays in sight
+    } buttons[] = {{"Button_Bau", longBuild, QStringLiteral("\u2026")},
+                   {"Button_Kuer1", longFree + " 1", QStringLiteral("\u2026 1")},
+                   {"Button_Kuer2", longFree + " 2", QStringLiteral("\u2026 2")}};
+    for (const auto& b : buttons) {
+        auto* button = f.Get<QRadioButton>(b.name);
+        QCOMPARE(button->toolTip(), b.whole);
+        QVERIFY2(button->text().endsWith(b.shownEnd), qPrintable(button->text()));
+        QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width());
+    }
+    for (const char* name : {"Label32", "Label47"}) {
+        auto* label = f.Get<ElidedLabel>(name);
+        QCOMPARE(label->toolTip(), label->text());
+        QVERIFY2(label->shownText().endsWith(QChar(0x2026)), qPrintable(label->shownText()));
+    }
+    QCOMPARE(f.Get("Panel2")->toolTip(), f.Text("Panel2"));
+    QVERIFY(!f.Text("Panel2").isEmpty());
 }
 
 QTEST_MAIN(LayoutTest)

@@ -2,11 +2,13 @@
 // timer serving the refresh requests, the status line, the clock, missing catalogues and
 // the emblem pictures.
 #include <QComboBox>
+#include <QCompleter>
 #include <QElapsedTimer>
 #include <QTimer>
 
 #include "DateTimeText.h"
 #include "MainWindowFixture.h"
+#include "TForm2.h"
 
 using namespace qm7;
 using namespace qm7::testing;
@@ -109,6 +111,11 @@ private slots:
     void tickWithoutRequestLeavesSheetAlone();
     void pickDropsPendingRequest();
     void typingPutsNameBack();
+    void typingFindsParticipant_data();
+    void typingFindsParticipant();
+    void completerPicksParticipant();
+    void longTextsShowTheirBeginning();
+    void deletingFirstWithBonusShowsNoMessage();
     void contestWithoutParticipants();
     void missingCatalogues();
     void statusLine_data();
@@ -373,10 +380,16 @@ void ParticipantViewTest::typingPutsNameBack() {
     MainWindowFixture f;
     OpenFive(f);
     Pick(f, 2);
+    // Text that finds nobody picks nobody: Enter puts the selected participant's name back.
     QTest::keyClicks(List(f)->lineEdit(), "Xy");
+    QTest::keyClick(List(f)->lineEdit(), Qt::Key_Return);
     QCOMPARE(List(f)->currentText(), QStringLiteral("Carla"));
     QCOMPARE(f.State().CurrentNumber, 3);
     QCOMPARE(f.Text("Label24"), QStringLiteral("Teilnehmer Nr. 3"));
+    // So does leaving the field.
+    QTest::keyClicks(List(f)->lineEdit(), "Qz");
+    emit List(f)->lineEdit()->editingFinished();
+    QCOMPARE(List(f)->currentText(), QStringLiteral("Carla"));
     // A selection by the keys picks the entry after the selected one.
     QTest::keyClick(List(f), Qt::Key_Down);
     QCOMPARE(f.State().CurrentNumber, 4);
@@ -388,9 +401,96 @@ void ParticipantViewTest::typingPutsNameBack() {
     MainWindowFixture g;
     g.Start();
     QTest::keyClicks(List(g)->lineEdit(), "Anna");
+    QTest::keyClick(List(g)->lineEdit(), Qt::Key_Return);
     QCOMPARE(List(g)->currentText(), QString());
     QCOMPARE(g.State().CurrentNumber, 1);  // as restored, no contest loaded
     QCOMPARE(g.Text("Panel3"), QStringLiteral("Teilnehmer 0 von 0"));
+}
+
+// Part of a name or a start number, typed into the list's field, finds the participant;
+// Enter picks the first one found.
+void ParticipantViewTest::typingFindsParticipant_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("picked");
+    QTest::newRow("part of the name") << "ern" << 2;
+    QTest::newRow("other case") << "ERIK" << 5;
+    QTest::newRow("start number") << "14" << 4;
+    QTest::newRow("whole name") << "Dieter" << 4;
+    QTest::newRow("several found: the first") << "a" << 1;
+    QTest::newRow("nobody") << "Zorro" << 3;
+}
+
+void ParticipantViewTest::typingFindsParticipant() {
+    QFETCH(QString, typed);
+    QFETCH(int, picked);
+    MainWindowFixture f;
+    OpenFive(f);
+    Pick(f, 2);
+    QLineEdit* field = List(f)->lineEdit();
+    QTest::keyClicks(field, typed);
+    // The completer offers the participants the text is found in.
+    auto* finder = field->completer();
+    QVERIFY(finder != nullptr);
+    QCOMPARE(finder->filterMode(), Qt::MatchContains);
+    QCOMPARE(finder->caseSensitivity(), Qt::CaseInsensitive);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(f.State().CurrentNumber, picked);
+    QCOMPARE(List(f)->currentText(), FiveNames[picked - 1]);
+    QCOMPARE(IdentityFields(f), IdentityOf(picked));
+    QVERIFY(f.Dialogs().Messages().isEmpty());
+}
+
+// A pick from the completer's list: the participant is shown, its name in the field; with
+// unsaved points the question comes first, and "Abbrechen" keeps the participant shown.
+void ParticipantViewTest::completerPicksParticipant() {
+    MainWindowFixture f;
+    OpenFive(f);
+    Pick(f, 0);
+    QLineEdit* field = List(f)->lineEdit();
+    QTest::keyClicks(field, "rik");
+    QCompleter* finder = field->completer();
+    finder->setCompletionPrefix(QStringLiteral("rik"));
+    QCOMPARE(finder->completionCount(), 1);
+    emit finder->activated(finder->completionModel()->index(0, 0));
+    QCoreApplication::processEvents();
+    QCOMPARE(f.State().CurrentNumber, 5);
+    QCOMPARE(List(f)->currentText(), QStringLiteral("Erika"));
+
+    f.Type("Edit16", "9");
+    f.Click("BitBtn4");
+    f.Dialogs().QueueYesNoCancel(YesNoCancel::Cancel);
+    QTest::keyClicks(field, "Bern");
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(f.Dialogs().Messages(), QStringList{QStringLiteral("Änderungen speichern?")});
+    QCOMPARE(f.State().CurrentNumber, 5);
+    QCOMPARE(List(f)->currentText(), QStringLiteral("Erika"));
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("9"));
+}
+
+// Texts longer than their fields show their beginning, in the fields and in the list.
+void ParticipantViewTest::longTextsShowTheirBeginning() {
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir());
+    WriteContest(f.StartPath(), f.Path("lang.dat"), [](ContestState& s) {
+        AddParticipant(s, "Karl-Theodor Maximilian von Oberschwaben", [](TParticipant& p) {
+            p.Club =
+                "Modellfluggruppe Hohenlohe / Schw\xE4"
+                "bisch Hall";
+            p.Model = "Messerschmitt Bf 108 Taifun im Ma\xDFstab 1:4";
+        });
+    });
+    f.Start();
+    f.OpenContest(f.Path("lang.dat"));
+    f.Form().Timer1Timer();
+    f.Form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.Form()));
+    for (const char* name : {"Edit142", "Edit143", "Edit145"}) {
+        auto* edit = f.Get<QLineEdit>(name);
+        QVERIFY(edit->fontMetrics().horizontalAdvance(edit->text()) > edit->width());
+        QCOMPARE(edit->cursorPosition(), 0);
+    }
+    QCOMPARE(List(f)->lineEdit()->cursorPosition(), 0);
+    QCOMPARE(List(f)->currentText(), f.Text("Edit142"));
 }
 
 // Loading a contest without participants over one with five: list, counter, fields and
@@ -614,6 +714,36 @@ void ParticipantViewTest::demoContestPicture() {
         QVERIFY(coloured.save(QString::fromLocal8Bit(directory) + "/qm7_participant_view.png"));
         QVERIFY(grey.save(QString::fromLocal8Bit(directory) + "/qm7_participant_view_grey.png"));
     }
+}
+
+// Deleting the first participant, whose bonus is ticked, works without a message; the
+// list and the view follow at the next tick.
+void ParticipantViewTest::deletingFirstWithBonusShowsNoMessage() {
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir());
+    WriteContest(f.StartPath(), f.Path("verein.dat"), [](ContestState& s) {
+        FiveParticipants(s);
+        s.Participants[1].BuildBonusFlag = true;
+    });
+    TForm1& form = f.Start();
+    TForm2 dialog(f.State(), f.Dialogs());
+    form.ConnectWindows(&dialog, nullptr, nullptr);
+    f.OpenContest(f.Path("verein.dat"));
+    form.Timer1Timer();
+    Pick(f, 0);
+    QVERIFY(f.Get<QCheckBox>("CheckBox1")->isChecked());
+    f.Dialogs().QueueYesNo(true);
+    f.Dialogs().QueueModal([](QDialog& d) {
+        static_cast<TForm2&>(d).BitBtn1Click();
+        return d.result();
+    });
+    f.Trigger("Lschen1");
+    form.Timer1Timer();
+    QCOMPARE(f.Dialogs().Messages(),
+             QStringList{QStringLiteral(" Soll der Teilnehmer Anna wirklich gelöscht werden?")});
+    QCOMPARE(f.State().ParticipantCount, 4);
+    QCOMPARE(Entries(f), FiveNames.mid(1));
+    QVERIFY(!f.Get<QCheckBox>("CheckBox1")->isChecked());
 }
 
 QTEST_MAIN(ParticipantViewTest)

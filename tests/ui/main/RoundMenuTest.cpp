@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QMenu>
 
+#include <QActionGroup>
+
 #include "MainWindowFixture.h"
 #include "TextColumns.h"
 
@@ -69,7 +71,6 @@ void OpenContest(MainWindowFixture& f, const char* savedState) {
     f.Form().Timer1Timer();
 }
 
-
 QStringList VisibleCaptions(QMenu* menu) {
     QStringList captions;
     for (QAction* item : menu->actions()) {
@@ -115,6 +116,7 @@ private slots:
     void countedRoundsChangedAndBack();
     void restoredPair_data();
     void restoredPair();
+    void choicesAreOneOfEight();
 };
 
 void RoundMenuTest::menusFollowConfiguration_data() {
@@ -339,6 +341,28 @@ void RoundMenuTest::restoredPair() {
     f.Restart();
     QCOMPARE(f.State().SheetInput.CompulsoryRoundsFlown, compulsory);
     QCOMPARE(f.State().SheetInput.FreeRoundsFlown, free);
+}
+
+// The eight choices form one exclusive group with radio marks: a choice unmarks the one
+// before, and choosing the marked one again keeps it marked.
+void RoundMenuTest::choicesAreOneOfEight() {
+    MainWindowFixture f;
+    OpenContest(f, "   2   1   3   2   1\n");
+    QActionGroup* group = f.Action(ChoiceItems[0])->actionGroup();
+    QVERIFY(group != nullptr);
+    QCOMPARE(group->exclusionPolicy(), QActionGroup::ExclusionPolicy::Exclusive);
+    for (const char* name : ChoiceItems) {
+        QCOMPARE(f.Action(name)->actionGroup(), group);
+        QVERIFY(f.Action(name)->isCheckable());
+    }
+    for (const char* name : ChoiceItems) {
+        f.Trigger(name);
+        QCOMPARE(CheckedItems(f), QStringList{name});
+        QCOMPARE(group->checkedAction(), f.Action(name));
+    }
+    f.Trigger(ChoiceItems[7]);
+    QCOMPARE(CheckedItems(f), QStringList{ChoiceItems[7]});
+    QCOMPARE(f.Dialogs().Messages(), QStringList());
 }
 
 QTEST_MAIN(RoundMenuTest)

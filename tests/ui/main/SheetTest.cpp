@@ -1,7 +1,9 @@
 // The score sheet: typing points, "&Berechnen" with the dropped judges shaded,
 // "&Abbruch", "&Löschen", "&Speichern", faulty input, item numbers, the section choice,
 // the round menu, and the messages without a participant or a contest file.
+#include "ElidedLabel.h"
 #include "MainWindowFixture.h"
+#include "SheetGeometry.h"
 #include "SheetTexts.h"
 #include "Windows1252.h"
 
@@ -56,6 +58,8 @@ private slots:
     void withoutParticipantOrFile();
     void withoutCatalogues();
     void characterOutsideCodePageRefused();
+    void enterMovesThroughFieldsAndComputes();
+    void wideSumsShownWhole();
 };
 
 // The texts of the numbers on the sheet and in the status line.
@@ -210,8 +214,8 @@ void SheetTest::typedPointsRefused() {
     f.Type("Edit16", "9");
     f.Type("Edit31", typed);
     f.Click("BitBtn4");
-    QCOMPARE(f.Dialogs().Messages(),
-             (QStringList{FaultyData + QStringLiteral(" (Zeile 1, PW 2)"), FaultyData}));
+    QCOMPARE(f.Dialogs().Messages(), QStringList{FaultyData + QStringLiteral(" (Zeile 1, PW 2)")});
+    QCOMPARE(f.Form().focusWidget(), f.Get("Edit31"));
     const TParticipant& p = f.State().CurrentParticipant;
     QCOMPARE(p.BuildPoints[1][1], 1.0);
     QCOMPARE(p.BuildPoints[1][2], 2.0);
@@ -228,8 +232,7 @@ void SheetTest::faultySaveWritesNothing() {
     const std::string before = ReadBytes(f.Path("verein.dat"));
     f.Type("Edit91", "1,5");
     f.Click("BitBtn2");
-    QCOMPARE(f.Dialogs().Messages(),
-             (QStringList{FaultyData + QStringLiteral(" (Zusatzpunkte 1)"), FaultyData}));
+    QCOMPARE(f.Dialogs().Messages(), QStringList{FaultyData + QStringLiteral(" (Zusatzpunkte 1)")});
     QCOMPARE(ReadBytes(f.Path("verein.dat")), before);
     QCOMPARE(f.State().Participants[1].BuildExtraPoints[1], 2.0);
     QVERIFY(!f.Form().CalculationPending());
@@ -525,6 +528,49 @@ void SheetTest::characterOutsideCodePageRefused() {
     typeCharacter(QStringLiteral("\u20AC"));
     QCOMPARE(f.Text("Edit16"), QStringLiteral("8\u20AC"));
     QCOMPARE(f.Dialogs().Messages().size(), 1);
+}
+
+// Enter in a points or extra-point field goes on to the next field in tab order (the
+// bonus box is no field); in the last field it computes.
+void SheetTest::enterMovesThroughFieldsAndComputes() {
+    MainWindowFixture f;
+    OpenAnna(f);
+    const QStringList order{"Edit16", "Edit31", "Edit46", "Edit61", "Edit76", "Edit17",
+                            "Edit32", "Edit47", "Edit62", "Edit77", "Edit18", "Edit33",
+                            "Edit48", "Edit63", "Edit78", "Edit91", "Edit92", "Edit93"};
+    f.Get("Edit16")->setFocus();
+    f.Type("Edit16", "10");
+    for (qsizetype n = 1; n < order.size(); ++n) {
+        QTest::keyClick(f.Get(order[n - 1]), Qt::Key_Return);
+        QCOMPARE(f.Form().focusWidget()->objectName(), order[n]);
+        QCOMPARE(f.Get<QLineEdit>(order[n])->selectedText(), f.Text(order[n]));
+    }
+    QCOMPARE(f.Text("Summe_s"), QStringLiteral("  207.0"));  // nothing computed yet
+    QVERIFY(!f.Form().CalculationPending());
+    QTest::keyClick(f.Get("Edit93"), Qt::Key_Enter);
+    QCOMPARE(f.Dialogs().Messages(), QStringList());
+    QVERIFY(f.Form().CalculationPending());
+    QCOMPARE(f.Text("Summe_s"), QStringLiteral("  274.0"));
+    QCOMPARE(f.Form().focusWidget()->objectName(), QStringLiteral("Edit93"));
+}
+
+// A judge sum too wide for its label is drawn whole in a smaller font, inside its label.
+void SheetTest::wideSumsShownWhole() {
+    MainWindowFixture f;
+    OpenAnna(f);
+    for (const char* field : {"Edit16", "Edit17", "Edit18"})
+        f.Type(field, "99999.9");
+    f.Click("BitBtn4");
+    auto* sum = f.Get<ElidedLabel>("Label42");
+    auto* next = f.Get<ElidedLabel>("Label43");
+    QCOMPARE(sum->text().trimmed(), QStringLiteral("2299997.7"));
+    QCOMPARE(sum->shownText(), sum->text().trimmed());
+    QVERIFY(sum->shownFont().pixelSize() < sum->font().pixelSize());
+    QVERIFY(QFontMetrics(sum->shownFont()).horizontalAdvance(sum->shownText()) <=
+            sum->contentsRect().width());
+    QCOMPARE(sum->width(), NumberLabelWidth);  // nothing reaches into the neighbour's column
+    // A sum that fits keeps the sheet's font.
+    QCOMPARE(next->shownFont(), next->font());
 }
 
 QTEST_MAIN(SheetTest)

@@ -63,8 +63,9 @@ void UnsavedPointsTest::leavingTheListPicksNobody() {
     QCOMPARE(f.Text("Edit16"), QStringLiteral("9"));
     QCOMPARE(f.State().CurrentNumber, 1);
     QVERIFY(f.Dialogs().Messages().isEmpty());
-    // Typing into the list's field picks nobody either: the name comes back at once.
+    // Typing into the list's field picks nobody either: leaving it brings the name back.
     QTest::keyClicks(List(f)->lineEdit(), "Be");
+    emit List(f)->lineEdit()->editingFinished();
     QCOMPARE(List(f)->currentText(), QStringLiteral("Anna"));
     QCOMPARE(List(f)->currentIndex(), 0);
     QCOMPARE(f.Text("Edit16"), QStringLiteral("9"));
@@ -211,8 +212,7 @@ void UnsavedPointsTest::absurdValuesRefused() {
     f.Type("Edit16", "9");  // a good field before the faulty one
     f.Type(field, typed);
     f.Click("BitBtn4");
-    QCOMPARE(f.Dialogs().Messages(),
-             (QStringList{FaultyData + QStringLiteral(" (%1)").arg(place), FaultyData}));
+    QCOMPARE(f.Dialogs().Messages(), QStringList{FaultyData + QStringLiteral(" (%1)").arg(place)});
     QCOMPARE(f.Form().focusWidget(), f.Get(field));
     QVERIFY(f.State().CurrentParticipant == before);
     QCOMPARE(f.Text("Summe_s"), QStringLiteral("  207.0"));
@@ -220,7 +220,7 @@ void UnsavedPointsTest::absurdValuesRefused() {
     const std::string file = ReadBytes(f.Path("verein.dat"));
     f.Dialogs().TakeMessages();
     f.Click("BitBtn2");
-    QCOMPARE(f.Dialogs().Messages().size(), 2);
+    QCOMPARE(f.Dialogs().Messages().size(), 1);
     QCOMPARE(ReadBytes(f.Path("verein.dat")), file);
     QCOMPARE(f.Text(field), typed);
 }
@@ -234,8 +234,7 @@ void UnsavedPointsTest::faultySheetKeepsItsSection() {
     f.Type("Edit16", "9");
     f.Type("Edit17", "x");
     f.Click("Button_pflicht1");
-    QCOMPARE(f.Dialogs().Messages(),
-             (QStringList{FaultyData + QStringLiteral(" (Zeile 2, PW 1)"), FaultyData}));
+    QCOMPARE(f.Dialogs().Messages(), QStringList{FaultyData + QStringLiteral(" (Zeile 2, PW 1)")});
     QCOMPARE(f.State().SheetInput.Section, int(SectionBuild));
     QVERIFY(f.Get<QRadioButton>("Button_Bau")->isChecked());
     QVERIFY(!f.Get<QRadioButton>("Button_pflicht1")->isChecked());
