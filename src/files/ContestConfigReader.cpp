@@ -24,7 +24,8 @@ bool ReadSection(TextReader& reader, std::string& title, const SectionLine& line
     reader.SkipLine();
     for (int32_t* value :
          {line.switchOrRounds, line.items, line.judges, line.bonusPercent, line.extraEnabled}) {
-        if (!reader.ReadInt(*value)) return false;
+        if (!reader.ReadInt(*value))
+            return false;
     }
     reader.SkipSeparator();
     *line.shortName = reader.ReadText();
@@ -34,42 +35,46 @@ bool ReadSection(TextReader& reader, std::string& title, const SectionLine& line
 
 bool ReadHeadLines(TextReader& reader, TContestConfig& c) {
     reader.SkipLine();
-    return ReadSection(reader, c.BuildTitle,
-                       {&c.BuildEnabled, &c.BuildItems, &c.BuildJudges, &c.BuildBonusPercent,
-                        &c.BuildExtraEnabled, &c.BuildShortName}) &&
-           ReadSection(reader, c.CompulsoryTitle,
-                       {&c.CompulsoryRounds, &c.CompulsoryItems, &c.CompulsoryJudges,
-                        &c.CompulsoryBonusPercent, &c.CompulsoryExtraEnabled,
-                        &c.CompulsoryShortName}) &&
-           ReadSection(reader, c.FreeTitle,
-                       {&c.FreeRounds, &c.FreeItems, &c.FreeJudges, &c.FreeBonusPercent,
-                        &c.FreeExtraEnabled, &c.FreeShortName});
+    return ReadSection(reader, c.Build.Title,
+                       {&c.Build.Rounds, &c.Build.Items, &c.Build.Judges, &c.Build.BonusPercent,
+                        &c.Build.ExtraEnabled, &c.Build.ShortName}) &&
+           ReadSection(
+               reader, c.Compulsory.Title,
+               {&c.Compulsory.Rounds, &c.Compulsory.Items, &c.Compulsory.Judges,
+                &c.Compulsory.BonusPercent, &c.Compulsory.ExtraEnabled, &c.Compulsory.ShortName}) &&
+           ReadSection(reader, c.Free.Title,
+                       {&c.Free.Rounds, &c.Free.Items, &c.Free.Judges, &c.Free.BonusPercent,
+                        &c.Free.ExtraEnabled, &c.Free.ShortName});
 }
 
 void Clamp(TContestConfig& c) {
-    c.BuildEnabled = std::clamp(c.BuildEnabled, 0, 1);
-    c.CompulsoryRounds = std::clamp(c.CompulsoryRounds, 0, MaxRounds);
-    c.FreeRounds = std::clamp(c.FreeRounds, 0, MaxRounds);
-    for (int32_t* items : {&c.BuildItems, &c.CompulsoryItems, &c.FreeItems}) {
+    c.Build.Rounds = std::clamp(c.Build.Rounds, 0, 1);
+    c.Compulsory.Rounds = std::clamp(c.Compulsory.Rounds, 0, MaxRounds);
+    c.Free.Rounds = std::clamp(c.Free.Rounds, 0, MaxRounds);
+    for (int32_t* items : {&c.Build.Items, &c.Compulsory.Items, &c.Free.Items}) {
         *items = std::clamp(*items, 1, MaxItems);
     }
-    for (int32_t* judges : {&c.BuildJudges, &c.CompulsoryJudges, &c.FreeJudges}) {
+    for (int32_t* judges : {&c.Build.Judges, &c.Compulsory.Judges, &c.Free.Judges}) {
         *judges = std::clamp(*judges, 1, MaxJudges);
     }
 }
 
 bool ReadDefaultKLine(TextReader& reader, PerItem<int32_t>& defaults, int32_t items) {
     for (int i = 1; i <= items; ++i) {
-        if (!reader.ReadInt(defaults[i])) return false;
+        if (!reader.ReadInt(defaults[i]))
+            return false;
     }
     reader.SkipLine();
     return true;
 }
 
 void ReadDefaultKLines(TextReader& reader, TContestConfig& c) {
-    if (!ReadDefaultKLine(reader, c.BuildDefaultK, c.BuildItems)) return;
-    if (!ReadDefaultKLine(reader, c.CompulsoryDefaultK, c.CompulsoryItems)) return;
-    if (c.FreeRounds > 0) ReadDefaultKLine(reader, c.FreeDefaultK, c.FreeItems);
+    if (!ReadDefaultKLine(reader, c.Build.DefaultK, c.Build.Items))
+        return;
+    if (!ReadDefaultKLine(reader, c.Compulsory.DefaultK, c.Compulsory.Items))
+        return;
+    if (c.Free.Rounds > 0)
+        ReadDefaultKLine(reader, c.Free.DefaultK, c.Free.Items);
 }
 
 }  // namespace
@@ -84,7 +89,8 @@ void ParseContestConfig(TContestConfig& config, const std::string* bytes) {
     const bool headRead = ReadHeadLines(reader, config);
     Clamp(config);
     // After a failure in the head lines the default K entries stay 0.
-    if (headRead) ReadDefaultKLines(reader, config);
+    if (headRead)
+        ReadDefaultKLines(reader, config);
 }
 
 void ReadContestConfig(TContestConfig& config, const QString& directory) {

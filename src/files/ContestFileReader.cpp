@@ -53,11 +53,11 @@ private:
 
 // The totals of sections not held are not in the file; they follow from the others.
 void DeriveMissingTotals(TParticipant& p, const ContestFileShape& shape) {
-    if (shape.compulsoryRounds == 0)
+    if (shape.Rounds(SectionCompulsory) == 0)
         p.CompulsoryTotal = 0.0;
-    if (shape.freeRounds == 0)
+    if (shape.Rounds(SectionFree) == 0)
         p.FreeTotal = 0.0;
-    if (shape.compulsoryRounds == 0 || shape.freeRounds == 0) {
+    if (shape.Rounds(SectionCompulsory) == 0 || shape.Rounds(SectionFree) == 0) {
         p.FlightTotal = p.CompulsoryTotal + p.FreeTotal;
     }
 }

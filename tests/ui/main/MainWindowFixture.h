@@ -107,17 +107,17 @@ inline void ThreeParticipants(ContestState& state) {
     AddParticipant(state, "Anna", [](TParticipant& p) {
         for (int i = 1; i <= 3; ++i) {
             for (int j = 1; j <= 5; ++j)
-                p.BuildPoints[i][j] = j;
+                p.Build.Points[i][j] = j;
         }
         for (int i = 1; i <= 2; ++i) {
             for (int j = 1; j <= 5; ++j) {
-                p.CompulsoryPoints[i][j][1] = 7;
-                p.CompulsoryPoints[i][j][2] = 8;
+                p.Compulsory[1].Points[i][j] = 7;
+                p.Compulsory[2].Points[i][j] = 8;
             }
             for (int j = 1; j <= 4; ++j)
-                p.FreePoints[i][j][2] = 6;
+                p.Free[2].Points[i][j] = 6;
         }
-        p.BuildExtraPoints[1] = 2;
+        p.Build.ExtraPoints[1] = 2;
     });
     AddParticipant(state, "Bernd");
     AddParticipant(state, "Carla");
