@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
     RecomputeAllParticipants(*state);
     state->ContestFileName = QDir(directory).filePath("demo.dat").toLocal8Bit().toStdString();
     state->ContestFileOpen = true;
-    const FileStatus written = WriteContestFile(*state);
+    const FileStatus written = SaveContestFile(*state);
     if (!written) {
         std::fprintf(stderr, "%s\n", written.message.c_str());
         return 1;

@@ -120,7 +120,7 @@ int RunRewrite(const CliArguments& args, std::ostream& err) {
 
     state->ContestFileName = args.output;
     state->ContestFileOpen = true;
-    const FileStatus written = WriteContestFile(*state);
+    const FileStatus written = SaveContestFile(*state);
     if (!written) {
         err << written.message << '\n';
         return ExitFileError;

@@ -133,13 +133,4 @@ std::vector<std::string> GesamtFileLines(const ContestState& state) {
     return lines;
 }
 
-std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += line;
-        bytes += "\r\n";
-    }
-    return bytes;
-}
-
 }  // namespace qm7

@@ -1,5 +1,8 @@
 #include "ScoreComputation.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace qm7 {
 
 namespace {
@@ -203,18 +206,40 @@ void ComputePlacings(ContestState& state) {
         [](P& p) -> int32_t& { return p.FlightPlace; });
 }
 
-void RecomputeAllParticipants(ContestState& state) {
-    for (int k = 1; k <= state.ParticipantCount; ++k) {
+void RecomputeTable(ContestState& state) {
+    const int count = std::clamp(state.ParticipantCount, 0, MaxParticipants);
+    for (int k = 1; k <= count; ++k) {
         state.CurrentParticipant = state.Participants[k];
         if (state.CataloguesLoaded) {
             ComputeScores(state);
             state.Participants[k] = state.CurrentParticipant;
         }
     }
+}
+
+void RecomputeAllParticipants(ContestState& state) {
+    RecomputeTable(state);
     if (state.CurrentNumber >= 1 && state.CurrentNumber <= MaxParticipants) {
         state.CurrentParticipant = state.Participants[state.CurrentNumber];
     }
     ComputePlacings(state);
+}
+
+void RecomputeForSave(ContestState& state) {
+    const int count = std::clamp(state.ParticipantCount, 0, MaxParticipants);
+    const bool selected = state.CurrentNumber >= 1 && state.CurrentNumber <= count;
+    // With nobody selected the working copy is not a table record: keep it as it is.
+    std::unique_ptr<TParticipant> unselectedWorkingCopy;
+    if (!selected)
+        unselectedWorkingCopy = std::make_unique<TParticipant>(state.CurrentParticipant);
+    RecomputeTable(state);
+    if (state.CataloguesLoaded)
+        ComputePlacings(state);
+    // The working copy served as scratch record: give it back its participant.
+    if (selected)
+        state.CurrentParticipant = state.Participants[state.CurrentNumber];
+    else
+        state.CurrentParticipant = *unselectedWorkingCopy;
 }
 
 }  // namespace qm7

@@ -274,7 +274,7 @@ TEST(CliFullSize, RewriteReproducesTheFullSizeContest) {
     qm7::fullsize::FillParticipants(*state);
     state->ContestFileName = QFile::encodeName(dir.filePath("voll.dat")).toStdString();
     state->ContestFileOpen = true;
-    ASSERT_TRUE(qm7::WriteContestFile(*state));
+    ASSERT_TRUE(qm7::SaveContestFile(*state));
 
     const CliRun run = RunCli(dir.path(), {"rewrite", "voll.dat", "neu.dat", "--rounds", "3", "3"});
     ASSERT_EQ(run.exitCode, 0) << run.err;

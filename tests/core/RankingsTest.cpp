@@ -134,8 +134,6 @@ TEST(Rankings, OverallListAndFileDifferOnlyInTheBlanksBeforeTheTotal) {
     EXPECT_EQ(file[1], header);
     EXPECT_EQ(file[2], "  1. Huber            Bf 109         612.3    180.0    432.3");
     EXPECT_EQ(file[2].size(), 60u);
-    EXPECT_EQ(JoinLinesCrLf(file),
-              std::string(title) + "\r\n" + header + "\r\n" + file[2] + "\r\n");
 }
 
 TEST(Rankings, TiesShareAPlacingInTableOrderAndLeaveAGap) {

@@ -21,11 +21,11 @@ using namespace contest_test;
 
 namespace {
 
-// Writes the table of state into name in dir through WriteContestFile.
+// Writes the table of state into name in dir through SaveContestFile.
 std::string WriteToFile(ContestState& state, const TempDir& dir, const QString& name) {
     state.ContestFileName = LocalName(dir.filePath(name));
     state.ContestFileOpen = true;
-    const FileStatus status = WriteContestFile(state);
+    const FileStatus status = SaveContestFile(state);
     EXPECT_TRUE(status) << status.message;
     return ReadBytes(dir.filePath(name));
 }
@@ -342,7 +342,7 @@ TEST(ContestFileWriter, ValueWithoutTextIsRefused) {
     state->Participants[1].Build.Points[1][1] = 1e308;
     state->ContestFileName = LocalName(dir.filePath("alt.dat"));
     state->ContestFileOpen = true;
-    const FileStatus status = WriteContestFile(*state);
+    const FileStatus status = SaveContestFile(*state);
     EXPECT_EQ(status.message, " Ungültiger Zahlenwert, die Datei wurde nicht gespeichert!");
     EXPECT_EQ(ReadBytes(dir.filePath("alt.dat")), "0\r\n");
 }
@@ -366,7 +366,7 @@ TEST(ContestFileWriter, FullSizeSaveAndLoadAreFast) {
     long long best = std::numeric_limits<long long>::max();
     for (int run = 0; run < 5; ++run) {
         const long long start = cpuMicros();
-        ASSERT_TRUE(WriteContestFile(*state));
+        ASSERT_TRUE(SaveContestFile(*state));
         ASSERT_TRUE(LoadContestFile(*state, state->ContestFileName));
         best = std::min(best, cpuMicros() - start);
     }

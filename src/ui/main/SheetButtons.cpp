@@ -76,7 +76,7 @@ SheetSave TForm1::SaveSheet() {
         ShowTotals(input.Section, input.Round);
         ShowStatusLine();
         state_.Participants[state_.CurrentNumber] = state_.CurrentParticipant;
-        const FileStatus written = WriteContestFile(state_);
+        const FileStatus written = SaveContestFile(state_);
         if (!written) {
             ShowFileStatusMessage(written.message);
             result = SheetSave::NotWritten;

@@ -47,7 +47,7 @@ void WriteFullSize(MainWindowFixture& f) {
     fullsize::FillParticipants(*state);
     state->ContestFileName = QFile::encodeName(f.Path("voll.dat")).toStdString();
     state->ContestFileOpen = true;
-    QVERIFY(WriteContestFile(*state));
+    QVERIFY(SaveContestFile(*state));
 }
 
 std::string WithoutTrailer(const std::string& bytes) {

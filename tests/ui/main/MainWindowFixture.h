@@ -84,7 +84,7 @@ inline void WriteContest(const QString& setupDirectory, const QString& path,
     fill(*state);
     state->ContestFileName = QFile::encodeName(path).toStdString();
     state->ContestFileOpen = true;
-    const FileStatus written = WriteContestFile(*state);
+    const FileStatus written = SaveContestFile(*state);
     if (!written)
         qFatal("cannot write the test contest: %s", written.message.c_str());
 }

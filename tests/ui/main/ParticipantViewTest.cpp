@@ -292,7 +292,7 @@ void ParticipantViewTest::timerShowsChangedParticipant() {
         s.CurrentParticipant.Build.Points[1][j] = 9;
     // Stored and written as the dialog does; the writer asks for the refresh.
     s.Participants[3] = s.CurrentParticipant;
-    QVERIFY(WriteContestFile(s));
+    QVERIFY(SaveContestFile(s));
     QCOMPARE(s.RefreshRequest, int(RefreshCurrentChanged));
     QCOMPARE(f.Text("Edit143"), QStringLiteral("MFC Verein 3"));  // not before the tick
 
