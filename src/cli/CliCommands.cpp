@@ -14,7 +14,7 @@
 #include "Rankings.h"
 #include "SaveStateFile.h"
 #include "ScoreComputation.h"
-#include "Windows1252.h"
+#include "Windows1252Text.h"
 
 namespace qm7 {
 
@@ -22,10 +22,6 @@ namespace {
 
 // The status line's text when no catalogue could be read.
 constexpr const char* NoCatalogueMessage = " keine Koeffizientendatei vorhanden!";
-
-QString LocalPath(const std::string& path) {
-    return QFile::decodeName(path.c_str());
-}
 
 // Reads the configuration, the catalogues and the counted rounds as the program does at
 // start, then loads the contest (without a backup) and brings all totals and placings up

@@ -62,10 +62,6 @@ void DeriveMissingTotals(TParticipant& p, const ContestFileShape& shape) {
     }
 }
 
-QString LocalPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
 // Reads the file at path and parses it; bytes receives what was read. The file is
 // parsed where it was read, without a second copy.
 FileStatus LoadContestBytes(ContestState& state, const std::string& path, QByteArray& bytes) {

@@ -9,6 +9,7 @@
 #include "ContestFile.h"
 #include "ContestFileLayout.h"
 #include "DateTimeText.h"
+#include "FileAccess.h"
 #include "ScoreComputation.h"
 #include "TextColumns.h"
 
@@ -65,10 +66,6 @@ private:
     bool atLineStart_ = true;
     bool finite_ = true;
 };
-
-QString LocalPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "ContestConfigReader.h"
+#include "FileAccess.h"
 #include "KFactorCatalogueReader.h"
 #include "ScoreSheet.h"
 #include "StateFiles.h"
@@ -18,14 +19,6 @@
 #include "Windows1252.h"
 
 namespace qm7 {
-
-namespace {
-
-QString FromFileSystem(const std::string& bytes) {
-    return QFile::decodeName(QByteArray::fromStdString(bytes));
-}
-
-}  // namespace
 
 void TForm1::FormCreate() {
     // Numbers are converted with "." everywhere: every conversion of this program is
@@ -43,7 +36,7 @@ void TForm1::FormCreate() {
 
     // "QM7.$$$" names the data directory; one that cannot be read counts as missing.
     if (const std::optional<std::string> line = ReadDataDirectoryFile()) {
-        dataDirectory_ = FromFileSystem(*line);
+        dataDirectory_ = LocalPath(*line);
         if (!dataDirectory_.isEmpty() && QDir(dataDirectory_).exists() &&
             QDir::setCurrent(dataDirectory_)) {
             ReadKFactorCatalogues(state_);
