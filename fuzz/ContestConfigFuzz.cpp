@@ -105,7 +105,7 @@ bool ZeroFrom(const PerItem<int32_t>& defaults, int from) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     TContestConfig config;
-    ParseContestConfig(config, &bytes);
+    config = ParseContestConfig(bytes);
 
     const TContestConfig& c = config;
     FUZZ_CHECK(c.Build.Rounds >= 0 && c.Build.Rounds <= 1);
@@ -128,16 +128,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FUZZ_CHECK(ZeroFrom(c.Free.DefaultK, c.Free.Rounds > 0 ? c.Free.Items + 1 : 1));
 
     TContestConfig again = Scribbled();
-    ParseContestConfig(again, &bytes);
+    again = ParseContestConfig(bytes);
     FUZZ_CHECK(again == config);
 
     const std::string written = WriteConfig(config);
     TContestConfig reread;
-    ParseContestConfig(reread, &written);
+    reread = ParseContestConfig(written);
     FUZZ_CHECK(reread == config);
     // Nothing after the default K lines is read: the input's bytes there change nothing.
     const std::string followed = written + bytes;
-    ParseContestConfig(reread, &followed);
+    reread = ParseContestConfig(followed);
     FUZZ_CHECK(reread == config);
     return 0;
 }

@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
     const QString directory = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     auto state = std::make_unique<ContestState>();
     AllocateParticipants(*state);
-    ReadContestConfig(state->Config, directory);
+    state->Config = ReadContestConfig(directory);
     ReadKFactorCatalogues(*state, directory);
     const TContestConfig& c = state->Config;
     if (!ConfigurationFits(c) || !state->CataloguesLoaded ||

@@ -38,7 +38,7 @@ std::unique_ptr<ContestState> LoadContest(const CliArguments& args, std::ostream
         err << " Hinweis: " << ContestConfigFileName
             << " nicht gefunden, es gilt die Grundeinstellung.\n";
     }
-    ReadContestConfig(state->Config, directory);
+    state->Config = ReadContestConfig(directory);
     ReadKFactorCatalogues(*state, directory);
     if (!state->CataloguesLoaded)
         err << NoCatalogueMessage << '\n';

@@ -1,6 +1,7 @@
 #include "ContestConfigReader.h"
 
 #include <algorithm>
+#include <array>
 
 #include "FileAccess.h"
 #include "TextReader.h"
@@ -33,29 +34,28 @@ bool ReadSection(TextReader& reader, std::string& title, const SectionLine& line
     return true;
 }
 
+// The build judging, compulsory and free sections in file order.
+std::array<TSectionConfig*, 3> SectionsOf(TContestConfig& c) {
+    return {&c.Build, &c.Compulsory, &c.Free};
+}
+
 bool ReadHeadLines(TextReader& reader, TContestConfig& c) {
     reader.SkipLine();
-    return ReadSection(reader, c.Build.Title,
-                       {&c.Build.Rounds, &c.Build.Items, &c.Build.Judges, &c.Build.BonusPercent,
-                        &c.Build.ExtraEnabled, &c.Build.ShortName}) &&
-           ReadSection(
-               reader, c.Compulsory.Title,
-               {&c.Compulsory.Rounds, &c.Compulsory.Items, &c.Compulsory.Judges,
-                &c.Compulsory.BonusPercent, &c.Compulsory.ExtraEnabled, &c.Compulsory.ShortName}) &&
-           ReadSection(reader, c.Free.Title,
-                       {&c.Free.Rounds, &c.Free.Items, &c.Free.Judges, &c.Free.BonusPercent,
-                        &c.Free.ExtraEnabled, &c.Free.ShortName});
+    for (TSectionConfig* s : SectionsOf(c)) {
+        if (!ReadSection(reader, s->Title,
+                         {&s->Rounds, &s->Items, &s->Judges, &s->BonusPercent, &s->ExtraEnabled,
+                          &s->ShortName}))
+            return false;
+    }
+    return true;
 }
 
 void Clamp(TContestConfig& c) {
-    c.Build.Rounds = std::clamp(c.Build.Rounds, 0, 1);
-    c.Compulsory.Rounds = std::clamp(c.Compulsory.Rounds, 0, MaxRounds);
-    c.Free.Rounds = std::clamp(c.Free.Rounds, 0, MaxRounds);
-    for (int32_t* items : {&c.Build.Items, &c.Compulsory.Items, &c.Free.Items}) {
-        *items = std::clamp(*items, 1, MaxItems);
-    }
-    for (int32_t* judges : {&c.Build.Judges, &c.Compulsory.Judges, &c.Free.Judges}) {
-        *judges = std::clamp(*judges, 1, MaxJudges);
+    for (TSectionConfig* s : SectionsOf(c)) {
+        // The build judging is held or not; a flight section has up to three rounds.
+        s->Rounds = std::clamp(s->Rounds, 0, s == &c.Build ? 1 : MaxRounds);
+        s->Items = std::clamp(s->Items, 1, MaxItems);
+        s->Judges = std::clamp(s->Judges, 1, MaxJudges);
     }
 }
 
@@ -79,29 +79,27 @@ void ReadDefaultKLines(TextReader& reader, TContestConfig& c) {
 
 }  // namespace
 
-void ParseContestConfig(TContestConfig& config, const std::string* bytes) {
-    config = TContestConfig{};
-    if (bytes == nullptr) {
-        Clamp(config);
-        return;
-    }
-    TextReader reader(*bytes);
+TContestConfig DefaultContestConfig() {
+    TContestConfig config;
+    Clamp(config);
+    return config;
+}
+
+TContestConfig ParseContestConfig(const std::string& bytes) {
+    TContestConfig config;
+    TextReader reader(bytes);
     const bool headRead = ReadHeadLines(reader, config);
     Clamp(config);
     // After a failure in the head lines the default K entries stay 0.
     if (headRead)
         ReadDefaultKLines(reader, config);
+    return config;
 }
 
-void ReadContestConfig(TContestConfig& config, const QString& directory) {
+TContestConfig ReadContestConfig(const QString& directory) {
     std::string bytes;
     const QString path = PathIn(directory, QString::fromLatin1(ContestConfigFileName));
-    if (ReadWholeFile(path, bytes)) {
-        ParseContestConfig(config, &bytes);
-    } else {
-        // Missing or unreadable: nothing read, the clamps still apply.
-        ParseContestConfig(config, nullptr);
-    }
+    return ReadWholeFile(path, bytes) ? ParseContestConfig(bytes) : DefaultContestConfig();
 }
 
 }  // namespace qm7

@@ -266,7 +266,7 @@ TEST(CliFullSize, RewriteReproducesTheFullSizeContest) {
     dir.writeLines("flug_koeff.ini", qm7::fullsize::CatalogueText(false).c_str());
     auto state = std::make_unique<qm7::ContestState>();
     qm7::AllocateParticipants(*state);
-    qm7::ReadContestConfig(state->Config, dir.path());
+    state->Config = qm7::ReadContestConfig(dir.path());
     qm7::ReadKFactorCatalogues(*state, dir.path());
     ASSERT_TRUE(state->CataloguesLoaded);
     state->SheetInput.CompulsoryRoundsFlown = 3;

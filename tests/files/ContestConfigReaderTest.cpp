@@ -25,7 +25,7 @@ TContestConfig ReadFrom(const std::string& text) {
     dir.writeLines("qm7.ini", text);
     TContestConfig config;
     config.Build.Title = "left over";
-    ReadContestConfig(config, dir.path());
+    config = ReadContestConfig(dir.path());
     return config;
 }
 
@@ -67,7 +67,7 @@ TEST(ContestConfigReader, MissingFileGivesNoSectionsAndOneItemAndJudge) {
     TContestConfig c;
     c.Build.Rounds = 1;
     c.Free.Title = "alt";
-    ReadContestConfig(c, dir.path());
+    c = ReadContestConfig(dir.path());
     EXPECT_EQ(c.Build.Rounds, 0);
     EXPECT_EQ(c.Compulsory.Rounds, 0);
     EXPECT_EQ(c.Free.Rounds, 0);

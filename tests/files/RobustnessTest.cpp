@@ -23,7 +23,7 @@ std::string DemoFile(const char* name) {
 
 void ParseAll(const std::string& bytes) {
     TContestConfig config;
-    ParseContestConfig(config, &bytes);
+    config = ParseContestConfig(bytes);
     EXPECT_GE(config.Build.Items, 1);
     EXPECT_LE(config.Build.Items, MaxItems);
     EXPECT_LE(config.Free.Rounds, MaxRounds);

@@ -31,7 +31,7 @@ void TForm1::FormCreate() {
     state_.ContestFileName.clear();
     dataDirectory_ = QDir::currentPath();
     startDirectory_ = dataDirectory_;
-    ReadContestConfig(state_.Config);
+    state_.Config = ReadContestConfig();
     ReadKFactorCatalogues(state_);
 
     // "QM7.$$$" names the data directory; one that cannot be read counts as missing.

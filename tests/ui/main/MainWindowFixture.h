@@ -77,7 +77,7 @@ inline void WriteContest(const QString& setupDirectory, const QString& path,
                          const std::function<void(ContestState&)>& fill) {
     auto state = std::make_unique<ContestState>();
     AllocateParticipants(*state);
-    ReadContestConfig(state->Config, setupDirectory);
+    state->Config = ReadContestConfig(setupDirectory);
     ReadKFactorCatalogues(*state, setupDirectory);
     state->SheetInput.CompulsoryRoundsFlown = 1;
     state->SheetInput.FreeRoundsFlown = 0;
