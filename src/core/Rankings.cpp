@@ -70,9 +70,10 @@ std::string OverallTitle(const TContestConfig& config) {
         title += name;
         first = false;
     };
-    append(config.Build.Rounds > 0, config.Build.ShortName);
-    append(config.Compulsory.Rounds > 0, config.Compulsory.ShortName);
-    append(config.Free.Rounds > 0, config.Free.ShortName);
+    for (const int32_t section : Sections) {
+        const TSectionConfig& held = config.Section(section);
+        append(held.Rounds > 0, held.ShortName);
+    }
     title += " )";
     return title;
 }
