@@ -80,13 +80,17 @@ void TForm1::ChooseSection(int section, int round) {
     calculationPending_ = false;
 }
 
-void TForm1::CheckSectionButton(int section, int round) {
+QRadioButton* TForm1::SectionButton(int section, int round) const {
     QRadioButton* const compulsory[] = {Button_pflicht1, Button_Pflicht2, Button_Pflicht3};
     QRadioButton* const free[] = {Button_Kuer1, Button_Kuer2, Button_Kuer3};
     const int r = std::clamp(round, 1, MaxRounds) - 1;
-    QRadioButton* button = section == SectionCompulsory ? compulsory[r]
-                           : section == SectionFree     ? free[r]
-                                                        : Button_Bau;
+    return section == SectionCompulsory ? compulsory[r]
+           : section == SectionFree     ? free[r]
+                                        : Button_Bau;
+}
+
+void TForm1::CheckSectionButton(int section, int round) {
+    QRadioButton* button = SectionButton(section, round);
     const QSignalBlocker quiet(button);
     button->setChecked(true);
 }

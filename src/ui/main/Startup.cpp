@@ -77,19 +77,7 @@ void TForm1::Read_Savefile() {
     FillSheetInput(state_, input.Section);
 
     // Selecting the button runs its section choice, as a click would.
-    QRadioButton* const compulsory[] = {Button_pflicht1, Button_Pflicht2, Button_Pflicht3};
-    QRadioButton* const free[] = {Button_Kuer1, Button_Kuer2, Button_Kuer3};
-    switch (input.Section) {
-        case SectionCompulsory:
-            compulsory[input.Round - 1]->setChecked(true);
-            break;
-        case SectionFree:
-            free[input.Round - 1]->setChecked(true);
-            break;
-        default:
-            Button_Bau->setChecked(true);
-            break;
-    }
+    SectionButton(input.Section, input.Round)->setChecked(true);
     SelectRoundChoice(input.CompulsoryRoundsFlown, input.FreeRoundsFlown);
 }
 

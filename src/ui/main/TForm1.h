@@ -193,6 +193,7 @@ private:
     // Helpers of the sheet.
     void ChooseSection(int section, int round);
     void OnSectionButtonToggled(QRadioButton* button, bool checked);
+    QRadioButton* SectionButton(int section, int round) const;
     void CheckSectionButton(int section, int round);  // without running its handler
     void Compute();
     // Reads the shown unit's fields into record; returns the first faulty field (and its
