@@ -408,6 +408,6 @@ TEST_F(CliTest, WrongCommandLinesEndWithStatusTwoAndTheUsage) {
     // The version comes from the project and wins over a command given with it.
     const CliRun version = Run({"ranking", "--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, std::string("qm7-cli ") + ProgramVersion + "\n");
+    EXPECT_EQ(version.out, std::string("qm7-cli ") + qm7::ProgramVersion + "\n");
     EXPECT_EQ(version.err, "");
 }

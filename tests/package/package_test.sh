@@ -55,9 +55,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version), project $version"
 depends=$(field Depends)
 echo "Depends: $depends"
+# The package names alone, one a line.
+names=$(sed -E 's/ *\([^)]*\)//g; s/, */\n/g' <<<"$depends")
 for dep in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libstdc++6 \
     qt6-qpa-plugins fonts-liberation qt6-translations-l10n; do
-  grep -qE "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep"
+  grep -qxF "$dep" <<<"$names" || fail "Depends lacks $dep"
 done
 if dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'preinst|postinst|prerm|postrm'; then
   fail "maintainer scripts in the package"
@@ -97,7 +99,7 @@ cmp -s "$demo/gesamt.txt" "$scratch/built/gesamt.txt" || fail "gesamt.txt differ
 
 echo "--- lintian"
 if command -v lintian >/dev/null; then
-  lintian --no-tag-display-limit "$deb" >"$scratch/lintian.txt" 2>&1
+  lintian --allow-root --tag-display-limit 0 "$deb" >"$scratch/lintian.txt" 2>&1
   cat "$scratch/lintian.txt"
   if grep -q '^E:' "$scratch/lintian.txt"; then fail "lintian reports errors"; fi
 else

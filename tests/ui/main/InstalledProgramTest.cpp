@@ -159,7 +159,8 @@ void InstalledProgramTest::programFilesFoundBesideInstalledProgram() {
     QCOMPARE(installed.templateDirectory, prefix.filePath("share/qm7/demo"));
     QCOMPARE(installed.guideFile, prefix.filePath("share/qm7/anleitung/Anleitung.md"));
 
-    const ProgramFiles fromBuild = FindProgramFiles(prefix.filePath("share"));
+    TempDir buildFolder;
+    const ProgramFiles fromBuild = FindProgramFiles(buildFolder.path());
     QCOMPARE(QDir(fromBuild.templateDirectory).canonicalPath(), QDir(DemoDir).canonicalPath());
     QVERIFY(QFile::exists(fromBuild.guideFile));
 }
@@ -213,7 +214,9 @@ void InstalledProgramTest::guideNamesOnlyExistingMenuItems() {
 
     QFile guide(FindProgramFiles().guideFile);
     QVERIFY(guide.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(guide.readAll());
+    // A path may wrap onto the next line of the text.
+    const QString text =
+        QString::fromUtf8(guide.readAll()).replace(QRegularExpression("\\s*\n\\s*"), " ");
     static const QRegularExpression quoted(QStringLiteral("„([^“]+ → [^“]+)“"));
     int paths = 0;
     for (const QRegularExpressionMatch& match : quoted.globalMatch(text)) {
