@@ -72,29 +72,24 @@ void AppendExactMagnitude(std::string& out, double magnitude, int decimals) {
 }
 
 constexpr double PowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-constexpr uint64_t IntPowersOfTen[] = {1,      10,      100,      1000,      10000,
-                                       100000, 1000000, 10000000, 100000000, 1000000000};
 
-// Appends the decimal digits of value.
-void AppendUnsigned(std::string& out, uint64_t value) {
-    char buffer[20];
-    char* end = buffer + sizeof buffer;
+// Writes the digits of rounded / 10^decimals backwards, ending just before end, with the
+// point and at least one integer digit; returns the first character written.
+char* WriteScaledDigits(char* end, uint64_t rounded, int decimals, bool negative) {
     char* p = end;
-    do {
-        *--p = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    out.append(p, end);
-}
-
-// Appends value with exactly `width` digits, leading zeros included.
-void AppendZeroPadded(std::string& out, uint64_t value, int width) {
-    char buffer[20];
-    for (int i = width; i-- > 0;) {
-        buffer[i] = static_cast<char>('0' + value % 10);
-        value /= 10;
+    for (int i = 0; i < decimals; ++i) {
+        *--p = static_cast<char>('0' + rounded % 10);
+        rounded /= 10;
     }
-    out.append(buffer, static_cast<std::size_t>(width));
+    if (decimals > 0)
+        *--p = '.';
+    do {
+        *--p = static_cast<char>('0' + rounded % 10);
+        rounded /= 10;
+    } while (rounded != 0);
+    if (negative)
+        *--p = '-';
+    return p;
 }
 
 // The magnitude scaled to `decimals` decimals and rounded, when the one rounding of the
@@ -117,7 +112,25 @@ bool RoundScaledMagnitude(double magnitude, int decimals, uint64_t& rounded) {
 
 }  // namespace
 
+char* WriteShortFixed(char* end, double value, int decimals) {
+    if (decimals < 0)
+        decimals = 0;
+    const double magnitude = std::fabs(value);
+    uint64_t rounded = 0;
+    // NaN and infinity fail the range check of the scaling.
+    if (!RoundScaledMagnitude(magnitude, decimals, rounded))
+        return nullptr;
+    return WriteScaledDigits(end, rounded, decimals, std::signbit(value) && rounded != 0);
+}
+
 void AppendFixed(std::string& out, double value, int decimals) {
+    char buffer[ShortFixedCapacity];
+    char* const end = buffer + sizeof buffer;
+    if (char* const first = WriteShortFixed(end, value, decimals)) {
+        out.append(first, end);
+        return;
+    }
+
     if (decimals < 0)
         decimals = 0;
     if (std::isnan(value)) {
@@ -130,19 +143,6 @@ void AppendFixed(std::string& out, double value, int decimals) {
         out += negative ? "-inf" : "inf";
         return;
     }
-
-    uint64_t rounded = 0;
-    if (RoundScaledMagnitude(magnitude, decimals, rounded)) {
-        if (negative && rounded != 0)
-            out += '-';
-        AppendUnsigned(out, rounded / IntPowersOfTen[decimals]);
-        if (decimals > 0) {
-            out += '.';
-            AppendZeroPadded(out, rounded % IntPowersOfTen[decimals], decimals);
-        }
-        return;
-    }
-
     const std::size_t start = out.size();
     AppendExactMagnitude(out, magnitude, decimals);
     const bool allZero = out.find_first_not_of("0.", start) == std::string::npos;
