@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <string>
 
+#include "ApplicationSetup.h"
 #include "CertificateWindow.h"
 #include "ContestFile.h"
 #include "ContestModel.h"
@@ -26,8 +28,15 @@
 
 namespace {
 
-void QuitWhenIdle() {
-    // A zero timer fires once every event already posted has been handled.
+// Ends once the window is on the screen and painted, and every event posted so far
+// has been handled (a zero timer fires after them).
+void QuitWhenPainted(QWidget& window) {
+    QWindow* handle = window.windowHandle();
+    while (handle == nullptr || !handle->isExposed()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        handle = window.windowHandle();
+    }
+    window.repaint();
     QTimer::singleShot(0, [] { QCoreApplication::quit(); });
 }
 
@@ -75,9 +84,10 @@ int main(int argc, char* argv[]) {
         QMainWindow window;
         window.resize(780, 560);
         window.show();
-        QuitWhenIdle();
+        QuitWhenPainted(window);
         result = QApplication::exec();
     } else {
+        qm7::SetUpApplication(application);
         auto state = std::make_unique<qm7::ContestState>();
         qm7::ScriptedDialogs dialogs;
         dialogs.QueueOpenFile(QStringLiteral("voll.dat"));
@@ -93,11 +103,19 @@ int main(int argc, char* argv[]) {
                 std::fprintf(stderr, "the contest was not opened\n");
             // The refresh the window's timer serves within a second: list and fields.
             form1.Timer1Timer();
-            QuitWhenIdle();
+            QuitWhenPainted(form1);
         });
         result = QApplication::exec();
         if (!state->ContestFileOpen)
             result = 1;
+    }
+    // Where the memory is, for a closer look: QM7_PROBE_MAPS=1 lists the mappings' sizes.
+    if (qEnvironmentVariableIsSet("QM7_PROBE_MAPS")) {
+        QFile maps(QStringLiteral("/proc/self/smaps"));
+        if (maps.open(QIODevice::ReadOnly)) {
+            const QByteArray text = maps.readAll();
+            std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stderr);
+        }
     }
     std::printf("%ld\n", PeakMemoryKiB());
     return result;
