@@ -189,6 +189,20 @@ void BM_SwitchSection(benchmark::State& bench) {
 }
 BENCHMARK(BM_SwitchSection)->Unit(benchmark::kMillisecond);
 
+// The sheet's part of the switch alone: with no contest file open nothing is saved.
+void BM_SwitchSectionSheetOnly(benchmark::State& bench) {
+    Program& p = TheProgram();
+    p.state->ContestFileOpen = false;
+    bool build = false;
+    for (auto _ : bench) {
+        build = !build;
+        p.Click(build ? "Button_Bau" : "Button_pflicht1");
+        p.Settle();
+    }
+    p.state->ContestFileOpen = true;
+}
+BENCHMARK(BM_SwitchSectionSheetOnly)->Unit(benchmark::kMillisecond);
+
 void Ranking(benchmark::State& bench, const char* action) {
     Program& p = TheProgram();
     for (auto _ : bench) {
