@@ -48,6 +48,7 @@ const char* UsageText() {
            "  qm7-cli participants WETTBEWERB [--dir VERZ]\n"
            "  qm7-cli rewrite WETTBEWERB ZIEL [--dir VERZ] [--rounds P K]\n"
            "  qm7-cli --help\n"
+           "  qm7-cli --version\n"
            "\n"
            "ranking  gibt eine Ergebnisliste aus (Titel, Kopfzeile, Teilnehmer in\n"
            "         Platzierungsfolge). LISTE: gesamt, bau, pflicht, kuer, flug.\n"
@@ -78,6 +79,12 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& args) {
             help.ok = true;
             help.arguments.command = CliCommand::Help;
             return help;
+        }
+        if (arg == "--version") {
+            CliParseResult version;
+            version.ok = true;
+            version.arguments.command = CliCommand::Version;
+            return version;
         }
         if (arg == "--dir") {
             if (dirGiven)

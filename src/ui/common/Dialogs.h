@@ -32,6 +32,10 @@ public:
     // field; empty when cancelled.
     virtual std::optional<QString> GetSaveFileName(QWidget* parent, const QString& initialName,
                                                    const QString& filter) = 0;
+    // The folder dialog, starting in startDirectory, in which a new folder can also be
+    // made; empty when cancelled.
+    virtual std::optional<QString> GetExistingDirectory(QWidget* parent, const QString& caption,
+                                                        const QString& startDirectory) = 0;
     // The print dialog for printer; false when cancelled.
     virtual bool ExecPrintDialog(QWidget* parent, QPrinter& printer) = 0;
     // Shows dialog modally and returns its result code.

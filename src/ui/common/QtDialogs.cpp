@@ -100,6 +100,17 @@ std::optional<QString> QtDialogs::GetSaveFileName(QWidget* parent, const QString
     return RunFileDialog(dialog);
 }
 
+std::optional<QString> QtDialogs::GetExistingDirectory(QWidget* parent, const QString& caption,
+                                                       const QString& startDirectory) {
+    QFileDialog dialog(parent, caption, startDirectory);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 bool QtDialogs::ExecPrintDialog(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;

@@ -71,6 +71,12 @@ std::optional<QString> ScriptedDialogs::GetSaveFileName(QWidget*, const QString&
     return TakeFileAnswer(saveAnswers_);
 }
 
+std::optional<QString> ScriptedDialogs::GetExistingDirectory(QWidget*, const QString&,
+                                                             const QString& startDirectory) {
+    log_.append(QStringLiteral("folder: ") + startDirectory);
+    return TakeFileAnswer(folderAnswers_);
+}
+
 bool ScriptedDialogs::ExecPrintDialog(QWidget*, QPrinter&) {
     log_.append(QStringLiteral("print"));
     if (printAnswers_.empty()) {

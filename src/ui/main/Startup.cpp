@@ -39,6 +39,12 @@ void TForm1::FormCreate() {
         dataDirectory_ = LocalPath(*line);
         if (!dataDirectory_.isEmpty() && QDir(dataDirectory_).exists() &&
             QDir::setCurrent(dataDirectory_)) {
+            // Started from the desktop menu, the start folder holds no qm7.ini: the
+            // contest folder's own serves.
+            if (!QFile::exists(QDir(startDirectory_).filePath(QStringLiteral("qm7.ini"))) &&
+                QFile::exists(QStringLiteral("qm7.ini"))) {
+                state_.Config = ReadContestConfig();
+            }
             ReadKFactorCatalogues(state_);
         }
     }

@@ -36,8 +36,7 @@ CertificateWindow::CertificateWindow(ContestState& state, Dialogs& dialogs, QWid
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       state_(state),
-      dialogs_(dialogs),
-      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+      dialogs_(dialogs) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Urkunde Semi-Scale Wettbewerb QM7-B der HVRB"));
     QFont windowFont(QStringLiteral("System"));
@@ -47,8 +46,6 @@ CertificateWindow::CertificateWindow(ContestState& state, Dialogs& dialogs, QWid
     CreateMenu();
     CreateControls();
     resize(ClientWidth, ClientHeight);
-    printer_->setResolution(PrinterDotsPerInch);
-    printer_->setPageOrientation(QPageLayout::Portrait);
 }
 
 CertificateWindow::~CertificateWindow() = default;
@@ -160,11 +157,11 @@ void CertificateWindow::Button2Click() {
 }
 
 bool CertificateWindow::PreparePrinter() {
-    if (!dialogs_.ExecPrintDialog(this, *printer_))
+    if (!dialogs_.ExecPrintDialog(this, Printer()))
         return false;
     // The dialog may have chosen another printer or a PDF file: fix the page again.
-    printer_->setResolution(PrinterDotsPerInch);
-    printer_->setPageOrientation(QPageLayout::Portrait);
+    Printer().setResolution(PrinterDotsPerInch);
+    Printer().setPageOrientation(QPageLayout::Portrait);
     return true;
 }
 
@@ -176,16 +173,16 @@ void CertificateWindow::ReportPrintResult(bool printed) {
 void CertificateWindow::EinzelnenTeilnehmer1Click() {
     if (picture_.isNull() || !PreparePrinter())
         return;
-    const QRect page = printer_->pageLayout().paintRectPixels(PrinterDotsPerInch);
+    const QRect page = Printer().pageLayout().paintRectPixels(PrinterDotsPerInch);
     ReportPrintResult(
-        RenderPages({LayOutCertificatePage(picture_, page.width(), page.height())}, *printer_));
+        RenderPages({LayOutCertificatePage(picture_, page.width(), page.height())}, Printer()));
 }
 
 void CertificateWindow::Alle1Click() {
     const int count = std::clamp(state_.ParticipantCount, 0, MaxParticipants);
     if (count == 0 || template_.isNull() || !PreparePrinter())
         return;
-    const QRect page = printer_->pageLayout().paintRectPixels(PrinterDotsPerInch);
+    const QRect page = Printer().pageLayout().paintRectPixels(PrinterDotsPerInch);
     // Each page is composed while the job runs, so only one certificate is held at once.
     const auto pageAt = [&](int i) {
         const TParticipant& p = state_.Participants[i + 1];
@@ -193,7 +190,17 @@ void CertificateWindow::Alle1Click() {
             ComposeCertificate(template_, FromWindows1252(p.Name), PlacingText(p.OverallPlace));
         return LayOutCertificatePage(certificate, page.width(), page.height());
     };
-    ReportPrintResult(RenderPages(count, pageAt, *printer_));
+    ReportPrintResult(RenderPages(count, pageAt, Printer()));
+}
+
+QPrinter& CertificateWindow::Printer() {
+    // Made at the first print: the printer system is loaded only when it is needed.
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setResolution(PrinterDotsPerInch);
+        printer_->setPageOrientation(QPageLayout::Portrait);
+    }
+    return *printer_;
 }
 
 }  // namespace qm7

@@ -40,7 +40,7 @@ public:
     // The composed certificate shown and printed.
     const QImage& Picture() const { return picture_; }
     // The printer of the print dialog; it keeps the user's choice between prints.
-    QPrinter& Printer() { return *printer_; }
+    QPrinter& Printer();
 
     void Button1Click();  // "nächster"
     void Button2Click();  // "vorheriger"

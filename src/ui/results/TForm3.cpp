@@ -27,7 +27,6 @@ TForm3::TForm3(ContestState& state, Dialogs& dialogs, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       state_(state),
       dialogs_(dialogs),
-      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       clock_([] { return QDateTime::currentDateTime(); }) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Ergebnis"));
@@ -38,8 +37,6 @@ TForm3::TForm3(ContestState& state, Dialogs& dialogs, QWidget* parent)
     setFont(windowFont);
     InstallFontSubstitutes();
     CreateControls();
-    printer_->setResolution(PrinterDotsPerInch);
-    printer_->setPageOrientation(QPageLayout::Portrait);
     SetColumns(0);
 }
 
@@ -138,22 +135,32 @@ QStringList TForm3::Lines() const {
 }
 
 void TForm3::Button1Click() {
-    if (!dialogs_.ExecPrintDialog(this, *printer_))
+    if (!dialogs_.ExecPrintDialog(this, Printer()))
         return;
     // The dialog may have chosen another printer or a PDF file: fix the page again.
-    printer_->setResolution(PrinterDotsPerInch);
-    printer_->setPageOrientation(QPageLayout::Portrait);
-    const QRect page = printer_->pageLayout().paintRectPixels(PrinterDotsPerInch);
+    Printer().setResolution(PrinterDotsPerInch);
+    Printer().setPageOrientation(QPageLayout::Portrait);
+    const QRect page = Printer().pageLayout().paintRectPixels(PrinterDotsPerInch);
     const std::vector<PrintPage> pages =
         LayOutResultList(Lines(), printPicture_, PrintDateTimeText(clock_(), SystemDateLocale()),
                          page.width(), page.height());
-    if (!RenderPages(pages, *printer_)) {
+    if (!RenderPages(pages, Printer())) {
         dialogs_.ShowMessage(this, QStringLiteral(" Fehler beim Drucken!"));
     }
 }
 
 void TForm3::Button2Click() {
     close();
+}
+
+QPrinter& TForm3::Printer() {
+    // Made at the first print: the printer system is loaded only when it is needed.
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setResolution(PrinterDotsPerInch);
+        printer_->setPageOrientation(QPageLayout::Portrait);
+    }
+    return *printer_;
 }
 
 }  // namespace qm7

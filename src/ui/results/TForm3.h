@@ -46,7 +46,7 @@ public:
     int Columns() const { return columns_; }
     const QImage& PrintPicture() const { return printPicture_; }
     // The printer of the print dialog; it keeps the user's choice between prints.
-    QPrinter& Printer() { return *printer_; }
+    QPrinter& Printer();
     // The clock of the printed header (tests set a fixed one).
     void SetClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
 
