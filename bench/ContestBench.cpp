@@ -56,7 +56,7 @@ BENCHMARK(BM_RecomputeAllParticipants)->Unit(benchmark::kMicrosecond);
 void BM_WriteContestFile(benchmark::State& bench) {
     ContestState& state = *Contest().state;
     for (auto _ : bench) {
-        const FileStatus status = WriteContestFile(state);
+        const FileStatus status = SaveContestFile(state);
         if (!status)
             bench.SkipWithError(status.message.c_str());
     }
@@ -80,7 +80,7 @@ BENCHMARK(BM_FormatContestFile)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadContestFile(benchmark::State& bench) {
     FullContest& contest = Contest();
-    if (!WriteContestFile(*contest.state))
+    if (!SaveContestFile(*contest.state))
         bench.SkipWithError("write failed");
     auto state = std::make_unique<ContestState>();
     AllocateParticipants(*state);
@@ -96,7 +96,7 @@ BENCHMARK(BM_LoadContestFile)->Unit(benchmark::kMicrosecond);
 
 void BM_ParseContestFile(benchmark::State& bench) {
     FullContest& contest = Contest();
-    if (!WriteContestFile(*contest.state))
+    if (!SaveContestFile(*contest.state))
         bench.SkipWithError("write failed");
     std::string bytes;
     ReadWholeFile(QString::fromStdString(contest.path), bytes);
@@ -115,7 +115,7 @@ BENCHMARK(BM_ParseContestFile)->Unit(benchmark::kMicrosecond);
 // The floor for saving: the same bytes written plainly to a file in the same folder.
 void BM_PlainWriteOfTheSameBytes(benchmark::State& bench) {
     FullContest& contest = Contest();
-    if (!WriteContestFile(*contest.state))
+    if (!SaveContestFile(*contest.state))
         bench.SkipWithError("write failed");
     std::string bytes;
     ReadWholeFile(QString::fromStdString(contest.path), bytes);
@@ -136,7 +136,7 @@ BENCHMARK(BM_PlainWriteOfTheSameBytes)->Unit(benchmark::kMicrosecond);
 // what the safe save costs beyond the plain write.
 void BM_AtomicSaveOfTheSameBytes(benchmark::State& bench) {
     FullContest& contest = Contest();
-    if (!WriteContestFile(*contest.state))
+    if (!SaveContestFile(*contest.state))
         bench.SkipWithError("write failed");
     std::string bytes;
     ReadWholeFile(QString::fromStdString(contest.path), bytes);

@@ -63,7 +63,7 @@ bool WriteFullSizeContest() {
     qm7::fullsize::FillParticipants(*state);
     state->ContestFileName = "voll.dat";
     state->ContestFileOpen = true;
-    return static_cast<bool>(qm7::WriteContestFile(*state));
+    return static_cast<bool>(qm7::SaveContestFile(*state));
 }
 
 long PeakMemoryKiB() {

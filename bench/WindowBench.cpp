@@ -89,7 +89,7 @@ struct Program {
         fullsize::FillParticipants(*full);
         full->ContestFileName = QFile::encodeName(contestPath).toStdString();
         full->ContestFileOpen = true;
-        if (!WriteContestFile(*full))
+        if (!SaveContestFile(*full))
             qFatal("cannot write the contest");
     }
 

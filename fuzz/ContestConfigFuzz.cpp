@@ -50,20 +50,21 @@ void AppendDefaultKLine(std::string& out, const PerItem<int32_t>& defaults, int 
 std::string WriteConfig(const TContestConfig& c) {
     std::string out = "qm7\r\n";
     AppendSection(
-        out, c.BuildTitle,
-        {c.BuildEnabled, c.BuildItems, c.BuildJudges, c.BuildBonusPercent, c.BuildExtraEnabled},
-        c.BuildShortName);
-    AppendSection(out, c.CompulsoryTitle,
-                  {c.CompulsoryRounds, c.CompulsoryItems, c.CompulsoryJudges,
-                   c.CompulsoryBonusPercent, c.CompulsoryExtraEnabled},
-                  c.CompulsoryShortName);
-    AppendSection(out, c.FreeTitle,
-                  {c.FreeRounds, c.FreeItems, c.FreeJudges, c.FreeBonusPercent, c.FreeExtraEnabled},
-                  c.FreeShortName);
-    AppendDefaultKLine(out, c.BuildDefaultK, c.BuildItems);
-    AppendDefaultKLine(out, c.CompulsoryDefaultK, c.CompulsoryItems);
-    if (c.FreeRounds > 0)
-        AppendDefaultKLine(out, c.FreeDefaultK, c.FreeItems);
+        out, c.Build.Title,
+        {c.Build.Rounds, c.Build.Items, c.Build.Judges, c.Build.BonusPercent, c.Build.ExtraEnabled},
+        c.Build.ShortName);
+    AppendSection(out, c.Compulsory.Title,
+                  {c.Compulsory.Rounds, c.Compulsory.Items, c.Compulsory.Judges,
+                   c.Compulsory.BonusPercent, c.Compulsory.ExtraEnabled},
+                  c.Compulsory.ShortName);
+    AppendSection(
+        out, c.Free.Title,
+        {c.Free.Rounds, c.Free.Items, c.Free.Judges, c.Free.BonusPercent, c.Free.ExtraEnabled},
+        c.Free.ShortName);
+    AppendDefaultKLine(out, c.Build.DefaultK, c.Build.Items);
+    AppendDefaultKLine(out, c.Compulsory.DefaultK, c.Compulsory.Items);
+    if (c.Free.Rounds > 0)
+        AppendDefaultKLine(out, c.Free.DefaultK, c.Free.Items);
     return out;
 }
 
@@ -71,17 +72,17 @@ std::string WriteConfig(const TContestConfig& c) {
 TContestConfig Scribbled() {
     TContestConfig c;
     for (int32_t* value :
-         {&c.BuildEnabled, &c.BuildItems, &c.BuildJudges, &c.BuildBonusPercent,
-          &c.BuildExtraEnabled, &c.CompulsoryRounds, &c.CompulsoryItems, &c.CompulsoryJudges,
-          &c.CompulsoryBonusPercent, &c.CompulsoryExtraEnabled, &c.FreeRounds, &c.FreeItems,
-          &c.FreeJudges, &c.FreeBonusPercent, &c.FreeExtraEnabled}) {
+         {&c.Build.Rounds, &c.Build.Items, &c.Build.Judges, &c.Build.BonusPercent,
+          &c.Build.ExtraEnabled, &c.Compulsory.Rounds, &c.Compulsory.Items, &c.Compulsory.Judges,
+          &c.Compulsory.BonusPercent, &c.Compulsory.ExtraEnabled, &c.Free.Rounds, &c.Free.Items,
+          &c.Free.Judges, &c.Free.BonusPercent, &c.Free.ExtraEnabled}) {
         *value = 7;
     }
-    for (std::string* text : {&c.BuildTitle, &c.BuildShortName, &c.CompulsoryTitle,
-                              &c.CompulsoryShortName, &c.FreeTitle, &c.FreeShortName}) {
+    for (std::string* text : {&c.Build.Title, &c.Build.ShortName, &c.Compulsory.Title,
+                              &c.Compulsory.ShortName, &c.Free.Title, &c.Free.ShortName}) {
         *text = "vorher";
     }
-    for (PerItem<int32_t>* defaults : {&c.BuildDefaultK, &c.CompulsoryDefaultK, &c.FreeDefaultK})
+    for (PerItem<int32_t>* defaults : {&c.Build.DefaultK, &c.Compulsory.DefaultK, &c.Free.DefaultK})
         defaults->Fill(7);
     return c;
 }
@@ -104,39 +105,39 @@ bool ZeroFrom(const PerItem<int32_t>& defaults, int from) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     TContestConfig config;
-    ParseContestConfig(config, &bytes);
+    config = ParseContestConfig(bytes);
 
     const TContestConfig& c = config;
-    FUZZ_CHECK(c.BuildEnabled >= 0 && c.BuildEnabled <= 1);
-    for (int rounds : {c.CompulsoryRounds, c.FreeRounds}) {
+    FUZZ_CHECK(c.Build.Rounds >= 0 && c.Build.Rounds <= 1);
+    for (int rounds : {c.Compulsory.Rounds, c.Free.Rounds}) {
         FUZZ_CHECK(rounds >= 0 && rounds <= MaxRounds);
     }
-    for (int items : {c.BuildItems, c.CompulsoryItems, c.FreeItems}) {
+    for (int items : {c.Build.Items, c.Compulsory.Items, c.Free.Items}) {
         FUZZ_CHECK(items >= 1 && items <= MaxItems);
     }
-    for (int judges : {c.BuildJudges, c.CompulsoryJudges, c.FreeJudges}) {
+    for (int judges : {c.Build.Judges, c.Compulsory.Judges, c.Free.Judges}) {
         FUZZ_CHECK(judges >= 1 && judges <= MaxJudges);
     }
-    for (const std::string* text : {&c.BuildTitle, &c.BuildShortName, &c.CompulsoryTitle,
-                                    &c.CompulsoryShortName, &c.FreeTitle, &c.FreeShortName}) {
+    for (const std::string* text : {&c.Build.Title, &c.Build.ShortName, &c.Compulsory.Title,
+                                    &c.Compulsory.ShortName, &c.Free.Title, &c.Free.ShortName}) {
         FUZZ_CHECK(!HasLineEnd(*text));
     }
-    FUZZ_CHECK(ZeroFrom(c.BuildDefaultK, c.BuildItems + 1));
-    FUZZ_CHECK(ZeroFrom(c.CompulsoryDefaultK, c.CompulsoryItems + 1));
+    FUZZ_CHECK(ZeroFrom(c.Build.DefaultK, c.Build.Items + 1));
+    FUZZ_CHECK(ZeroFrom(c.Compulsory.DefaultK, c.Compulsory.Items + 1));
     // Without free rounds the free default line is not read at all.
-    FUZZ_CHECK(ZeroFrom(c.FreeDefaultK, c.FreeRounds > 0 ? c.FreeItems + 1 : 1));
+    FUZZ_CHECK(ZeroFrom(c.Free.DefaultK, c.Free.Rounds > 0 ? c.Free.Items + 1 : 1));
 
     TContestConfig again = Scribbled();
-    ParseContestConfig(again, &bytes);
+    again = ParseContestConfig(bytes);
     FUZZ_CHECK(again == config);
 
     const std::string written = WriteConfig(config);
     TContestConfig reread;
-    ParseContestConfig(reread, &written);
+    reread = ParseContestConfig(written);
     FUZZ_CHECK(reread == config);
     // Nothing after the default K lines is read: the input's bytes there change nothing.
     const std::string followed = written + bytes;
-    ParseContestConfig(reread, &followed);
+    reread = ParseContestConfig(followed);
     FUZZ_CHECK(reread == config);
     return 0;
 }

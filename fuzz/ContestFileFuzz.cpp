@@ -24,15 +24,15 @@ namespace {
 TContestConfig ConfigNumber(int number) {
     TContestConfig c;
     auto set = [&c](int build, int bi, int bj, int cr, int ci, int cj, int fr, int fi, int fj) {
-        c.BuildEnabled = build;
-        c.BuildItems = bi;
-        c.BuildJudges = bj;
-        c.CompulsoryRounds = cr;
-        c.CompulsoryItems = ci;
-        c.CompulsoryJudges = cj;
-        c.FreeRounds = fr;
-        c.FreeItems = fi;
-        c.FreeJudges = fj;
+        c.Build.Rounds = build;
+        c.Build.Items = bi;
+        c.Build.Judges = bj;
+        c.Compulsory.Rounds = cr;
+        c.Compulsory.Items = ci;
+        c.Compulsory.Judges = cj;
+        c.Free.Rounds = fr;
+        c.Free.Items = fi;
+        c.Free.Judges = fj;
     };
     // Small without free rounds, full size, smallest, free rounds only.
     switch (number % 4) {

@@ -13,31 +13,31 @@
 namespace qm7::fullsize {
 
 inline void SetConfiguration(TContestConfig& c) {
-    c.BuildEnabled = 1;
-    c.BuildItems = MaxItems;
-    c.BuildJudges = MaxJudges;
-    c.BuildBonusPercent = 10;
-    c.BuildExtraEnabled = 1;
-    c.BuildTitle = "Baubewertung";
-    c.BuildShortName = "Bau";
-    c.CompulsoryRounds = MaxRounds;
-    c.CompulsoryItems = MaxItems;
-    c.CompulsoryJudges = MaxJudges;
-    c.CompulsoryBonusPercent = 5;
-    c.CompulsoryExtraEnabled = 1;
-    c.CompulsoryTitle = "Pflicht";
-    c.CompulsoryShortName = "Pflicht";
-    c.FreeRounds = MaxRounds;
-    c.FreeItems = MaxItems;
-    c.FreeJudges = MaxJudges;
-    c.FreeBonusPercent = 5;
-    c.FreeExtraEnabled = 1;
-    c.FreeTitle = "K\xFCr";
-    c.FreeShortName = "K\xFCr";
+    c.Build.Rounds = 1;
+    c.Build.Items = MaxItems;
+    c.Build.Judges = MaxJudges;
+    c.Build.BonusPercent = 10;
+    c.Build.ExtraEnabled = 1;
+    c.Build.Title = "Baubewertung";
+    c.Build.ShortName = "Bau";
+    c.Compulsory.Rounds = MaxRounds;
+    c.Compulsory.Items = MaxItems;
+    c.Compulsory.Judges = MaxJudges;
+    c.Compulsory.BonusPercent = 5;
+    c.Compulsory.ExtraEnabled = 1;
+    c.Compulsory.Title = "Pflicht";
+    c.Compulsory.ShortName = "Pflicht";
+    c.Free.Rounds = MaxRounds;
+    c.Free.Items = MaxItems;
+    c.Free.Judges = MaxJudges;
+    c.Free.BonusPercent = 5;
+    c.Free.ExtraEnabled = 1;
+    c.Free.Title = "K\xFCr";
+    c.Free.ShortName = "K\xFCr";
     for (int i = 1; i <= MaxItems; ++i) {
-        c.BuildDefaultK[i] = 1 + (i - 1) % MaxBuildCatalogueEntries;
-        c.CompulsoryDefaultK[i] = i;
-        c.FreeDefaultK[i] = 15 + i;
+        c.Build.DefaultK[i] = 1 + (i - 1) % MaxBuildCatalogueEntries;
+        c.Compulsory.DefaultK[i] = i;
+        c.Free.DefaultK[i] = 15 + i;
     }
 }
 
@@ -97,25 +97,25 @@ inline void FillParticipant(TParticipant& p, int n, std::mt19937& engine) {
     p.Channel = 60 + n % 20;
     p.Noise = 80;
     for (int i = 1; i <= MaxItems; ++i) {
-        p.BuildKIndex[i] = 1 + (i - 1) % MaxBuildCatalogueEntries;
+        p.Build.KIndex[i] = 1 + (i - 1) % MaxBuildCatalogueEntries;
         for (int j = 1; j <= MaxJudges; ++j)
-            p.BuildPoints[i][j] = Point(engine);
+            p.Build.Points[i][j] = Point(engine);
         for (int s = 1; s <= MaxRounds; ++s) {
-            p.CompulsoryKIndex[i][s] = i;
-            p.FreeKIndex[i][s] = 15 + i;
+            p.Compulsory[s].KIndex[i] = i;
+            p.Free[s].KIndex[i] = 15 + i;
             for (int j = 1; j <= MaxJudges; ++j) {
-                p.CompulsoryPoints[i][j][s] = Point(engine);
-                p.FreePoints[i][j][s] = Point(engine);
+                p.Compulsory[s].Points[i][j] = Point(engine);
+                p.Free[s].Points[i][j] = Point(engine);
             }
         }
     }
-    p.BuildBonusFlag = n % 2 == 0;
-    p.BuildExtraPoints[1] = 1.5;
+    p.Build.BonusFlag = n % 2 == 0;
+    p.Build.ExtraPoints[1] = 1.5;
     for (int s = 1; s <= MaxRounds; ++s) {
-        p.CompulsoryBonusFlag[s] = n % 3 == 0;
-        p.FreeBonusFlag[s] = n % 3 != 0;
-        p.CompulsoryExtraPoints[2][s] = 0.5;
-        p.FreeExtraPoints[3][s] = 1.0;
+        p.Compulsory[s].BonusFlag = n % 3 == 0;
+        p.Free[s].BonusFlag = n % 3 != 0;
+        p.Compulsory[s].ExtraPoints[2] = 0.5;
+        p.Free[s].ExtraPoints[3] = 1.0;
     }
 }
 

@@ -81,42 +81,40 @@ double Point(double value) {
 constexpr double JudgeBias[MaxJudges] = {0.0, -0.5, 0.5, 0.0, -0.5};
 
 void ScoreBuild(const TContestConfig& c, const Person& person, Dice& dice, TParticipant& p) {
-    for (int i = 1; i <= c.BuildItems; ++i) {
-        p.BuildKIndex[i] = c.BuildDefaultK[i];
+    for (int i = 1; i <= c.Build.Items; ++i) {
+        p.Build.KIndex[i] = c.Build.DefaultK[i];
         const double item = person.buildSkill + dice.Jitter(2);
-        for (int j = 1; j <= c.BuildJudges; ++j) {
-            p.BuildPoints[i][j] = Point(item + JudgeBias[j - 1] + dice.Jitter(1));
+        for (int j = 1; j <= c.Build.Judges; ++j) {
+            p.Build.Points[i][j] = Point(item + JudgeBias[j - 1] + dice.Jitter(1));
         }
     }
-    p.BuildBonusFlag = person.builtFromPlans;
+    p.Build.BonusFlag = person.builtFromPlans;
     // Extra point 1: documentation of the original.
-    p.BuildExtraPoints[1] = 0.5 * dice.Below(5);
+    p.Build.ExtraPoints[1] = 0.5 * dice.Below(5);
 }
 
 // One flight round; the free rounds fly a program of the participant's own choice.
 void ScoreRound(int items, int judges, const PerItem<int32_t>& kIndex, const Person& person,
-                Dice& dice, int round, PerItem<PerJudge<PerRound<double>>>& points,
-                PerItem<PerRound<int32_t>>& kIndexOut, PerExtra<PerRound<double>>& extras) {
+                Dice& dice, TJudgedUnit& unit) {
     const double form = dice.Jitter(2);  // a good or a bad round
     for (int i = 1; i <= items; ++i) {
-        kIndexOut[i][round] = kIndex[i];
+        unit.KIndex[i] = kIndex[i];
         double item = person.flyingSkill + form + dice.Jitter(2);
         if (dice.Below(40) == 0)
             item = 0.0;  // a manoeuvre not flown
         for (int j = 1; j <= judges; ++j) {
-            points[i][j][round] =
-                item == 0.0 ? 0.0 : Point(item + JudgeBias[j - 1] + dice.Jitter(1));
+            unit.Points[i][j] = item == 0.0 ? 0.0 : Point(item + JudgeBias[j - 1] + dice.Jitter(1));
         }
     }
     // Extra point 1: a realistic touch the judges noticed.
-    extras[1][round] = dice.Below(4) == 0 ? 0.5 * (1 + dice.Below(2)) : 0.0;
+    unit.ExtraPoints[1] = dice.Below(4) == 0 ? 0.5 * (1 + dice.Below(2)) : 0.0;
 }
 
 // A free program: start and landing, and eight manoeuvres of the participant's choice
 // from the rest of the flight catalogue.
 PerItem<int32_t> FreeProgram(const TContestConfig& c, const TKFactorCatalogue& catalogue,
                              Dice& dice) {
-    PerItem<int32_t> k = c.FreeDefaultK;
+    PerItem<int32_t> k = c.Free.DefaultK;
     std::vector<int32_t> choices;
     for (int e = 11; e <= catalogue.Count; ++e)
         choices.push_back(e);
@@ -124,17 +122,17 @@ PerItem<int32_t> FreeProgram(const TContestConfig& c, const TKFactorCatalogue& c
         std::swap(choices[n - 1],
                   choices[static_cast<std::size_t>(dice.Below(static_cast<int>(n)))]);
     }
-    for (int i = 2; i < c.FreeItems && static_cast<std::size_t>(i - 2) < choices.size(); ++i) {
+    for (int i = 2; i < c.Free.Items && static_cast<std::size_t>(i - 2) < choices.size(); ++i) {
         k[i] = choices[static_cast<std::size_t>(i - 2)];
     }
-    std::sort(&k[2], &k[c.FreeItems - 1] + 1);
+    std::sort(&k[2], &k[c.Free.Items - 1] + 1);
     return k;
 }
 
 bool ConfigurationFits(const TContestConfig& c) {
-    return c.BuildEnabled == 1 && c.BuildItems == 8 && c.BuildJudges == 5 &&
-           c.CompulsoryRounds == 3 && c.CompulsoryItems == 10 && c.CompulsoryJudges == 5 &&
-           c.FreeRounds == 2 && c.FreeItems == 10 && c.FreeJudges == 5;
+    return c.Build.Rounds == 1 && c.Build.Items == 8 && c.Build.Judges == 5 &&
+           c.Compulsory.Rounds == 3 && c.Compulsory.Items == 10 && c.Compulsory.Judges == 5 &&
+           c.Free.Rounds == 2 && c.Free.Items == 10 && c.Free.Judges == 5;
 }
 
 }  // namespace
@@ -143,7 +141,7 @@ int main(int argc, char** argv) {
     const QString directory = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     auto state = std::make_unique<ContestState>();
     AllocateParticipants(*state);
-    ReadContestConfig(state->Config, directory);
+    state->Config = ReadContestConfig(directory);
     ReadKFactorCatalogues(*state, directory);
     const TContestConfig& c = state->Config;
     if (!ConfigurationFits(c) || !state->CataloguesLoaded ||
@@ -164,25 +162,24 @@ int main(int argc, char** argv) {
         p.Noise = person.noise;
 
         ScoreBuild(c, person, dice, p);
-        for (int s = 1; s <= c.CompulsoryRounds; ++s) {
-            ScoreRound(c.CompulsoryItems, c.CompulsoryJudges, c.CompulsoryDefaultK, person, dice, s,
-                       p.CompulsoryPoints, p.CompulsoryKIndex, p.CompulsoryExtraPoints);
+        for (int s = 1; s <= c.Compulsory.Rounds; ++s) {
+            ScoreRound(c.Compulsory.Items, c.Compulsory.Judges, c.Compulsory.DefaultK, person, dice,
+                       p.Compulsory[s]);
         }
         const PerItem<int32_t> program = FreeProgram(c, state->FreeCatalogue, dice);
-        for (int s = 1; s <= c.FreeRounds; ++s) {
-            ScoreRound(c.FreeItems, c.FreeJudges, program, person, dice, s, p.FreePoints,
-                       p.FreeKIndex, p.FreeExtraPoints);
-            p.FreeBonusFlag[s] = person.flyingSkill >= 7.0;  // a demanding program
+        for (int s = 1; s <= c.Free.Rounds; ++s) {
+            ScoreRound(c.Free.Items, c.Free.Judges, program, person, dice, p.Free[s]);
+            p.Free[s].BonusFlag = person.flyingSkill >= 7.0;  // a demanding program
         }
     }
 
-    state->SheetInput.CompulsoryRoundsFlown = c.CompulsoryRounds;
-    state->SheetInput.FreeRoundsFlown = c.FreeRounds;
+    state->SheetInput.CompulsoryRoundsFlown = c.Compulsory.Rounds;
+    state->SheetInput.FreeRoundsFlown = c.Free.Rounds;
     state->CurrentNumber = 1;
     RecomputeAllParticipants(*state);
     state->ContestFileName = QDir(directory).filePath("demo.dat").toLocal8Bit().toStdString();
     state->ContestFileOpen = true;
-    const FileStatus written = WriteContestFile(*state);
+    const FileStatus written = SaveContestFile(*state);
     if (!written) {
         std::fprintf(stderr, "%s\n", written.message.c_str());
         return 1;

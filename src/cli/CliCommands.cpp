@@ -14,7 +14,7 @@
 #include "Rankings.h"
 #include "SaveStateFile.h"
 #include "ScoreComputation.h"
-#include "Windows1252.h"
+#include "Windows1252Text.h"
 
 namespace qm7 {
 
@@ -22,10 +22,6 @@ namespace {
 
 // The status line's text when no catalogue could be read.
 constexpr const char* NoCatalogueMessage = " keine Koeffizientendatei vorhanden!";
-
-QString LocalPath(const std::string& path) {
-    return QFile::decodeName(path.c_str());
-}
 
 // Reads the configuration, the catalogues and the counted rounds as the program does at
 // start, then loads the contest (without a backup) and brings all totals and placings up
@@ -42,7 +38,7 @@ std::unique_ptr<ContestState> LoadContest(const CliArguments& args, std::ostream
         err << " Hinweis: " << ContestConfigFileName
             << " nicht gefunden, es gilt die Grundeinstellung.\n";
     }
-    ReadContestConfig(state->Config, directory);
+    state->Config = ReadContestConfig(directory);
     ReadKFactorCatalogues(*state, directory);
     if (!state->CataloguesLoaded)
         err << NoCatalogueMessage << '\n';
@@ -120,7 +116,7 @@ int RunRewrite(const CliArguments& args, std::ostream& err) {
 
     state->ContestFileName = args.output;
     state->ContestFileOpen = true;
-    const FileStatus written = WriteContestFile(*state);
+    const FileStatus written = SaveContestFile(*state);
     if (!written) {
         err << written.message << '\n';
         return ExitFileError;

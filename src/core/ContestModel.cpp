@@ -14,33 +14,25 @@ void AllocateParticipants(ContestState& state) {
 void SetDefaultParticipant(ContestState& state) {
     const TContestConfig& config = state.Config;
     TParticipant& p = state.CurrentParticipant;
-
     // Everything but the K indices starts from zero; K indices of unconfigured
     // items and rounds are kept as they are.
-    const auto buildK = p.BuildKIndex;
-    const auto compulsoryK = p.CompulsoryKIndex;
-    const auto freeK = p.FreeKIndex;
+    const TParticipant previous = p;
     p = TParticipant{};
-    p.BuildKIndex = buildK;
-    p.CompulsoryKIndex = compulsoryK;
-    p.FreeKIndex = freeK;
-
+    for (const int32_t section : Sections) {
+        const TSectionConfig& c = config.Section(section);
+        const int rounds = section == SectionBuild ? 1 : MaxRounds;
+        for (int s = 1; s <= rounds; ++s) {
+            TJudgedUnit& unit = p.Unit(section, s);
+            unit.KIndex = previous.Unit(section, s).KIndex;
+            // The build judging's K entries are set whether it is held or not.
+            if (section != SectionBuild && s > c.Rounds)
+                continue;
+            for (int i = 1; i <= c.Items && i <= MaxItems; ++i)
+                unit.KIndex[i] = c.DefaultK[i];
+        }
+    }
     p.Club = "NN";
     p.Model = "NN";
-
-    for (int i = 1; i <= config.BuildItems && i <= MaxItems; ++i) {
-        p.BuildKIndex[i] = config.BuildDefaultK[i];
-    }
-    for (int i = 1; i <= config.CompulsoryItems && i <= MaxItems; ++i) {
-        for (int s = 1; s <= config.CompulsoryRounds && s <= MaxRounds; ++s) {
-            p.CompulsoryKIndex[i][s] = config.CompulsoryDefaultK[i];
-        }
-    }
-    for (int i = 1; i <= config.FreeItems && i <= MaxItems; ++i) {
-        for (int s = 1; s <= config.FreeRounds && s <= MaxRounds; ++s) {
-            p.FreeKIndex[i][s] = config.FreeDefaultK[i];
-        }
-    }
 }
 
 void LoadCurrentParticipant(ContestState& state) {
@@ -51,13 +43,25 @@ void LoadCurrentParticipant(ContestState& state) {
 }
 
 bool SameSheetEntries(const TParticipant& a, const TParticipant& b) {
-    return a.BuildPoints == b.BuildPoints && a.CompulsoryPoints == b.CompulsoryPoints &&
-           a.FreePoints == b.FreePoints && a.BuildExtraPoints == b.BuildExtraPoints &&
-           a.CompulsoryExtraPoints == b.CompulsoryExtraPoints &&
-           a.FreeExtraPoints == b.FreeExtraPoints && a.BuildBonusFlag == b.BuildBonusFlag &&
-           a.CompulsoryBonusFlag == b.CompulsoryBonusFlag && a.FreeBonusFlag == b.FreeBonusFlag &&
-           a.BuildKIndex == b.BuildKIndex && a.CompulsoryKIndex == b.CompulsoryKIndex &&
-           a.FreeKIndex == b.FreeKIndex;
+    const auto same = [](const TJudgedUnit& x, const TJudgedUnit& y) {
+        return x.Points == y.Points && x.ExtraPoints == y.ExtraPoints &&
+               x.BonusFlag == y.BonusFlag && x.KIndex == y.KIndex;
+    };
+    if (!same(a.Build, b.Build))
+        return false;
+    for (int s = 1; s <= MaxRounds; ++s) {
+        if (!same(a.Compulsory[s], b.Compulsory[s]) || !same(a.Free[s], b.Free[s]))
+            return false;
+    }
+    return true;
+}
+
+SectionCatalogue CatalogueOf(const ContestState& state, int32_t section) {
+    if (section == SectionCompulsory)
+        return {state.CompulsoryCatalogue, state.CompulsoryMultiplier};
+    if (section == SectionFree)
+        return {state.FreeCatalogue, state.FreeMultiplier};
+    return {state.BuildCatalogue, state.BuildMultiplier};
 }
 
 std::string CutIdentity(const std::string& text) {

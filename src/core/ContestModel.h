@@ -2,6 +2,7 @@
 // configuration, K-factor catalogues with multipliers, and the score sheet's input state.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -29,6 +30,32 @@ using PerExtra = OneBased<T, MaxExtraPoints>;
 template <typename T>
 using PerEntry = OneBased<T, MaxCatalogueEntries>;
 
+// Sections of the score sheet.
+enum : int32_t { SectionBuild = 1, SectionCompulsory = 2, SectionFree = 3 };
+
+// The sections in the order the program walks them.
+inline constexpr int32_t Sections[] = {SectionBuild, SectionCompulsory, SectionFree};
+
+// What the rules compute together for the build judging or for one compulsory or free
+// round. A flat name of the rules maps onto it as CompulsoryJudgeSums[j][s] ->
+// Compulsory[s].JudgeSums[j], CompulsoryPoints[i][j][s] -> Compulsory[s].Points[i][j],
+// CompulsoryRoundScore[s] -> Compulsory[s].Score, CompulsoryRoundTotal[s] ->
+// Compulsory[s].Result; the build judging's BuildTotal is Build.Result.
+struct TJudgedUnit {
+    PerItem<PerJudge<double>> Points;
+    PerItem<int32_t> KIndex;
+    bool BonusFlag = false;
+    PerExtra<double> ExtraPoints;
+
+    PerJudge<double> JudgeSums;  // dropped judges negated
+    double Score = 0;
+    double Bonus = 0;
+    double ExtraSum = 0;
+    double Result = 0;  // score, bonus and extra points (a round: times the round multiplier)
+
+    bool operator==(const TJudgedUnit&) const = default;
+};
+
 struct TParticipant {
     std::string Name;
     std::string Club;
@@ -37,40 +64,13 @@ struct TParticipant {
     int32_t Channel = 0;
     int32_t Noise = 0;
 
-    PerItem<PerJudge<double>> BuildPoints;
-    PerItem<PerJudge<PerRound<double>>> CompulsoryPoints;
-    PerItem<PerJudge<PerRound<double>>> FreePoints;
+    TJudgedUnit Build;
+    PerRound<TJudgedUnit> Compulsory;
+    PerRound<TJudgedUnit> Free;
 
-    PerExtra<double> BuildExtraPoints;
-    double BuildBonus = 0;
-    bool BuildBonusFlag = false;
-    PerItem<int32_t> BuildKIndex;
-    double BuildExtraSum = 0;
-    PerJudge<double> BuildJudgeSums;
-
-    PerExtra<PerRound<double>> CompulsoryExtraPoints;
-    PerRound<double> CompulsoryBonus;
-    PerRound<bool> CompulsoryBonusFlag;
-    PerItem<PerRound<int32_t>> CompulsoryKIndex;
-    PerRound<double> CompulsoryExtraSum;
-    PerJudge<PerRound<double>> CompulsoryJudgeSums;
-
-    PerExtra<PerRound<double>> FreeExtraPoints;
-    PerRound<double> FreeBonus;
-    PerRound<bool> FreeBonusFlag;
-    PerItem<PerRound<int32_t>> FreeKIndex;
-    PerRound<double> FreeExtraSum;
-    PerJudge<PerRound<double>> FreeJudgeSums;
-
-    double BuildScore = 0;
-    double BuildTotal = 0;
     double CompulsoryTotal = 0;
     double FreeTotal = 0;
     double FlightTotal = 0;
-    PerRound<double> CompulsoryRoundScore;
-    PerRound<double> FreeRoundScore;
-    PerRound<double> CompulsoryRoundTotal;
-    PerRound<double> FreeRoundTotal;
     double OverallTotal = 0;
     int32_t OverallPlace = 0;
     int32_t BuildPlace = 0;
@@ -83,37 +83,64 @@ struct TParticipant {
     int32_t ShownHighJudge = 0;
     double ShownExtraSum = 0;
 
+    // The unit of a section and round: the build judging (any round), or the round
+    // (1..3) of the compulsory or free section.
+    TJudgedUnit& Unit(int32_t section, int32_t round) {
+        if (section == SectionCompulsory || section == SectionFree)
+            return (section == SectionCompulsory ? Compulsory : Free)[round];
+        return Build;
+    }
+    const TJudgedUnit& Unit(int32_t section, int32_t round) const {
+        return const_cast<TParticipant&>(*this).Unit(section, round);
+    }
+
     bool operator==(const TParticipant&) const = default;
 };
 
+// How many units a record holds for a section: the build judging one, a flight section
+// one per round.
+constexpr int UnitsOf(int32_t section) {
+    return section == SectionBuild ? 1 : MaxRounds;
+}
+
+// The configuration of one section.
+struct TSectionConfig {
+    int32_t Rounds = 0;  // the build judging: held when above 0; a flight section: its rounds
+    int32_t Items = 0;
+    int32_t Judges = 0;
+    int32_t BonusPercent = 0;
+    int32_t ExtraEnabled = 0;
+    std::string Title;
+    std::string ShortName;
+    PerItem<int32_t> DefaultK;
+
+    // The item and judge counts held to the record's ranges.
+    int32_t ItemCount() const { return std::clamp(Items, 0, MaxItems); }
+    int32_t JudgeCount() const { return std::clamp(Judges, 0, MaxJudges); }
+
+    // The units the section holds: the build judging one when held, a flight section its
+    // rounds.
+    int32_t HeldUnits(int32_t section) const {
+        return section == SectionBuild ? (Rounds > 0 ? 1 : 0) : Rounds;
+    }
+
+    bool operator==(const TSectionConfig&) const = default;
+};
+
 struct TContestConfig {
-    int32_t BuildEnabled = 0;
-    int32_t BuildItems = 0;
-    int32_t BuildJudges = 0;
-    int32_t BuildBonusPercent = 0;
-    int32_t BuildExtraEnabled = 0;
-    std::string BuildTitle;
-    std::string BuildShortName;
+    TSectionConfig Build;
+    TSectionConfig Compulsory;
+    TSectionConfig Free;
 
-    int32_t CompulsoryRounds = 0;
-    int32_t CompulsoryItems = 0;
-    int32_t CompulsoryJudges = 0;
-    int32_t CompulsoryBonusPercent = 0;
-    int32_t CompulsoryExtraEnabled = 0;
-    std::string CompulsoryTitle;
-    std::string CompulsoryShortName;
-
-    int32_t FreeRounds = 0;
-    int32_t FreeItems = 0;
-    int32_t FreeJudges = 0;
-    int32_t FreeBonusPercent = 0;
-    int32_t FreeExtraEnabled = 0;
-    std::string FreeTitle;
-    std::string FreeShortName;
-
-    PerItem<int32_t> BuildDefaultK;
-    PerItem<int32_t> CompulsoryDefaultK;
-    PerItem<int32_t> FreeDefaultK;
+    // The configuration of a section; for no section (0) an empty one.
+    const TSectionConfig& Section(int32_t section) const {
+        static const TSectionConfig none;
+        if (section == SectionBuild)
+            return Build;
+        if (section == SectionCompulsory)
+            return Compulsory;
+        return section == SectionFree ? Free : none;
+    }
 
     bool operator==(const TContestConfig&) const = default;
 };
@@ -133,9 +160,6 @@ struct TKFactorCatalogue {
 
     bool operator==(const TKFactorCatalogue&) const = default;
 };
-
-// Sections of the score sheet.
-enum : int32_t { SectionBuild = 1, SectionCompulsory = 2, SectionFree = 3 };
 
 struct TInput {
     int32_t Section = 0;
@@ -186,6 +210,13 @@ struct ContestState {
     int32_t RefreshRequest = RefreshNothing;
     bool NameChanged = false;
 };
+
+// The K-factor catalogue of a section and the multiplier of its K values.
+struct SectionCatalogue {
+    const TKFactorCatalogue& Catalogue;
+    double Multiplier;
+};
+SectionCatalogue CatalogueOf(const ContestState& state, int32_t section);
 
 // Creates the table, the working copy and the snapshot, all zero-filled.
 void AllocateParticipants(ContestState& state);

@@ -55,7 +55,7 @@ std::string SectionLine(int32_t place, const char* afterStop, const TParticipant
 std::string OverallLine(const TParticipant& p, const char* beforeTotal) {
     return IntToRight(p.OverallPlace, 3) + ". " + PadToWidth(p.Name, 16) + " " +
            PadToWidth(p.Model, 12) + beforeTotal + RealToRight(p.OverallTotal, 8, 1) + " " +
-           RealToRight(p.BuildTotal, 8, 1) + " " + RealToRight(p.FlightTotal, 8, 1);
+           RealToRight(p.Build.Result, 8, 1) + " " + RealToRight(p.FlightTotal, 8, 1);
 }
 
 }  // namespace
@@ -70,9 +70,10 @@ std::string OverallTitle(const TContestConfig& config) {
         title += name;
         first = false;
     };
-    append(config.BuildEnabled > 0, config.BuildShortName);
-    append(config.CompulsoryRounds > 0, config.CompulsoryShortName);
-    append(config.FreeRounds > 0, config.FreeShortName);
+    for (const int32_t section : Sections) {
+        const TSectionConfig& held = config.Section(section);
+        append(held.Rounds > 0, held.ShortName);
+    }
     title += " )";
     return title;
 }
@@ -84,25 +85,25 @@ RankingList MakeRankingList(const ContestState& state, RankingKind kind) {
     LineOf lineOf;
     switch (kind) {
         case RankingKind::Build:
-            name = c.BuildShortName;
+            name = c.Build.ShortName;
             lineOf = [](const TParticipant& p) {
-                return SectionLine(p.BuildPlace, ".  ", p, p.BuildTotal);
+                return SectionLine(p.BuildPlace, ".  ", p, p.Build.Result);
             };
             break;
         case RankingKind::Compulsory:
-            name = c.CompulsoryShortName;
+            name = c.Compulsory.ShortName;
             lineOf = [](const TParticipant& p) {
                 return SectionLine(p.CompulsoryPlace, ". ", p, p.CompulsoryTotal);
             };
             break;
         case RankingKind::Free:
-            name = c.FreeShortName;
+            name = c.Free.ShortName;
             lineOf = [](const TParticipant& p) {
                 return SectionLine(p.FreePlace, ". ", p, p.FreeTotal);
             };
             break;
         case RankingKind::Flight:
-            name = c.CompulsoryShortName + " und " + c.FreeShortName;
+            name = c.Compulsory.ShortName + " und " + c.Free.ShortName;
             lineOf = [](const TParticipant& p) {
                 return SectionLine(p.FlightPlace, ". ", p, p.FlightTotal);
             };
@@ -119,7 +120,7 @@ RankingList MakeRankingList(const ContestState& state, RankingKind kind) {
     }
     list.caption = "Ergebnis " + name;
     const std::string header =
-        kind == RankingKind::Flight ? c.CompulsoryShortName + ", " + c.FreeShortName : name;
+        kind == RankingKind::Flight ? c.Compulsory.ShortName + ", " + c.Free.ShortName : name;
     list.lines = {" Ergebnis " + name, HeaderPrefix + header};
     AppendInPlacingOrder(state, kind, lineOf, list.lines);
     return list;
@@ -131,15 +132,6 @@ std::vector<std::string> GesamtFileLines(const ContestState& state) {
         state, RankingKind::Overall, [](const TParticipant& p) { return OverallLine(p, ""); },
         lines);
     return lines;
-}
-
-std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += line;
-        bytes += "\r\n";
-    }
-    return bytes;
 }
 
 }  // namespace qm7

@@ -18,18 +18,13 @@ struct RankingList {
     std::vector<std::string> lines;  // title line, header line, participant lines
 };
 
-inline constexpr const char* GesamtFileName = "gesamt.txt";
-
 // "Gesamtergebnis ( A, C, F )" with the sections that are present.
 std::string OverallTitle(const TContestConfig& config);
 
 // The caption and the list lines of the result window for one ranking.
 RankingList MakeRankingList(const ContestState& state, RankingKind kind);
 
-// The lines of "gesamt.txt": title, header, participant lines (without line ends).
+// The lines of the overall result file: title, header, participant lines.
 std::vector<std::string> GesamtFileLines(const ContestState& state);
-
-// The lines joined with CR LF after each, as the file holds them.
-std::string JoinLinesCrLf(const std::vector<std::string>& lines);
 
 }  // namespace qm7

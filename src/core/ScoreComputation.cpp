@@ -1,5 +1,8 @@
 #include "ScoreComputation.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace qm7 {
 
 namespace {
@@ -70,59 +73,10 @@ UnitResult ComputeUnit(const UnitInput& unit, PointsFn points, KValueFn kValue,
     result.score = total * unit.multiplier;
     result.bonus = unit.bonusFlag ? unit.bonusPercent * result.score * 0.01 : 0.0;
     result.extraSum = extras[1] + extras[2] + extras[3];
-    if (unit.shown) shownTo.ShownExtraSum = result.extraSum;
+    if (unit.shown)
+        shownTo.ShownExtraSum = result.extraSum;
     result.sum = result.score + result.bonus + result.extraSum;
     return result;
-}
-
-void ComputeBuild(const ContestState& state, TParticipant& p) {
-    const TContestConfig& c = state.Config;
-    const UnitInput unit{c.BuildJudges,       c.BuildItems,     state.BuildMultiplier,
-                         c.BuildBonusPercent, p.BuildBonusFlag, state.SheetInput.Section == SectionBuild};
-    const UnitResult r = ComputeUnit(
-        unit, [&](int i, int j) { return p.BuildPoints[i][j]; },
-        [&](int i) { return state.BuildCatalogue.KValueOf(p.BuildKIndex[i]); }, p.BuildExtraPoints,
-        p);
-    for (int j = 1; j <= unit.judges; ++j) p.BuildJudgeSums[j] = r.judgeSums[j];
-    p.BuildScore = r.score;
-    p.BuildBonus = r.bonus;
-    p.BuildExtraSum = r.extraSum;
-    p.BuildTotal = r.sum;
-}
-
-// The fields of one flight section in a participant record.
-struct FlightSection {
-    int section;
-    int rounds, items, judges, bonusPercent;
-    double multiplier;
-    const TKFactorCatalogue& catalogue;
-    PerItem<PerJudge<PerRound<double>>>& points;
-    PerItem<PerRound<int32_t>>& kIndex;
-    PerRound<bool>& bonusFlag;
-    PerExtra<PerRound<double>>& extraPoints;
-    PerJudge<PerRound<double>>& judgeSums;
-    PerRound<double>& roundScore;
-    PerRound<double>& bonus;
-    PerRound<double>& extraSum;
-    PerRound<double>& roundTotal;
-};
-
-void ComputeFlightRounds(const ContestState& state, const FlightSection& f, TParticipant& p) {
-    for (int s = 1; s <= f.rounds; ++s) {
-        const bool shown = state.SheetInput.Section == f.section && state.SheetInput.Round == s;
-        const UnitInput unit{f.judges, f.items, f.multiplier, f.bonusPercent, f.bonusFlag[s],
-                             shown};
-        PerExtra<double> extras;
-        for (int k = 1; k <= MaxExtraPoints; ++k) extras[k] = f.extraPoints[k][s];
-        const UnitResult r = ComputeUnit(
-            unit, [&](int i, int j) { return f.points[i][j][s]; },
-            [&](int i) { return f.catalogue.KValueOf(f.kIndex[i][s]); }, extras, p);
-        for (int j = 1; j <= unit.judges; ++j) f.judgeSums[j][s] = r.judgeSums[j];
-        f.roundScore[s] = r.score;
-        f.bonus[s] = r.bonus;
-        f.extraSum[s] = r.extraSum;
-        f.roundTotal[s] = r.sum * state.RoundMultiplier;
-    }
 }
 
 template <typename ValueFn, typename PlaceFn>
@@ -132,7 +86,8 @@ void PlaceBy(ContestState& state, ValueFn value, PlaceFn place) {
         const double own = value(state.Participants[p]);
         int32_t placing = 1;
         for (int q = 1; q <= count; ++q) {
-            if (value(state.Participants[q]) > own) ++placing;
+            if (value(state.Participants[q]) > own)
+                ++placing;
         }
         place(state.Participants[p]) = placing;
     }
@@ -161,40 +116,50 @@ double CombineRounds(int roundsFlown, const PerRound<double>& r) {
 }
 
 void ComputeRecord(const ContestState& state, TParticipant& p) {
-    const TContestConfig& c = state.Config;
-
-    p.BuildTotal = 0.0;
-    if (c.BuildEnabled > 0) ComputeBuild(state, p);
-
+    const TInput& input = state.SheetInput;
+    p.Build.Result = 0.0;
     p.CompulsoryTotal = 0.0;
-    if (c.CompulsoryRounds > 0) {
-        ComputeFlightRounds(state,
-                            {SectionCompulsory, c.CompulsoryRounds, c.CompulsoryItems,
-                             c.CompulsoryJudges, c.CompulsoryBonusPercent,
-                             state.CompulsoryMultiplier, state.CompulsoryCatalogue,
-                             p.CompulsoryPoints, p.CompulsoryKIndex, p.CompulsoryBonusFlag,
-                             p.CompulsoryExtraPoints, p.CompulsoryJudgeSums,
-                             p.CompulsoryRoundScore, p.CompulsoryBonus, p.CompulsoryExtraSum,
-                             p.CompulsoryRoundTotal},
-                            p);
-        p.CompulsoryTotal =
-            CombineRounds(state.SheetInput.CompulsoryRoundsFlown, p.CompulsoryRoundTotal);
-    }
-
     p.FreeTotal = 0.0;
-    if (c.FreeRounds > 0) {
-        ComputeFlightRounds(state,
-                            {SectionFree, c.FreeRounds, c.FreeItems, c.FreeJudges,
-                             c.FreeBonusPercent, state.FreeMultiplier, state.FreeCatalogue,
-                             p.FreePoints, p.FreeKIndex, p.FreeBonusFlag, p.FreeExtraPoints,
-                             p.FreeJudgeSums, p.FreeRoundScore, p.FreeBonus, p.FreeExtraSum,
-                             p.FreeRoundTotal},
-                            p);
-        p.FreeTotal = CombineRounds(state.SheetInput.FreeRoundsFlown, p.FreeRoundTotal);
+    for (const int32_t section : Sections) {
+        const TSectionConfig& c = state.Config.Section(section);
+        const SectionCatalogue catalogue = CatalogueOf(state, section);
+        // Only the flight rounds are weighed with the round multiplier.
+        const double roundMultiplier = section == SectionBuild ? 1.0 : state.RoundMultiplier;
+        for (int s = 1; s <= c.HeldUnits(section); ++s) {
+            TJudgedUnit& u = p.Unit(section, s);
+            const bool shown =
+                input.Section == section && (section == SectionBuild || input.Round == s);
+            const UnitInput unit{c.Judges,       c.Items,     catalogue.Multiplier,
+                                 c.BonusPercent, u.BonusFlag, shown};
+            const UnitResult r = ComputeUnit(
+                unit, [&](int i, int j) { return u.Points[i][j]; },
+                [&](int i) { return catalogue.Catalogue.KValueOf(u.KIndex[i]); }, u.ExtraPoints, p);
+            for (int j = 1; j <= unit.judges; ++j)
+                u.JudgeSums[j] = r.judgeSums[j];
+            u.Score = r.score;
+            u.Bonus = r.bonus;
+            u.ExtraSum = r.extraSum;
+            u.Result = r.sum * roundMultiplier;
+        }
+    }
+    // A flight section's total combines its counted rounds.
+    const struct {
+        int32_t section;
+        int32_t flown;
+        double& total;
+    } flights[] = {{SectionCompulsory, input.CompulsoryRoundsFlown, p.CompulsoryTotal},
+                   {SectionFree, input.FreeRoundsFlown, p.FreeTotal}};
+    for (const auto& flight : flights) {
+        if (state.Config.Section(flight.section).Rounds <= 0)
+            continue;
+        PerRound<double> results;
+        for (int s = 1; s <= MaxRounds; ++s)
+            results[s] = p.Unit(flight.section, s).Result;
+        flight.total = CombineRounds(flight.flown, results);
     }
 
     p.FlightTotal = p.CompulsoryTotal + p.FreeTotal;
-    p.OverallTotal = p.BuildTotal + p.FlightTotal;
+    p.OverallTotal = p.Build.Result + p.FlightTotal;
 }
 
 void ComputeScores(ContestState& state) {
@@ -214,41 +179,67 @@ void ComputeScores(ContestState& state) {
 }
 
 void ComputePlacings(ContestState& state) {
-    if (state.ParticipantCount <= 0) return;
+    if (state.ParticipantCount <= 0)
+        return;
     const TContestConfig& c = state.Config;
+    const bool flight = c.Compulsory.Rounds > 0 || c.Free.Rounds > 0;
     using P = TParticipant;
-    PlaceBy(state, [](const P& p) { return p.OverallTotal; },
-            [](P& p) -> int32_t& { return p.OverallPlace; });
-    if (c.BuildEnabled > 0) {
-        PlaceBy(state, [](const P& p) { return p.BuildTotal; },
-                [](P& p) -> int32_t& { return p.BuildPlace; });
-    }
-    if (c.CompulsoryRounds > 0) {
-        PlaceBy(state, [](const P& p) { return p.CompulsoryTotal; },
-                [](P& p) -> int32_t& { return p.CompulsoryPlace; });
-    }
-    if (c.FreeRounds > 0) {
-        PlaceBy(state, [](const P& p) { return p.FreeTotal; },
-                [](P& p) -> int32_t& { return p.FreePlace; });
-    }
-    if (c.CompulsoryRounds > 0 || c.FreeRounds > 0) {
-        PlaceBy(state, [](const P& p) { return p.FlightTotal; },
-                [](P& p) -> int32_t& { return p.FlightPlace; });
-    }
+    // Each ranking: whether it is held, the value it ranks by and the placing it gives.
+    const auto rank = [&state](bool held, auto value, auto place) {
+        if (held)
+            PlaceBy(state, value, place);
+    };
+    rank(
+        true, [](const P& p) { return p.OverallTotal; },
+        [](P& p) -> int32_t& { return p.OverallPlace; });
+    rank(
+        c.Build.Rounds > 0, [](const P& p) { return p.Build.Result; },
+        [](P& p) -> int32_t& { return p.BuildPlace; });
+    rank(
+        c.Compulsory.Rounds > 0, [](const P& p) { return p.CompulsoryTotal; },
+        [](P& p) -> int32_t& { return p.CompulsoryPlace; });
+    rank(
+        c.Free.Rounds > 0, [](const P& p) { return p.FreeTotal; },
+        [](P& p) -> int32_t& { return p.FreePlace; });
+    rank(
+        flight, [](const P& p) { return p.FlightTotal; },
+        [](P& p) -> int32_t& { return p.FlightPlace; });
 }
 
-void RecomputeAllParticipants(ContestState& state) {
-    for (int k = 1; k <= state.ParticipantCount; ++k) {
+void RecomputeTable(ContestState& state) {
+    const int count = std::clamp(state.ParticipantCount, 0, MaxParticipants);
+    for (int k = 1; k <= count; ++k) {
         state.CurrentParticipant = state.Participants[k];
         if (state.CataloguesLoaded) {
             ComputeScores(state);
             state.Participants[k] = state.CurrentParticipant;
         }
     }
+}
+
+void RecomputeAllParticipants(ContestState& state) {
+    RecomputeTable(state);
     if (state.CurrentNumber >= 1 && state.CurrentNumber <= MaxParticipants) {
         state.CurrentParticipant = state.Participants[state.CurrentNumber];
     }
     ComputePlacings(state);
+}
+
+void RecomputeForSave(ContestState& state) {
+    const int count = std::clamp(state.ParticipantCount, 0, MaxParticipants);
+    const bool selected = state.CurrentNumber >= 1 && state.CurrentNumber <= count;
+    // With nobody selected the working copy is not a table record: keep it as it is.
+    std::unique_ptr<TParticipant> unselectedWorkingCopy;
+    if (!selected)
+        unselectedWorkingCopy = std::make_unique<TParticipant>(state.CurrentParticipant);
+    RecomputeTable(state);
+    if (state.CataloguesLoaded)
+        ComputePlacings(state);
+    // The working copy served as scratch record: give it back its participant.
+    if (selected)
+        state.CurrentParticipant = state.Participants[state.CurrentNumber];
+    else
+        state.CurrentParticipant = *unselectedWorkingCopy;
 }
 
 }  // namespace qm7

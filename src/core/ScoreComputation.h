@@ -18,9 +18,19 @@ void ComputeScores(ContestState& state);
 // Gives every participant of the table its placings in the active rankings.
 void ComputePlacings(ContestState& state);
 
+// Recomputes and stores every table record (while the catalogues are loaded), using the
+// working copy as the scratch record as all computations do; placings are left as each
+// computation gave them.
+void RecomputeTable(ContestState& state);
+
 // Recomputes and stores every table record (while the catalogues are loaded), reloads
 // the working copy from the selected slot and places everybody again.
 void RecomputeAllParticipants(ContestState& state);
+
+// Brings the table up to date for a save: recomputes every record and places everybody
+// on the final totals (while the catalogues are loaded); the working copy keeps its
+// participant.
+void RecomputeForSave(ContestState& state);
 
 // The section total of the counted rounds: one round, the better of two, or the mean
 // of the best two of three; 0 for any other count.

@@ -1,4 +1,5 @@
 #include "AtomicSave.h"
+#include "FileAccess.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -90,7 +91,7 @@ std::filesystem::path NativePath(const QString& path) {
 #ifdef Q_OS_WIN
     return std::filesystem::path(path.toStdU16String());
 #else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
+    return std::filesystem::path(FileSystemPath(path));
 #endif
 }
 

@@ -1,6 +1,7 @@
 #include "ContestConfigReader.h"
 
 #include <algorithm>
+#include <array>
 
 #include "FileAccess.h"
 #include "TextReader.h"
@@ -24,7 +25,8 @@ bool ReadSection(TextReader& reader, std::string& title, const SectionLine& line
     reader.SkipLine();
     for (int32_t* value :
          {line.switchOrRounds, line.items, line.judges, line.bonusPercent, line.extraEnabled}) {
-        if (!reader.ReadInt(*value)) return false;
+        if (!reader.ReadInt(*value))
+            return false;
     }
     reader.SkipSeparator();
     *line.shortName = reader.ReadText();
@@ -32,70 +34,72 @@ bool ReadSection(TextReader& reader, std::string& title, const SectionLine& line
     return true;
 }
 
+// The build judging, compulsory and free sections in file order.
+std::array<TSectionConfig*, 3> SectionsOf(TContestConfig& c) {
+    return {&c.Build, &c.Compulsory, &c.Free};
+}
+
 bool ReadHeadLines(TextReader& reader, TContestConfig& c) {
     reader.SkipLine();
-    return ReadSection(reader, c.BuildTitle,
-                       {&c.BuildEnabled, &c.BuildItems, &c.BuildJudges, &c.BuildBonusPercent,
-                        &c.BuildExtraEnabled, &c.BuildShortName}) &&
-           ReadSection(reader, c.CompulsoryTitle,
-                       {&c.CompulsoryRounds, &c.CompulsoryItems, &c.CompulsoryJudges,
-                        &c.CompulsoryBonusPercent, &c.CompulsoryExtraEnabled,
-                        &c.CompulsoryShortName}) &&
-           ReadSection(reader, c.FreeTitle,
-                       {&c.FreeRounds, &c.FreeItems, &c.FreeJudges, &c.FreeBonusPercent,
-                        &c.FreeExtraEnabled, &c.FreeShortName});
+    for (TSectionConfig* s : SectionsOf(c)) {
+        if (!ReadSection(reader, s->Title,
+                         {&s->Rounds, &s->Items, &s->Judges, &s->BonusPercent, &s->ExtraEnabled,
+                          &s->ShortName}))
+            return false;
+    }
+    return true;
 }
 
 void Clamp(TContestConfig& c) {
-    c.BuildEnabled = std::clamp(c.BuildEnabled, 0, 1);
-    c.CompulsoryRounds = std::clamp(c.CompulsoryRounds, 0, MaxRounds);
-    c.FreeRounds = std::clamp(c.FreeRounds, 0, MaxRounds);
-    for (int32_t* items : {&c.BuildItems, &c.CompulsoryItems, &c.FreeItems}) {
-        *items = std::clamp(*items, 1, MaxItems);
-    }
-    for (int32_t* judges : {&c.BuildJudges, &c.CompulsoryJudges, &c.FreeJudges}) {
-        *judges = std::clamp(*judges, 1, MaxJudges);
+    for (TSectionConfig* s : SectionsOf(c)) {
+        // The build judging is held or not; a flight section has up to three rounds.
+        s->Rounds = std::clamp(s->Rounds, 0, s == &c.Build ? 1 : MaxRounds);
+        s->Items = std::clamp(s->Items, 1, MaxItems);
+        s->Judges = std::clamp(s->Judges, 1, MaxJudges);
     }
 }
 
 bool ReadDefaultKLine(TextReader& reader, PerItem<int32_t>& defaults, int32_t items) {
     for (int i = 1; i <= items; ++i) {
-        if (!reader.ReadInt(defaults[i])) return false;
+        if (!reader.ReadInt(defaults[i]))
+            return false;
     }
     reader.SkipLine();
     return true;
 }
 
 void ReadDefaultKLines(TextReader& reader, TContestConfig& c) {
-    if (!ReadDefaultKLine(reader, c.BuildDefaultK, c.BuildItems)) return;
-    if (!ReadDefaultKLine(reader, c.CompulsoryDefaultK, c.CompulsoryItems)) return;
-    if (c.FreeRounds > 0) ReadDefaultKLine(reader, c.FreeDefaultK, c.FreeItems);
+    if (!ReadDefaultKLine(reader, c.Build.DefaultK, c.Build.Items))
+        return;
+    if (!ReadDefaultKLine(reader, c.Compulsory.DefaultK, c.Compulsory.Items))
+        return;
+    if (c.Free.Rounds > 0)
+        ReadDefaultKLine(reader, c.Free.DefaultK, c.Free.Items);
 }
 
 }  // namespace
 
-void ParseContestConfig(TContestConfig& config, const std::string* bytes) {
-    config = TContestConfig{};
-    if (bytes == nullptr) {
-        Clamp(config);
-        return;
-    }
-    TextReader reader(*bytes);
+TContestConfig DefaultContestConfig() {
+    TContestConfig config;
+    Clamp(config);
+    return config;
+}
+
+TContestConfig ParseContestConfig(const std::string& bytes) {
+    TContestConfig config;
+    TextReader reader(bytes);
     const bool headRead = ReadHeadLines(reader, config);
     Clamp(config);
     // After a failure in the head lines the default K entries stay 0.
-    if (headRead) ReadDefaultKLines(reader, config);
+    if (headRead)
+        ReadDefaultKLines(reader, config);
+    return config;
 }
 
-void ReadContestConfig(TContestConfig& config, const QString& directory) {
+TContestConfig ReadContestConfig(const QString& directory) {
     std::string bytes;
     const QString path = PathIn(directory, QString::fromLatin1(ContestConfigFileName));
-    if (ReadWholeFile(path, bytes)) {
-        ParseContestConfig(config, &bytes);
-    } else {
-        // Missing or unreadable: nothing read, the clamps still apply.
-        ParseContestConfig(config, nullptr);
-    }
+    return ReadWholeFile(path, bytes) ? ParseContestConfig(bytes) : DefaultContestConfig();
 }
 
 }  // namespace qm7

@@ -10,10 +10,14 @@ namespace qm7 {
 
 inline constexpr const char* ContestConfigFileName = "qm7.ini";
 
-// Fills config from "qm7.ini" in directory (empty: the current directory).
-void ReadContestConfig(TContestConfig& config, const QString& directory = QString());
+// The configuration from "qm7.ini" in directory (empty: the current directory); the
+// defaults when the file is missing or cannot be read.
+TContestConfig ReadContestConfig(const QString& directory = QString());
 
-// Parses the bytes of a "qm7.ini"; nullptr stands for a missing file.
-void ParseContestConfig(TContestConfig& config, const std::string* bytes);
+// The configuration the bytes of a "qm7.ini" give.
+TContestConfig ParseContestConfig(const std::string& bytes);
+
+// The configuration without a "qm7.ini": the defaults, clamped to their ranges.
+TContestConfig DefaultContestConfig();
 
 }  // namespace qm7

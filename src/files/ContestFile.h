@@ -30,12 +30,14 @@ FileStatus LoadContestFile(ContestState& state, const std::string& path);
 // state. A parse that fails changes nothing.
 FileStatus ParseContestFile(ContestState& state, std::string_view bytes);
 
-// Rewrites the file named by state.ContestFileName from the table, atomically: on any
-// failure the previous file stays as it was.
-FileStatus WriteContestFile(ContestState& state);
+// Writes the file named by state.ContestFileName from the table as it stands,
+// atomically: on any failure the previous file stays as it was. filter puts a device
+// between the writer and the new file (for tests).
+FileStatus WriteContestFile(const ContestState& state, const SaveDeviceFilter& filter = {});
 
-// The same, with a device put between the writer and the new file (for tests).
-FileStatus WriteContestFile(ContestState& state, const SaveDeviceFilter& filter);
+// The program's save: recomputes the table for the save, writes the file as
+// WriteContestFile does and asks the window to show the working copy again.
+FileStatus SaveContestFile(ContestState& state, const SaveDeviceFilter& filter = {});
 
 // The whole text of the contest file for the table as it stands, ending with the
 // trailer line; empty for an empty contest. Fails only on a value that has no text in

@@ -11,24 +11,25 @@ namespace qm7 {
 // The counts that fix the shape of a block, taken from the configuration and held to
 // the ranges of the record, so that no count can lead outside an array.
 struct ContestFileShape {
-    int buildItems = 0;
-    int buildJudges = 0;
-    int compulsoryRounds = 0;
-    int compulsoryItems = 0;
-    int compulsoryJudges = 0;
-    int freeRounds = 0;
-    int freeItems = 0;
-    int freeJudges = 0;
+    struct Section {
+        int units = 0;  // the build judging: always one; a flight section: its rounds
+        int items = 0;
+        int judges = 0;
+    };
+    OneBased<Section, 3> sections;  // by section number
+
+    int Rounds(int32_t section) const { return sections[section].units; }
 
     static ContestFileShape Of(const TContestConfig& c) {
-        return {std::clamp(c.BuildItems, 0, MaxItems),
-                std::clamp(c.BuildJudges, 0, MaxJudges),
-                std::clamp(c.CompulsoryRounds, 0, MaxRounds),
-                std::clamp(c.CompulsoryItems, 0, MaxItems),
-                std::clamp(c.CompulsoryJudges, 0, MaxJudges),
-                std::clamp(c.FreeRounds, 0, MaxRounds),
-                std::clamp(c.FreeItems, 0, MaxItems),
-                std::clamp(c.FreeJudges, 0, MaxJudges)};
+        ContestFileShape shape;
+        for (const int32_t section : Sections) {
+            const TSectionConfig& s = c.Section(section);
+            // The block always holds the build judging's lines.
+            shape.sections[section] = {
+                section == SectionBuild ? 1 : std::clamp(s.Rounds, 0, MaxRounds),
+                std::clamp(s.Items, 0, MaxItems), std::clamp(s.Judges, 0, MaxJudges)};
+        }
+        return shape;
     }
 };
 
@@ -44,28 +45,26 @@ inline constexpr RealField ExtraField{6, 1};
 inline constexpr RealField TotalField{10, 2};
 inline constexpr int KIndexWidth = 2;
 
-// Walks the lines of one judged unit (the build judging or one flight round):
-// the item lines, the judge-sum line and the bonus line. kIndex(i), points(i, j),
-// judgeSum(j) and extra(e) give references to the unit's fields.
-// The participant is const for the writer, so the field references are auto&.
-void VisitUnit(auto& io, int items, int judges, auto kIndex, auto points, auto judgeSum,
-               auto& score, auto& bonusFlag, auto& bonus, auto extra, auto& extraSum, auto& total) {
+// Walks the lines of one judged unit (the build judging or one flight round), a
+// TJudgedUnit (const for the writer): the item lines, the judge-sum line and the bonus line.
+template <typename Io, typename Unit>
+void VisitUnit(Io& io, int items, int judges, Unit& u) {
     for (int i = 1; i <= items; ++i) {
-        io.Int(kIndex(i), KIndexWidth);
+        io.Int(u.KIndex[i], KIndexWidth);
         for (int j = 1; j <= judges; ++j)
-            io.Real(points(i, j), PointField);
+            io.Real(u.Points[i][j], PointField);
         io.EndLine();
     }
     for (int j = 1; j <= judges; ++j)
-        io.Real(judgeSum(j), JudgeSumField);
-    io.Real(score, JudgeSumField);
+        io.Real(u.JudgeSums[j], JudgeSumField);
+    io.Real(u.Score, JudgeSumField);
     io.EndLine();
-    io.Flag(bonusFlag);
-    io.Real(bonus, BonusField);
+    io.Flag(u.BonusFlag);
+    io.Real(u.Bonus, BonusField);
     for (int e = 1; e <= MaxExtraPoints; ++e)
-        io.Real(extra(e), ExtraField);
-    io.Real(extraSum, JudgeSumField);
-    io.Real(total, JudgeSumField);
+        io.Real(u.ExtraPoints[e], ExtraField);
+    io.Real(u.ExtraSum, JudgeSumField);
+    io.Real(u.Result, JudgeSumField);
     io.EndLine();
 }
 
@@ -83,41 +82,21 @@ void VisitParticipantBlock(Io& io, Participant& p, const ContestFileShape& shape
     io.Int(p.Noise, 0);
     io.EndLine();
 
-    VisitUnit(
-        io, shape.buildItems, shape.buildJudges, [&](int i) -> auto& { return p.BuildKIndex[i]; },
-        [&](int i, int j) -> auto& { return p.BuildPoints[i][j]; },
-        [&](int j) -> auto& { return p.BuildJudgeSums[j]; }, p.BuildScore, p.BuildBonusFlag,
-        p.BuildBonus, [&](int e) -> auto& { return p.BuildExtraPoints[e]; }, p.BuildExtraSum,
-        p.BuildTotal);
-
-    for (int s = 1; s <= shape.compulsoryRounds; ++s) {
-        VisitUnit(
-            io, shape.compulsoryItems,
-            shape.compulsoryJudges, [&](int i) -> auto& { return p.CompulsoryKIndex[i][s]; },
-            [&](int i, int j) -> auto& { return p.CompulsoryPoints[i][j][s]; },
-            [&](int j) -> auto& { return p.CompulsoryJudgeSums[j][s]; }, p.CompulsoryRoundScore[s],
-            p.CompulsoryBonusFlag[s],
-            p.CompulsoryBonus[s], [&](int e) -> auto& { return p.CompulsoryExtraPoints[e][s]; },
-            p.CompulsoryExtraSum[s], p.CompulsoryRoundTotal[s]);
-    }
-    for (int s = 1; s <= shape.freeRounds; ++s) {
-        VisitUnit(
-            io, shape.freeItems,
-            shape.freeJudges, [&](int i) -> auto& { return p.FreeKIndex[i][s]; },
-            [&](int i, int j) -> auto& { return p.FreePoints[i][j][s]; },
-            [&](int j) -> auto& { return p.FreeJudgeSums[j][s]; }, p.FreeRoundScore[s],
-            p.FreeBonusFlag[s],
-            p.FreeBonus[s], [&](int e) -> auto& { return p.FreeExtraPoints[e][s]; },
-            p.FreeExtraSum[s], p.FreeRoundTotal[s]);
+    for (const int32_t section : Sections) {
+        const ContestFileShape::Section& held = shape.sections[section];
+        for (int s = 1; s <= held.units; ++s)
+            VisitUnit(io, held.items, held.judges, p.Unit(section, s));
     }
 
     // The totals line holds only the totals of the sections held.
-    io.Real(p.BuildTotal, TotalField);
-    if (shape.compulsoryRounds > 0)
+    const int compulsoryRounds = shape.Rounds(SectionCompulsory);
+    const int freeRounds = shape.Rounds(SectionFree);
+    io.Real(p.Build.Result, TotalField);
+    if (compulsoryRounds > 0)
         io.Real(p.CompulsoryTotal, TotalField);
-    if (shape.freeRounds > 0)
+    if (freeRounds > 0)
         io.Real(p.FreeTotal, TotalField);
-    if (shape.compulsoryRounds > 0 && shape.freeRounds > 0)
+    if (compulsoryRounds > 0 && freeRounds > 0)
         io.Real(p.FlightTotal, TotalField);
     io.Real(p.OverallTotal, TotalField);
     io.EndLine();

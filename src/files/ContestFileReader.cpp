@@ -53,17 +53,13 @@ private:
 
 // The totals of sections not held are not in the file; they follow from the others.
 void DeriveMissingTotals(TParticipant& p, const ContestFileShape& shape) {
-    if (shape.compulsoryRounds == 0)
+    if (shape.Rounds(SectionCompulsory) == 0)
         p.CompulsoryTotal = 0.0;
-    if (shape.freeRounds == 0)
+    if (shape.Rounds(SectionFree) == 0)
         p.FreeTotal = 0.0;
-    if (shape.compulsoryRounds == 0 || shape.freeRounds == 0) {
+    if (shape.Rounds(SectionCompulsory) == 0 || shape.Rounds(SectionFree) == 0) {
         p.FlightTotal = p.CompulsoryTotal + p.FreeTotal;
     }
-}
-
-QString LocalPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
 // Reads the file at path and parses it; bytes receives what was read. The file is

@@ -10,6 +10,7 @@
 #include "ContestFile.h"
 #include "ContestFileLayout.h"
 #include "DateTimeText.h"
+#include "FileAccess.h"
 #include "ScoreComputation.h"
 #include "TextColumns.h"
 
@@ -89,24 +90,6 @@ private:
     bool finite_ = true;
 };
 
-QString LocalPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-// Recomputes every participant before it is written, using the working copy as the
-// scratch record as all computations do, then places everybody on the final totals
-// (each record copied back carries the placings of the moment it was computed).
-void RecomputeForSave(ContestState& state, int count) {
-    for (int n = 1; n <= count; ++n) {
-        state.CurrentParticipant = state.Participants[n];
-        if (state.CataloguesLoaded)
-            ComputeScores(state);
-        state.Participants[n] = state.CurrentParticipant;
-    }
-    if (state.CataloguesLoaded)
-        ComputePlacings(state);
-}
-
 }  // namespace
 
 std::string ContestFileTrailer() {
@@ -138,33 +121,23 @@ FileStatus FormatContestFile(const ContestState& state, const std::string& trail
     return FileStatus::Success();
 }
 
-FileStatus WriteContestFile(ContestState& state) {
-    return WriteContestFile(state, {});
-}
-
-FileStatus WriteContestFile(ContestState& state, const SaveDeviceFilter& filter) {
+FileStatus WriteContestFile(const ContestState& state, const SaveDeviceFilter& filter) {
     if (!state.ContestFileOpen)
         return FileStatus::Failure(" Bitte Datei auswaehlen!");
-
-    const int count = std::clamp(state.ParticipantCount, 0, MaxParticipants);
-    const bool selected = state.CurrentNumber >= 1 && state.CurrentNumber <= count;
-    // With nobody selected the working copy is not a table record: keep it as it is.
-    std::unique_ptr<TParticipant> unselectedWorkingCopy;
-    if (!selected)
-        unselectedWorkingCopy = std::make_unique<TParticipant>(state.CurrentParticipant);
-    RecomputeForSave(state, count);
     std::string bytes;
     FileStatus status = FormatContestFile(state, ContestFileTrailer(), bytes);
     if (status) {
         status = SaveFileAtomically(LocalPath(state.ContestFileName), bytes, state.ContestFileName,
                                     filter);
     }
+    return status;
+}
 
-    // The working copy served as scratch record: give it back its participant.
-    if (selected)
-        state.CurrentParticipant = state.Participants[state.CurrentNumber];
-    else
-        state.CurrentParticipant = *unselectedWorkingCopy;
+FileStatus SaveContestFile(ContestState& state, const SaveDeviceFilter& filter) {
+    if (!state.ContestFileOpen)
+        return FileStatus::Failure(" Bitte Datei auswaehlen!");
+    RecomputeForSave(state);
+    const FileStatus status = WriteContestFile(state, filter);
     if (state.RefreshRequest == RefreshNothing)
         state.RefreshRequest = RefreshCurrentChanged;
     return status;

@@ -14,6 +14,14 @@
 
 namespace qm7 {
 
+QString LocalPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::string FileSystemPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
 QString PathIn(const QString& directory, const QString& fileName) {
     if (directory.isEmpty())
         return fileName;

@@ -15,6 +15,11 @@ namespace qm7 {
 inline constexpr std::int64_t MaxReadableFileBytes = 16 * 1024 * 1024;
 inline constexpr const char* MaxReadableFileText = "16 MB";
 
+// A path held as bytes in the file system's own encoding (as the state and the files
+// keep it) as the QString Qt works with, and back.
+QString LocalPath(const std::string& path);
+std::string FileSystemPath(const QString& path);
+
 // Path of `fileName` inside `directory` (an empty directory means the current one).
 QString PathIn(const QString& directory, const QString& fileName);
 

@@ -1,11 +1,13 @@
-// Reads "qm7save.txt", the section, round, counted rounds and selected participant that
-// were shown when the program last closed. Errors are swallowed: what was read before
-// an error stays, everything else keeps its default.
+// "qm7save.txt": the section, round, counted rounds and selected participant that were
+// shown when the program last closed. Reading swallows errors: what was read before an
+// error stays, everything else keeps its default.
 #pragma once
 
 #include <QString>
 #include <cstdint>
 #include <string>
+
+#include "FileStatus.h"
 
 namespace qm7 {
 
@@ -29,5 +31,11 @@ SaveState ReadSaveState(const QString& directory = QString());
 // that is not a whole number ends reading, it and the values after it keep their
 // defaults. Values are taken as read, without range checks.
 SaveState ParseSaveState(const std::string& bytes);
+
+// The one line of "qm7save.txt": five integers, each right-aligned in 4 characters, CR LF.
+std::string FormatSaveState(const SaveState& saved);
+
+// Rewrites "qm7save.txt" in directory (empty: the current directory).
+FileStatus WriteSaveState(const SaveState& saved, const QString& directory = QString());
 
 }  // namespace qm7

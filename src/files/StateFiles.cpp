@@ -2,7 +2,6 @@
 
 #include "AtomicSave.h"
 #include "FileAccess.h"
-#include "TextColumns.h"
 #include "TextReader.h"
 
 namespace qm7 {
@@ -21,28 +20,6 @@ FileStatus WriteDataDirectoryFile(const QString& directory, const std::string& d
     const std::string bytes = dataDirectory + "\r\n" + contestFileName + "\r\n";
     return SaveFileAtomically(PathIn(directory, QString::fromLatin1(DataDirectoryFileName)), bytes,
                               DataDirectoryFileName);
-}
-
-namespace {
-
-// A value right-aligned in 4 characters; a wider one keeps a blank in front, so that
-// the line stays readable.
-std::string Field(int32_t value) {
-    std::string text = IntToRight(value, 4);
-    if (text.front() != ' ') text.insert(text.begin(), ' ');
-    return text;
-}
-
-}  // namespace
-
-std::string FormatSaveState(const SaveState& saved) {
-    return Field(saved.Section) + Field(saved.Round) + Field(saved.CompulsoryRoundsFlown) +
-           Field(saved.FreeRoundsFlown) + Field(saved.CurrentNumber) + "\r\n";
-}
-
-FileStatus WriteSaveState(const SaveState& saved, const QString& directory) {
-    return SaveFileAtomically(PathIn(directory, QString::fromLatin1(SaveStateFileName)),
-                              FormatSaveState(saved), SaveStateFileName);
 }
 
 }  // namespace qm7

@@ -1,7 +1,5 @@
-// The two small state files the main window keeps: "QM7.$$$" (the data directory and
-// the last contest file, in the start directory) and the writer of "qm7save.txt" (the
-// section, round, counted rounds and participant shown at the last close; its reader
-// is in SaveStateFile.h).
+// "QM7.$$$", the data directory and the last contest file, kept in the start directory
+// ("qm7save.txt" is read and written in SaveStateFile.h).
 #pragma once
 
 #include <QString>
@@ -22,11 +20,5 @@ std::optional<std::string> ReadDataDirectoryFile(const QString& directory = QStr
 // Rewrites "QM7.$$$" in directory: line 1 the data directory, line 2 the contest file.
 FileStatus WriteDataDirectoryFile(const QString& directory, const std::string& dataDirectory,
                                   const std::string& contestFileName);
-
-// The one line of "qm7save.txt": five integers, each right-aligned in 4 characters, CR LF.
-std::string FormatSaveState(const SaveState& saved);
-
-// Rewrites "qm7save.txt" in directory (empty: the current directory).
-FileStatus WriteSaveState(const SaveState& saved, const QString& directory = QString());
 
 }  // namespace qm7

@@ -267,7 +267,7 @@ TEST(CliFullSize, RewriteReproducesTheFullSizeContest) {
     dir.writeLines("flug_koeff.ini", qm7::fullsize::CatalogueText(false).c_str());
     auto state = std::make_unique<qm7::ContestState>();
     qm7::AllocateParticipants(*state);
-    qm7::ReadContestConfig(state->Config, dir.path());
+    state->Config = qm7::ReadContestConfig(dir.path());
     qm7::ReadKFactorCatalogues(*state, dir.path());
     ASSERT_TRUE(state->CataloguesLoaded);
     state->SheetInput.CompulsoryRoundsFlown = 3;
@@ -275,7 +275,7 @@ TEST(CliFullSize, RewriteReproducesTheFullSizeContest) {
     qm7::fullsize::FillParticipants(*state);
     state->ContestFileName = QFile::encodeName(dir.filePath("voll.dat")).toStdString();
     state->ContestFileOpen = true;
-    ASSERT_TRUE(qm7::WriteContestFile(*state));
+    ASSERT_TRUE(qm7::SaveContestFile(*state));
 
     const CliRun run = RunCli(dir.path(), {"rewrite", "voll.dat", "neu.dat", "--rounds", "3", "3"});
     ASSERT_EQ(run.exitCode, 0) << run.err;

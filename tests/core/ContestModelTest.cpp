@@ -12,19 +12,19 @@ std::unique_ptr<ContestState> ConfiguredState() {
     auto state = std::make_unique<ContestState>();
     AllocateParticipants(*state);
     TContestConfig& c = state->Config;
-    c.BuildEnabled = 1;
-    c.BuildItems = 2;
-    c.CompulsoryRounds = 2;
-    c.CompulsoryItems = 3;
-    c.FreeRounds = 1;
-    c.FreeItems = 1;
-    c.BuildDefaultK[1] = 4;
-    c.BuildDefaultK[2] = 5;
-    c.BuildDefaultK[3] = 6;  // beyond BuildItems: not used
-    c.CompulsoryDefaultK[1] = 7;
-    c.CompulsoryDefaultK[2] = 8;
-    c.CompulsoryDefaultK[3] = 9;
-    c.FreeDefaultK[1] = 11;
+    c.Build.Rounds = 1;
+    c.Build.Items = 2;
+    c.Compulsory.Rounds = 2;
+    c.Compulsory.Items = 3;
+    c.Free.Rounds = 1;
+    c.Free.Items = 1;
+    c.Build.DefaultK[1] = 4;
+    c.Build.DefaultK[2] = 5;
+    c.Build.DefaultK[3] = 6;  // beyond Build.Items: not used
+    c.Compulsory.DefaultK[1] = 7;
+    c.Compulsory.DefaultK[2] = 8;
+    c.Compulsory.DefaultK[3] = 9;
+    c.Free.DefaultK[1] = 11;
     return state;
 }
 
@@ -35,7 +35,7 @@ TEST(ContestModel, AllocateGivesZeroRecordsAndEmptyTable) {
     state->ParticipantCount = 3;
     state->CurrentNumber = 2;
     state->Participants[50].Name = "x";
-    state->CurrentParticipant.BuildTotal = 5;
+    state->CurrentParticipant.Build.Result = 5;
     AllocateParticipants(*state);
     EXPECT_EQ(state->ParticipantCount, 0);
     EXPECT_EQ(state->CurrentNumber, 0);
@@ -52,15 +52,15 @@ TEST(ContestModel, DefaultParticipantFromConfiguration) {
     p.StartNumber = 9;
     p.Channel = 35;
     p.Noise = 80;
-    p.BuildPoints[15][5] = 3.5;
-    p.FreePoints[1][1][3] = 2.0;
-    p.CompulsoryBonusFlag[3] = true;
-    p.FreeExtraPoints[3][3] = 1.0;
+    p.Build.Points[15][5] = 3.5;
+    p.Free[3].Points[1][1] = 2.0;
+    p.Compulsory[3].BonusFlag = true;
+    p.Free[3].ExtraPoints[3] = 1.0;
     p.OverallPlace = 4;
     p.ShownHighJudge = 5;
     p.ShownJudgeSums[2] = 10.0;
-    p.BuildKIndex[3] = 33;          // item 3 not configured: kept
-    p.CompulsoryKIndex[1][3] = 22;  // round 3 not configured: kept
+    p.Build.KIndex[3] = 33;          // item 3 not configured: kept
+    p.Compulsory[3].KIndex[1] = 22;  // round 3 not configured: kept
     state->RefreshRequest = 0;
 
     SetDefaultParticipant(*state);
@@ -71,24 +71,24 @@ TEST(ContestModel, DefaultParticipantFromConfiguration) {
     EXPECT_EQ(p.StartNumber, 0);
     EXPECT_EQ(p.Channel, 0);
     EXPECT_EQ(p.Noise, 0);
-    EXPECT_EQ(p.BuildPoints[15][5], 0.0);
-    EXPECT_EQ(p.FreePoints[1][1][3], 0.0);
-    EXPECT_FALSE(p.CompulsoryBonusFlag[3]);
-    EXPECT_EQ(p.FreeExtraPoints[3][3], 0.0);
+    EXPECT_EQ(p.Build.Points[15][5], 0.0);
+    EXPECT_EQ(p.Free[3].Points[1][1], 0.0);
+    EXPECT_FALSE(p.Compulsory[3].BonusFlag);
+    EXPECT_EQ(p.Free[3].ExtraPoints[3], 0.0);
     EXPECT_EQ(p.OverallPlace, 0);
     EXPECT_EQ(p.ShownHighJudge, 0);
     EXPECT_EQ(p.ShownJudgeSums[2], 0.0);
 
-    EXPECT_EQ(p.BuildKIndex[1], 4);
-    EXPECT_EQ(p.BuildKIndex[2], 5);
-    EXPECT_EQ(p.BuildKIndex[3], 33);
+    EXPECT_EQ(p.Build.KIndex[1], 4);
+    EXPECT_EQ(p.Build.KIndex[2], 5);
+    EXPECT_EQ(p.Build.KIndex[3], 33);
     for (int s = 1; s <= 2; ++s) {
-        EXPECT_EQ(p.CompulsoryKIndex[1][s], 7);
-        EXPECT_EQ(p.CompulsoryKIndex[3][s], 9);
+        EXPECT_EQ(p.Compulsory[s].KIndex[1], 7);
+        EXPECT_EQ(p.Compulsory[s].KIndex[3], 9);
     }
-    EXPECT_EQ(p.CompulsoryKIndex[1][3], 22);
-    EXPECT_EQ(p.FreeKIndex[1][1], 11);
-    EXPECT_EQ(p.FreeKIndex[1][2], 0);
+    EXPECT_EQ(p.Compulsory[3].KIndex[1], 22);
+    EXPECT_EQ(p.Free[1].KIndex[1], 11);
+    EXPECT_EQ(p.Free[2].KIndex[1], 0);
 
     EXPECT_EQ(state->ParticipantCount, 0);
     EXPECT_EQ(state->CurrentNumber, 0);
@@ -99,7 +99,7 @@ TEST(ContestModel, LoadCurrentParticipantCopiesSelectedSlotWhole) {
     auto state = ConfiguredState();
     state->ParticipantCount = 2;
     state->Participants[2].Name = "Zweiter";
-    state->Participants[2].FreeRoundTotal[3] = 81.5;
+    state->Participants[2].Free[3].Result = 81.5;
     state->Participants[2].FlightPlace = 2;
     state->CurrentNumber = 2;
     LoadCurrentParticipant(*state);
@@ -140,23 +140,23 @@ TEST(ContestModel, CatalogueKValueOutsideEntriesIsZero) {
 TEST(ContestModel, SameSheetEntriesComparesWhatTheSheetEnters) {
     using Change = void (*)(TParticipant&);
     const Change entries[] = {
-        [](TParticipant& p) { p.BuildPoints[15][5] = 0.5; },
-        [](TParticipant& p) { p.CompulsoryPoints[1][1][3] = 0.5; },
-        [](TParticipant& p) { p.FreePoints[2][4][2] = -1; },
-        [](TParticipant& p) { p.BuildExtraPoints[3] = 0.5; },
-        [](TParticipant& p) { p.CompulsoryExtraPoints[2][1] = 0.5; },
-        [](TParticipant& p) { p.FreeExtraPoints[1][3] = 0.5; },
-        [](TParticipant& p) { p.BuildBonusFlag = true; },
-        [](TParticipant& p) { p.CompulsoryBonusFlag[2] = true; },
-        [](TParticipant& p) { p.FreeBonusFlag[3] = true; },
-        [](TParticipant& p) { p.BuildKIndex[4] = 7; },
-        [](TParticipant& p) { p.CompulsoryKIndex[4][2] = 7; },
-        [](TParticipant& p) { p.FreeKIndex[15][1] = 7; },
+        [](TParticipant& p) { p.Build.Points[15][5] = 0.5; },
+        [](TParticipant& p) { p.Compulsory[3].Points[1][1] = 0.5; },
+        [](TParticipant& p) { p.Free[2].Points[2][4] = -1; },
+        [](TParticipant& p) { p.Build.ExtraPoints[3] = 0.5; },
+        [](TParticipant& p) { p.Compulsory[1].ExtraPoints[2] = 0.5; },
+        [](TParticipant& p) { p.Free[3].ExtraPoints[1] = 0.5; },
+        [](TParticipant& p) { p.Build.BonusFlag = true; },
+        [](TParticipant& p) { p.Compulsory[2].BonusFlag = true; },
+        [](TParticipant& p) { p.Free[3].BonusFlag = true; },
+        [](TParticipant& p) { p.Build.KIndex[4] = 7; },
+        [](TParticipant& p) { p.Compulsory[2].KIndex[4] = 7; },
+        [](TParticipant& p) { p.Free[1].KIndex[15] = 7; },
     };
     const Change others[] = {
         [](TParticipant& p) { p.Name = "Anna"; },
-        [](TParticipant& p) { p.BuildJudgeSums[1] = 5; },
-        [](TParticipant& p) { p.CompulsoryRoundTotal[1] = 5; },
+        [](TParticipant& p) { p.Build.JudgeSums[1] = 5; },
+        [](TParticipant& p) { p.Compulsory[1].Result = 5; },
         [](TParticipant& p) { p.OverallTotal = 5; },
         [](TParticipant& p) { p.OverallPlace = 2; },
         [](TParticipant& p) { p.ShownExtraSum = 5; },

@@ -15,13 +15,13 @@ namespace {
 std::unique_ptr<ContestState> TableOf(const std::vector<std::pair<std::string, int>>& entries) {
     auto state = std::make_unique<ContestState>();
     AllocateParticipants(*state);
-    state->Config.BuildItems = 1;
-    state->Config.BuildDefaultK[1] = 3;
+    state->Config.Build.Items = 1;
+    state->Config.Build.DefaultK[1] = 3;
     for (const auto& [name, start] : entries) {
         TParticipant& p = state->Participants[++state->ParticipantCount];
         p.Name = name;
         p.StartNumber = start;
-        p.BuildPoints[1][1] = start * 10 + state->ParticipantCount;
+        p.Build.Points[1][1] = start * 10 + state->ParticipantCount;
         p.Club = name + " club";
     }
     return state;
@@ -96,8 +96,8 @@ TEST(ParticipantTable, DeleteMovesLaterOnesDownAndSelectsThePreviousOne) {
             // A default record, never the deleted participant.
             EXPECT_EQ(state->CurrentParticipant.Name, "");
             EXPECT_EQ(state->CurrentParticipant.Club, "NN");
-            EXPECT_EQ(state->CurrentParticipant.BuildKIndex[1], 3);
-            EXPECT_EQ(state->CurrentParticipant.BuildPoints[1][1], 0.0);
+            EXPECT_EQ(state->CurrentParticipant.Build.KIndex[1], 3);
+            EXPECT_EQ(state->CurrentParticipant.Build.Points[1][1], 0.0);
         }
     }
 }

@@ -20,12 +20,12 @@ struct Entry {
 // sections present.
 ContestState MakeState() {
     ContestState state;
-    state.Config.BuildEnabled = 1;
-    state.Config.CompulsoryRounds = 3;
-    state.Config.FreeRounds = 2;
-    state.Config.BuildShortName = "Bau";
-    state.Config.CompulsoryShortName = "Pflicht";
-    state.Config.FreeShortName = "K\xFCr";
+    state.Config.Build.Rounds = 1;
+    state.Config.Compulsory.Rounds = 3;
+    state.Config.Free.Rounds = 2;
+    state.Config.Build.ShortName = "Bau";
+    state.Config.Compulsory.ShortName = "Pflicht";
+    state.Config.Free.ShortName = "K\xFCr";
     return state;
 }
 
@@ -35,7 +35,7 @@ void AddParticipants(ContestState& state, const std::vector<Entry>& entries) {
         TParticipant& p = state.Participants[++state.ParticipantCount];
         p.Name = e.name;
         p.Model = e.model;
-        p.BuildTotal = p.CompulsoryTotal = p.FreeTotal = p.FlightTotal = p.OverallTotal = e.total;
+        p.Build.Result = p.CompulsoryTotal = p.FreeTotal = p.FlightTotal = p.OverallTotal = e.total;
         p.BuildPlace = p.CompulsoryPlace = p.FreePlace = p.FlightPlace = p.OverallPlace = e.place;
     }
 }
@@ -87,7 +87,7 @@ TEST(Rankings, EachListUsesItsOwnPlacingAndTotal) {
     AddParticipants(state, {{"A", "M", 0, 0}, {"B", "M", 0, 0}});
     TParticipant& a = state.Participants[1];
     TParticipant& b = state.Participants[2];
-    a.BuildTotal = 10, a.BuildPlace = 2, b.BuildTotal = 20, b.BuildPlace = 1;
+    a.Build.Result = 10, a.BuildPlace = 2, b.Build.Result = 20, b.BuildPlace = 1;
     a.CompulsoryTotal = 30, a.CompulsoryPlace = 1, b.CompulsoryTotal = 25, b.CompulsoryPlace = 2;
     a.FreeTotal = 5, a.FreePlace = 2, b.FreeTotal = 6, b.FreePlace = 1;
     a.FlightTotal = 35, a.FlightPlace = 1, b.FlightTotal = 31, b.FlightPlace = 2;
@@ -115,7 +115,7 @@ TEST(Rankings, OverallListAndFileDifferOnlyInTheBlanksBeforeTheTotal) {
     AddParticipants(state, {{"Huber", "Bf 109", 0, 1}});
     TParticipant& p = state.Participants[1];
     p.OverallTotal = 612.25;
-    p.BuildTotal = 180.0;
+    p.Build.Result = 180.0;
     p.FlightTotal = 432.25;
 
     const RankingList list = MakeRankingList(state, RankingKind::Overall);
@@ -134,8 +134,6 @@ TEST(Rankings, OverallListAndFileDifferOnlyInTheBlanksBeforeTheTotal) {
     EXPECT_EQ(file[1], header);
     EXPECT_EQ(file[2], "  1. Huber            Bf 109         612.3    180.0    432.3");
     EXPECT_EQ(file[2].size(), 60u);
-    EXPECT_EQ(JoinLinesCrLf(file),
-              std::string(title) + "\r\n" + header + "\r\n" + file[2] + "\r\n");
 }
 
 TEST(Rankings, TiesShareAPlacingInTableOrderAndLeaveAGap) {
@@ -198,9 +196,9 @@ TEST(Rankings, OverallTitleListsThePresentSections) {
     };
     for (const Case& c : cases) {
         ContestState state = MakeState();
-        state.Config.BuildEnabled = c.build;
-        state.Config.CompulsoryRounds = c.compulsory;
-        state.Config.FreeRounds = c.free;
+        state.Config.Build.Rounds = c.build;
+        state.Config.Compulsory.Rounds = c.compulsory;
+        state.Config.Free.Rounds = c.free;
         EXPECT_EQ(OverallTitle(state.Config), c.title);
         EXPECT_EQ(MakeRankingList(state, RankingKind::Overall).caption, c.title);
         EXPECT_EQ(GesamtFileLines(state)[0], c.title);

@@ -13,15 +13,15 @@ std::unique_ptr<ContestState> MakeState(int judges, int items = 1) {
     auto state = std::make_unique<ContestState>();
     AllocateParticipants(*state);
     TContestConfig& c = state->Config;
-    c.BuildEnabled = 1;
-    c.BuildItems = items;
-    c.BuildJudges = judges;
-    c.CompulsoryRounds = 3;
-    c.CompulsoryItems = items;
-    c.CompulsoryJudges = judges;
-    c.FreeRounds = 3;
-    c.FreeItems = items;
-    c.FreeJudges = judges;
+    c.Build.Rounds = 1;
+    c.Build.Items = items;
+    c.Build.Judges = judges;
+    c.Compulsory.Rounds = 3;
+    c.Compulsory.Items = items;
+    c.Compulsory.Judges = judges;
+    c.Free.Rounds = 3;
+    c.Free.Items = items;
+    c.Free.Judges = judges;
     for (TKFactorCatalogue* k :
          {&state->BuildCatalogue, &state->CompulsoryCatalogue, &state->FreeCatalogue}) {
         k->KValues.Fill(1.0);
@@ -34,10 +34,10 @@ std::unique_ptr<ContestState> MakeState(int judges, int items = 1) {
     state->SheetInput.FreeRoundsFlown = 1;
     TParticipant& p = state->CurrentParticipant;
     for (int i = 1; i <= MaxItems; ++i) {
-        p.BuildKIndex[i] = 1;
+        p.Build.KIndex[i] = 1;
         for (int s = 1; s <= MaxRounds; ++s) {
-            p.CompulsoryKIndex[i][s] = 1;
-            p.FreeKIndex[i][s] = 1;
+            p.Compulsory[s].KIndex[i] = 1;
+            p.Free[s].KIndex[i] = 1;
         }
     }
     return state;
@@ -46,7 +46,7 @@ std::unique_ptr<ContestState> MakeState(int judges, int items = 1) {
 void SetBuildJudgeSums(TParticipant& p, std::initializer_list<double> sums) {
     int j = 1;
     for (double s : sums)
-        p.BuildPoints[1][j++] = s;
+        p.Build.Points[1][j++] = s;
 }
 
 }  // namespace
@@ -56,11 +56,11 @@ TEST(ScoreComputation, FiveJudgesDropHighestAndLowest) {
     TParticipant& p = state->CurrentParticipant;
     SetBuildJudgeSums(p, {50, 60, 70, 80, 90});
     ComputeScores(*state);
-    EXPECT_EQ(p.BuildScore, 210.0);
-    EXPECT_EQ(p.BuildTotal, 210.0);
-    EXPECT_EQ(p.BuildJudgeSums[1], -50.0);
-    EXPECT_EQ(p.BuildJudgeSums[2], 60.0);
-    EXPECT_EQ(p.BuildJudgeSums[5], -90.0);
+    EXPECT_EQ(p.Build.Score, 210.0);
+    EXPECT_EQ(p.Build.Result, 210.0);
+    EXPECT_EQ(p.Build.JudgeSums[1], -50.0);
+    EXPECT_EQ(p.Build.JudgeSums[2], 60.0);
+    EXPECT_EQ(p.Build.JudgeSums[5], -90.0);
     EXPECT_EQ(p.ShownLowJudge, 1);
     EXPECT_EQ(p.ShownHighJudge, 5);
     EXPECT_EQ(p.ShownJudgeSums[1], 50.0);  // shown sums keep their sign
@@ -68,8 +68,8 @@ TEST(ScoreComputation, FiveJudgesDropHighestAndLowest) {
 
     // Running again does not accumulate the negation.
     ComputeScores(*state);
-    EXPECT_EQ(p.BuildJudgeSums[1], -50.0);
-    EXPECT_EQ(p.BuildScore, 210.0);
+    EXPECT_EQ(p.Build.JudgeSums[1], -50.0);
+    EXPECT_EQ(p.Build.Score, 210.0);
 }
 
 TEST(ScoreComputation, DroppedJudgeTies) {
@@ -90,9 +90,9 @@ TEST(ScoreComputation, DroppedJudgeTies) {
         ComputeScores(*state);
         EXPECT_EQ(p.ShownLowJudge, c.low);
         EXPECT_EQ(p.ShownHighJudge, c.high);
-        EXPECT_EQ(p.BuildScore, c.score);
-        EXPECT_LT(p.BuildJudgeSums[c.low], 0.0);
-        EXPECT_LT(p.BuildJudgeSums[c.high], 0.0);
+        EXPECT_EQ(p.Build.Score, c.score);
+        EXPECT_LT(p.Build.JudgeSums[c.low], 0.0);
+        EXPECT_LT(p.Build.JudgeSums[c.high], 0.0);
     }
 }
 
@@ -103,9 +103,9 @@ TEST(ScoreComputation, FourJudgesDropNothing) {
     p.ShownHighJudge = 0;
     SetBuildJudgeSums(p, {50, 60, 70, 80});
     ComputeScores(*state);
-    EXPECT_EQ(p.BuildScore, 260.0);
+    EXPECT_EQ(p.Build.Score, 260.0);
     for (int j = 1; j <= 4; ++j)
-        EXPECT_GT(p.BuildJudgeSums[j], 0.0);
+        EXPECT_GT(p.Build.JudgeSums[j], 0.0);
     EXPECT_EQ(p.ShownLowJudge, 0);
     EXPECT_EQ(p.ShownHighJudge, 0);
 }
@@ -116,37 +116,37 @@ TEST(ScoreComputation, WeightedSumUsesTheItemsCatalogueEntry) {
     state->BuildCatalogue.KValues[5] = 6.0;
     state->BuildMultiplier = 1.5;
     TParticipant& p = state->CurrentParticipant;
-    p.BuildKIndex[1] = 2;
-    p.BuildKIndex[2] = 5;
-    p.BuildKIndex[3] = 0;  // no entry: counts as K 0
-    p.BuildPoints[1][1] = 7.0;
-    p.BuildPoints[2][1] = -2.0;
-    p.BuildPoints[3][1] = 9.0;
-    p.BuildPoints[4][1] = 100.0;  // beyond the configured items
+    p.Build.KIndex[1] = 2;
+    p.Build.KIndex[2] = 5;
+    p.Build.KIndex[3] = 0;  // no entry: counts as K 0
+    p.Build.Points[1][1] = 7.0;
+    p.Build.Points[2][1] = -2.0;
+    p.Build.Points[3][1] = 9.0;
+    p.Build.Points[4][1] = 100.0;  // beyond the configured items
     ComputeScores(*state);
-    EXPECT_EQ(p.BuildJudgeSums[1], 56.0 - 12.0);
-    EXPECT_EQ(p.BuildScore, 44.0 * 1.5);
+    EXPECT_EQ(p.Build.JudgeSums[1], 56.0 - 12.0);
+    EXPECT_EQ(p.Build.Score, 44.0 * 1.5);
 }
 
 TEST(ScoreComputation, BonusExtrasAndRoundMultiplier) {
     auto state = MakeState(1);
-    state->Config.BuildBonusPercent = 10;
-    state->Config.CompulsoryBonusPercent = 10;
+    state->Config.Build.BonusPercent = 10;
+    state->Config.Compulsory.BonusPercent = 10;
     state->RoundMultiplier = 2.0;
     TParticipant& p = state->CurrentParticipant;
-    p.BuildPoints[1][1] = 100;
-    p.BuildBonusFlag = true;
-    p.BuildExtraPoints[1] = 2;
-    p.BuildExtraPoints[2] = 3;
-    p.CompulsoryPoints[1][1][1] = 100;
-    p.CompulsoryBonusFlag[1] = true;
-    p.CompulsoryExtraPoints[3][1] = 5;
+    p.Build.Points[1][1] = 100;
+    p.Build.BonusFlag = true;
+    p.Build.ExtraPoints[1] = 2;
+    p.Build.ExtraPoints[2] = 3;
+    p.Compulsory[1].Points[1][1] = 100;
+    p.Compulsory[1].BonusFlag = true;
+    p.Compulsory[1].ExtraPoints[3] = 5;
     ComputeScores(*state);
-    EXPECT_EQ(p.BuildBonus, 10.0);
-    EXPECT_EQ(p.BuildExtraSum, 5.0);
-    EXPECT_EQ(p.BuildTotal, 115.0);  // no round multiplier for the build judging
-    EXPECT_EQ(p.CompulsoryBonus[1], 10.0);
-    EXPECT_EQ(p.CompulsoryRoundTotal[1], 230.0);
+    EXPECT_EQ(p.Build.Bonus, 10.0);
+    EXPECT_EQ(p.Build.ExtraSum, 5.0);
+    EXPECT_EQ(p.Build.Result, 115.0);  // no round multiplier for the build judging
+    EXPECT_EQ(p.Compulsory[1].Bonus, 10.0);
+    EXPECT_EQ(p.Compulsory[1].Result, 230.0);
     EXPECT_EQ(p.ShownExtraSum, 5.0);
 
     // The bonus is a share of the score after the section's multiplier: 100 points with
@@ -155,19 +155,19 @@ TEST(ScoreComputation, BonusExtrasAndRoundMultiplier) {
     state->CompulsoryMultiplier = 1.5;
     state->RoundMultiplier = 1.0;
     ComputeScores(*state);
-    EXPECT_EQ(p.BuildScore, 150.0);
-    EXPECT_EQ(p.BuildBonus, 15.0);
-    EXPECT_EQ(p.BuildTotal, 150.0 + 15.0 + 5.0);
-    EXPECT_EQ(p.CompulsoryRoundScore[1], 150.0);
-    EXPECT_EQ(p.CompulsoryBonus[1], 15.0);
-    EXPECT_EQ(p.CompulsoryRoundTotal[1], 150.0 + 15.0 + 5.0);
+    EXPECT_EQ(p.Build.Score, 150.0);
+    EXPECT_EQ(p.Build.Bonus, 15.0);
+    EXPECT_EQ(p.Build.Result, 150.0 + 15.0 + 5.0);
+    EXPECT_EQ(p.Compulsory[1].Score, 150.0);
+    EXPECT_EQ(p.Compulsory[1].Bonus, 15.0);
+    EXPECT_EQ(p.Compulsory[1].Result, 150.0 + 15.0 + 5.0);
     state->BuildMultiplier = 1.0;
 
-    p.BuildBonusFlag = false;
-    state->Config.BuildBonusPercent = 150;
+    p.Build.BonusFlag = false;
+    state->Config.Build.BonusPercent = 150;
     ComputeScores(*state);
-    EXPECT_EQ(p.BuildBonus, 0.0);
-    EXPECT_EQ(p.BuildTotal, 105.0);
+    EXPECT_EQ(p.Build.Bonus, 0.0);
+    EXPECT_EQ(p.Build.Result, 105.0);
 }
 
 TEST(ScoreComputation, CombineRounds) {
@@ -194,10 +194,10 @@ TEST(ScoreComputation, FreeRoundsFlownZeroStillComputesRounds) {
     auto state = MakeState(1);
     state->SheetInput.FreeRoundsFlown = 0;
     TParticipant& p = state->CurrentParticipant;
-    p.CompulsoryPoints[1][1][1] = 40;
-    p.FreePoints[1][1][2] = 30;
+    p.Compulsory[1].Points[1][1] = 40;
+    p.Free[2].Points[1][1] = 30;
     ComputeScores(*state);
-    EXPECT_EQ(p.FreeRoundTotal[2], 30.0);
+    EXPECT_EQ(p.Free[2].Result, 30.0);
     EXPECT_EQ(p.FreeTotal, 0.0);
     EXPECT_EQ(p.FlightTotal, p.CompulsoryTotal);
     EXPECT_EQ(p.FlightTotal, 40.0);
@@ -210,30 +210,30 @@ TEST(ScoreComputation, ShownUnitFollowsSheetSectionAndRound) {
     TParticipant& p = state->CurrentParticipant;
     const double points[] = {9, 5, 7, 6, 8};
     for (int j = 1; j <= 5; ++j)
-        p.FreePoints[1][j][2] = points[j - 1];
-    p.FreeExtraPoints[1][2] = 4;
+        p.Free[2].Points[1][j] = points[j - 1];
+    p.Free[2].ExtraPoints[1] = 4;
     ComputeScores(*state);
     EXPECT_EQ(p.ShownJudgeSums[1], 9.0);
     EXPECT_EQ(p.ShownLowJudge, 2);
     EXPECT_EQ(p.ShownHighJudge, 1);
     EXPECT_EQ(p.ShownExtraSum, 4.0);
-    EXPECT_EQ(p.FreeJudgeSums[1][2], -9.0);
-    EXPECT_EQ(p.FreeRoundScore[2], 21.0);
+    EXPECT_EQ(p.Free[2].JudgeSums[1], -9.0);
+    EXPECT_EQ(p.Free[2].Score, 21.0);
 }
 
 TEST(ScoreComputation, DisabledSectionsGiveZeroTotalsAndKeepOtherFields) {
     auto state = MakeState(1);
-    state->Config.BuildEnabled = 0;
-    state->Config.CompulsoryRounds = 0;
+    state->Config.Build.Rounds = 0;
+    state->Config.Compulsory.Rounds = 0;
     TParticipant& p = state->CurrentParticipant;
-    p.BuildPoints[1][1] = 50;
-    p.BuildScore = 12.0;  // kept: the build judging is not computed
-    p.BuildTotal = 99.0;
+    p.Build.Points[1][1] = 50;
+    p.Build.Score = 12.0;  // kept: the build judging is not computed
+    p.Build.Result = 99.0;
     p.CompulsoryTotal = 99.0;
-    p.FreePoints[1][1][1] = 20;
+    p.Free[1].Points[1][1] = 20;
     ComputeScores(*state);
-    EXPECT_EQ(p.BuildTotal, 0.0);
-    EXPECT_EQ(p.BuildScore, 12.0);
+    EXPECT_EQ(p.Build.Result, 0.0);
+    EXPECT_EQ(p.Build.Score, 12.0);
     EXPECT_EQ(p.CompulsoryTotal, 0.0);
     EXPECT_EQ(p.FreeTotal, 20.0);
     EXPECT_EQ(p.OverallTotal, 20.0);
@@ -245,10 +245,10 @@ TEST(ScoreComputation, PlacingsShareEqualTotals) {
     state->ParticipantCount = 4;
     for (int k = 1; k <= 4; ++k) {
         state->Participants[k].OverallTotal = totals[k - 1];
-        state->Participants[k].BuildTotal = totals[k - 1];
+        state->Participants[k].Build.Result = totals[k - 1];
         state->Participants[k].FreeTotal = 1.0;
     }
-    state->Config.CompulsoryRounds = 0;
+    state->Config.Compulsory.Rounds = 0;
     state->Participants[1].CompulsoryPlace = 42;  // inactive ranking keeps its value
     ComputePlacings(*state);
     const int expected[] = {2, 1, 4, 2};
@@ -266,7 +266,7 @@ TEST(ScoreComputation, WorkingCopyTakesPlacingsFromTheTable) {
     state->Participants[1].OverallTotal = 50;
     state->Participants[2].OverallTotal = 60;
     state->CurrentNumber = 1;
-    state->CurrentParticipant.BuildPoints[1][1] = 100;  // computed, not yet saved
+    state->CurrentParticipant.Build.Points[1][1] = 100;  // computed, not yet saved
     ComputeScores(*state);
     EXPECT_EQ(state->CurrentParticipant.OverallTotal, 100.0);
     EXPECT_EQ(state->CurrentParticipant.OverallPlace, 2);  // from the stored totals
@@ -283,22 +283,22 @@ TEST(ScoreComputation, RecomputeAllStoresEveryRecordAndPlacesAgain) {
     const double points[] = {70, 90, 80};
     for (int k = 1; k <= 3; ++k) {
         TParticipant p = state->CurrentParticipant;  // K indices set
-        p.BuildPoints[1][1] = points[k - 1];
+        p.Build.Points[1][1] = points[k - 1];
         state->Participants[k] = p;
     }
     state->CurrentNumber = 3;
     RecomputeAllParticipants(*state);
-    EXPECT_EQ(state->Participants[1].BuildTotal, 70.0);
+    EXPECT_EQ(state->Participants[1].Build.Result, 70.0);
     EXPECT_EQ(state->Participants[2].OverallPlace, 1);
     EXPECT_EQ(state->Participants[3].OverallPlace, 2);
     EXPECT_EQ(state->Participants[1].OverallPlace, 3);
-    EXPECT_EQ(state->CurrentParticipant.BuildTotal, 80.0);
+    EXPECT_EQ(state->CurrentParticipant.Build.Result, 80.0);
 
     // Without catalogues nothing is recomputed, but placings are still made.
     state->CataloguesLoaded = false;
-    state->Participants[1].BuildPoints[1][1] = 100;
+    state->Participants[1].Build.Points[1][1] = 100;
     RecomputeAllParticipants(*state);
-    EXPECT_EQ(state->Participants[1].BuildTotal, 70.0);
+    EXPECT_EQ(state->Participants[1].Build.Result, 70.0);
     EXPECT_EQ(state->Participants[1].OverallPlace, 3);
 }
 
@@ -306,9 +306,9 @@ TEST(ScoreComputation, ContestFileExampleValues) {
     // Build 2 items / 3 judges; one compulsory round 2 items / 3 judges, bonus 10 %.
     auto state = MakeState(3, 2);
     TContestConfig& c = state->Config;
-    c.CompulsoryRounds = 1;
-    c.FreeRounds = 0;
-    c.CompulsoryBonusPercent = 10;
+    c.Compulsory.Rounds = 1;
+    c.Free.Rounds = 0;
+    c.Compulsory.BonusPercent = 10;
     state->SheetInput.CompulsoryRoundsFlown = 1;
     for (TKFactorCatalogue* k : {&state->BuildCatalogue, &state->CompulsoryCatalogue}) {
         k->KValues.Fill(0.0);
@@ -318,29 +318,29 @@ TEST(ScoreComputation, ContestFileExampleValues) {
         k->KValues[5] = 6;
     }
     TParticipant& p = state->CurrentParticipant;
-    p.BuildKIndex[1] = 1;
-    p.BuildKIndex[2] = 3;
+    p.Build.KIndex[1] = 1;
+    p.Build.KIndex[2] = 3;
     const double build[2][3] = {{7.5, 8.0, 7.0}, {6.5, 7.0, 6.0}};
     const double compulsory[2][3] = {{6.0, 7.0, 8.0}, {5.0, 5.5, 6.0}};
     for (int i = 1; i <= 2; ++i) {
         for (int j = 1; j <= 3; ++j) {
-            p.BuildPoints[i][j] = build[i - 1][j - 1];
-            p.CompulsoryPoints[i][j][1] = compulsory[i - 1][j - 1];
+            p.Build.Points[i][j] = build[i - 1][j - 1];
+            p.Compulsory[1].Points[i][j] = compulsory[i - 1][j - 1];
         }
     }
-    p.BuildExtraPoints[1] = 2.0;
-    p.CompulsoryKIndex[1][1] = 2;
-    p.CompulsoryKIndex[2][1] = 5;
-    p.CompulsoryBonusFlag[1] = true;
-    p.CompulsoryExtraPoints[1][1] = 1.0;
-    p.CompulsoryExtraPoints[2][1] = 0.5;
+    p.Build.ExtraPoints[1] = 2.0;
+    p.Compulsory[1].KIndex[1] = 2;
+    p.Compulsory[1].KIndex[2] = 5;
+    p.Compulsory[1].BonusFlag = true;
+    p.Compulsory[1].ExtraPoints[1] = 1.0;
+    p.Compulsory[1].ExtraPoints[2] = 0.5;
     ComputeScores(*state);
-    EXPECT_EQ(p.BuildJudgeSums[1], 107.5);
-    EXPECT_EQ(p.BuildScore, 322.5);
-    EXPECT_EQ(p.BuildTotal, 324.5);
-    EXPECT_EQ(p.CompulsoryJudgeSums[3][1], 100.0);
-    EXPECT_EQ(p.CompulsoryRoundScore[1], 267.0);
-    EXPECT_DOUBLE_EQ(p.CompulsoryBonus[1], 26.7);
-    EXPECT_DOUBLE_EQ(p.CompulsoryRoundTotal[1], 295.2);
+    EXPECT_EQ(p.Build.JudgeSums[1], 107.5);
+    EXPECT_EQ(p.Build.Score, 322.5);
+    EXPECT_EQ(p.Build.Result, 324.5);
+    EXPECT_EQ(p.Compulsory[1].JudgeSums[3], 100.0);
+    EXPECT_EQ(p.Compulsory[1].Score, 267.0);
+    EXPECT_DOUBLE_EQ(p.Compulsory[1].Bonus, 26.7);
+    EXPECT_DOUBLE_EQ(p.Compulsory[1].Result, 295.2);
     EXPECT_DOUBLE_EQ(p.OverallTotal, 619.7);
 }

@@ -24,8 +24,8 @@ TContestConfig ReadFrom(const std::string& text) {
     TempDir dir;
     dir.writeLines("qm7.ini", text);
     TContestConfig config;
-    config.BuildTitle = "left over";
-    ReadContestConfig(config, dir.path());
+    config.Build.Title = "left over";
+    config = ReadContestConfig(dir.path());
     return config;
 }
 
@@ -33,77 +33,80 @@ TContestConfig ReadFrom(const std::string& text) {
 
 TEST(ContestConfigReader, ReadsAllTenLines) {
     const TContestConfig c = ReadFrom(FullConfig);
-    EXPECT_EQ(c.BuildTitle, "Baubewertung");
-    EXPECT_EQ(c.BuildEnabled, 1);
-    EXPECT_EQ(c.BuildItems, 8);
-    EXPECT_EQ(c.BuildJudges, 5);
-    EXPECT_EQ(c.BuildBonusPercent, 10);
-    EXPECT_EQ(c.BuildExtraEnabled, 1);
-    EXPECT_EQ(c.BuildShortName, "Bau");
-    EXPECT_EQ(c.CompulsoryTitle, "Pflicht");
-    EXPECT_EQ(c.CompulsoryRounds, 3);
-    EXPECT_EQ(c.CompulsoryItems, 10);
-    EXPECT_EQ(c.CompulsoryJudges, 5);
-    EXPECT_EQ(c.CompulsoryBonusPercent, 0);
-    EXPECT_EQ(c.CompulsoryExtraEnabled, 1);
-    EXPECT_EQ(c.FreeTitle, "K\xFCr");
-    EXPECT_EQ(c.FreeRounds, 2);
-    EXPECT_EQ(c.FreeItems, 9);
-    EXPECT_EQ(c.FreeJudges, 4);
-    EXPECT_EQ(c.FreeBonusPercent, 5);
-    EXPECT_EQ(c.FreeExtraEnabled, 0);
-    EXPECT_EQ(c.FreeShortName, "K\xFCr");
-    for (int i = 1; i <= 8; ++i) EXPECT_EQ(c.BuildDefaultK[i], i);
-    EXPECT_EQ(c.BuildDefaultK[9], 0);
-    for (int i = 1; i <= 10; ++i) EXPECT_EQ(c.CompulsoryDefaultK[i], i);
-    for (int i = 1; i <= 9; ++i) EXPECT_EQ(c.FreeDefaultK[i], 10 + i);
+    EXPECT_EQ(c.Build.Title, "Baubewertung");
+    EXPECT_EQ(c.Build.Rounds, 1);
+    EXPECT_EQ(c.Build.Items, 8);
+    EXPECT_EQ(c.Build.Judges, 5);
+    EXPECT_EQ(c.Build.BonusPercent, 10);
+    EXPECT_EQ(c.Build.ExtraEnabled, 1);
+    EXPECT_EQ(c.Build.ShortName, "Bau");
+    EXPECT_EQ(c.Compulsory.Title, "Pflicht");
+    EXPECT_EQ(c.Compulsory.Rounds, 3);
+    EXPECT_EQ(c.Compulsory.Items, 10);
+    EXPECT_EQ(c.Compulsory.Judges, 5);
+    EXPECT_EQ(c.Compulsory.BonusPercent, 0);
+    EXPECT_EQ(c.Compulsory.ExtraEnabled, 1);
+    EXPECT_EQ(c.Free.Title, "K\xFCr");
+    EXPECT_EQ(c.Free.Rounds, 2);
+    EXPECT_EQ(c.Free.Items, 9);
+    EXPECT_EQ(c.Free.Judges, 4);
+    EXPECT_EQ(c.Free.BonusPercent, 5);
+    EXPECT_EQ(c.Free.ExtraEnabled, 0);
+    EXPECT_EQ(c.Free.ShortName, "K\xFCr");
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(c.Build.DefaultK[i], i);
+    EXPECT_EQ(c.Build.DefaultK[9], 0);
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_EQ(c.Compulsory.DefaultK[i], i);
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_EQ(c.Free.DefaultK[i], 10 + i);
 }
 
 TEST(ContestConfigReader, MissingFileGivesNoSectionsAndOneItemAndJudge) {
     TempDir dir;
     TContestConfig c;
-    c.BuildEnabled = 1;
-    c.FreeTitle = "alt";
-    ReadContestConfig(c, dir.path());
-    EXPECT_EQ(c.BuildEnabled, 0);
-    EXPECT_EQ(c.CompulsoryRounds, 0);
-    EXPECT_EQ(c.FreeRounds, 0);
-    for (int v : {c.BuildItems, c.BuildJudges, c.CompulsoryItems, c.CompulsoryJudges, c.FreeItems,
-                  c.FreeJudges}) {
+    c.Build.Rounds = 1;
+    c.Free.Title = "alt";
+    c = ReadContestConfig(dir.path());
+    EXPECT_EQ(c.Build.Rounds, 0);
+    EXPECT_EQ(c.Compulsory.Rounds, 0);
+    EXPECT_EQ(c.Free.Rounds, 0);
+    for (int v : {c.Build.Items, c.Build.Judges, c.Compulsory.Items, c.Compulsory.Judges,
+                  c.Free.Items, c.Free.Judges}) {
         EXPECT_EQ(v, 1);
     }
-    EXPECT_EQ(c.BuildBonusPercent, 0);
-    EXPECT_EQ(c.FreeExtraEnabled, 0);
-    EXPECT_EQ(c.FreeTitle, "");
-    EXPECT_EQ(c.BuildShortName, "");
-    EXPECT_EQ(c.BuildDefaultK[1], 0);
+    EXPECT_EQ(c.Build.BonusPercent, 0);
+    EXPECT_EQ(c.Free.ExtraEnabled, 0);
+    EXPECT_EQ(c.Free.Title, "");
+    EXPECT_EQ(c.Build.ShortName, "");
+    EXPECT_EQ(c.Build.DefaultK[1], 0);
 }
 
 TEST(ContestConfigReader, CountsAreClampedBonusIsNot) {
     const TContestConfig c = ReadFrom(
         "x\nB\n2 20 7 150 3 B\nC\n4 0 -2 -5 0 C\nF\n-1 16 6 0 0 F\n"
         "1\n2\n");
-    EXPECT_EQ(c.BuildEnabled, 1);
-    EXPECT_EQ(c.BuildItems, 15);
-    EXPECT_EQ(c.BuildJudges, 5);
-    EXPECT_EQ(c.BuildBonusPercent, 150);
-    EXPECT_EQ(c.BuildExtraEnabled, 3);
-    EXPECT_EQ(c.CompulsoryRounds, 3);
-    EXPECT_EQ(c.CompulsoryItems, 1);
-    EXPECT_EQ(c.CompulsoryJudges, 1);
-    EXPECT_EQ(c.CompulsoryBonusPercent, -5);
-    EXPECT_EQ(c.FreeRounds, 0);
-    EXPECT_EQ(c.FreeItems, 15);
-    EXPECT_EQ(c.FreeJudges, 5);
+    EXPECT_EQ(c.Build.Rounds, 1);
+    EXPECT_EQ(c.Build.Items, 15);
+    EXPECT_EQ(c.Build.Judges, 5);
+    EXPECT_EQ(c.Build.BonusPercent, 150);
+    EXPECT_EQ(c.Build.ExtraEnabled, 3);
+    EXPECT_EQ(c.Compulsory.Rounds, 3);
+    EXPECT_EQ(c.Compulsory.Items, 1);
+    EXPECT_EQ(c.Compulsory.Judges, 1);
+    EXPECT_EQ(c.Compulsory.BonusPercent, -5);
+    EXPECT_EQ(c.Free.Rounds, 0);
+    EXPECT_EQ(c.Free.Items, 15);
+    EXPECT_EQ(c.Free.Judges, 5);
 }
 
 TEST(ContestConfigReader, ShortNameStartsAfterExactlyOneSeparator) {
     const TContestConfig c =
         ReadFrom("x\nB\n1 1 1 0 0  Bau mit Blank\nC\n1 1 1 0 0\nF\n0 1 1 0 0 Kuer \n1\n1\n");
-    EXPECT_EQ(c.BuildShortName, " Bau mit Blank");
-    EXPECT_EQ(c.CompulsoryShortName, "");  // the line ends right after the fifth number
-    EXPECT_EQ(c.FreeShortName, "Kuer ");
-    EXPECT_EQ(c.FreeTitle, "F");
+    EXPECT_EQ(c.Build.ShortName, " Bau mit Blank");
+    EXPECT_EQ(c.Compulsory.ShortName, "");  // the line ends right after the fifth number
+    EXPECT_EQ(c.Free.ShortName, "Kuer ");
+    EXPECT_EQ(c.Free.Title, "F");
 }
 
 TEST(ContestConfigReader, DefaultKLines) {
@@ -129,9 +132,9 @@ TEST(ContestConfigReader, DefaultKLines) {
                                  " 2 3 0 0 F\n" + c.kLines;
         const TContestConfig config = ReadFrom(text);
         for (int i = 1; i <= 2; ++i) {
-            EXPECT_EQ(config.BuildDefaultK[i], c.build[i - 1]) << c.name << " build " << i;
-            EXPECT_EQ(config.CompulsoryDefaultK[i], c.compulsory[i - 1]) << c.name << " c " << i;
-            EXPECT_EQ(config.FreeDefaultK[i], c.free[i - 1]) << c.name << " free " << i;
+            EXPECT_EQ(config.Build.DefaultK[i], c.build[i - 1]) << c.name << " build " << i;
+            EXPECT_EQ(config.Compulsory.DefaultK[i], c.compulsory[i - 1]) << c.name << " c " << i;
+            EXPECT_EQ(config.Free.DefaultK[i], c.free[i - 1]) << c.name << " free " << i;
         }
     }
 }
@@ -139,14 +142,14 @@ TEST(ContestConfigReader, DefaultKLines) {
 TEST(ContestConfigReader, FailureInHeadLinesKeepsWhatWasReadAndSkipsDefaults) {
     const TContestConfig c =
         ReadFrom("x\nBau\n1 8 5 1O 1 Bau\nPflicht\n3 10 5 0 1 P\nF\n1 1 1 0 0 F\n1 2\n3\n4\n");
-    EXPECT_EQ(c.BuildTitle, "Bau");
-    EXPECT_EQ(c.BuildEnabled, 1);
-    EXPECT_EQ(c.BuildItems, 8);
-    EXPECT_EQ(c.BuildJudges, 5);
-    EXPECT_EQ(c.BuildBonusPercent, 0);
-    EXPECT_EQ(c.BuildShortName, "");
-    EXPECT_EQ(c.CompulsoryRounds, 0);
-    EXPECT_EQ(c.CompulsoryItems, 1);
-    EXPECT_EQ(c.FreeJudges, 1);
-    EXPECT_EQ(c.BuildDefaultK[1], 0);
+    EXPECT_EQ(c.Build.Title, "Bau");
+    EXPECT_EQ(c.Build.Rounds, 1);
+    EXPECT_EQ(c.Build.Items, 8);
+    EXPECT_EQ(c.Build.Judges, 5);
+    EXPECT_EQ(c.Build.BonusPercent, 0);
+    EXPECT_EQ(c.Build.ShortName, "");
+    EXPECT_EQ(c.Compulsory.Rounds, 0);
+    EXPECT_EQ(c.Compulsory.Items, 1);
+    EXPECT_EQ(c.Free.Judges, 1);
+    EXPECT_EQ(c.Build.DefaultK[1], 0);
 }

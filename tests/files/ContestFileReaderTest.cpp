@@ -54,24 +54,24 @@ TEST(ContestFileReader, ReadsTheMusterFile) {
     EXPECT_EQ(p.Model, "Modell A");
     EXPECT_EQ(p.Channel, 35);
     EXPECT_EQ(p.Noise, 80);
-    EXPECT_EQ(p.BuildKIndex[1], 1);
-    EXPECT_EQ(p.BuildKIndex[2], 3);
-    EXPECT_EQ(p.BuildPoints[1][1], 7.5);
-    EXPECT_EQ(p.BuildPoints[2][3], 6.0);
-    EXPECT_EQ(p.BuildJudgeSums[2], 115.0);
-    EXPECT_EQ(p.BuildScore, 322.5);
-    EXPECT_FALSE(p.BuildBonusFlag);
-    EXPECT_EQ(p.BuildExtraPoints[1], 2.0);
-    EXPECT_EQ(p.BuildExtraSum, 2.0);
-    EXPECT_EQ(p.BuildTotal, 324.5);
-    EXPECT_EQ(p.CompulsoryKIndex[2][1], 5);
-    EXPECT_EQ(p.CompulsoryPoints[2][2][1], 5.5);
-    EXPECT_EQ(p.CompulsoryJudgeSums[1][1], 78.0);
-    EXPECT_EQ(p.CompulsoryRoundScore[1], 267.0);
-    EXPECT_TRUE(p.CompulsoryBonusFlag[1]);
-    EXPECT_EQ(p.CompulsoryBonus[1], 26.7);
-    EXPECT_EQ(p.CompulsoryExtraPoints[2][1], 0.5);
-    EXPECT_EQ(p.CompulsoryRoundTotal[1], 295.2);
+    EXPECT_EQ(p.Build.KIndex[1], 1);
+    EXPECT_EQ(p.Build.KIndex[2], 3);
+    EXPECT_EQ(p.Build.Points[1][1], 7.5);
+    EXPECT_EQ(p.Build.Points[2][3], 6.0);
+    EXPECT_EQ(p.Build.JudgeSums[2], 115.0);
+    EXPECT_EQ(p.Build.Score, 322.5);
+    EXPECT_FALSE(p.Build.BonusFlag);
+    EXPECT_EQ(p.Build.ExtraPoints[1], 2.0);
+    EXPECT_EQ(p.Build.ExtraSum, 2.0);
+    EXPECT_EQ(p.Build.Result, 324.5);
+    EXPECT_EQ(p.Compulsory[1].KIndex[2], 5);
+    EXPECT_EQ(p.Compulsory[1].Points[2][2], 5.5);
+    EXPECT_EQ(p.Compulsory[1].JudgeSums[1], 78.0);
+    EXPECT_EQ(p.Compulsory[1].Score, 267.0);
+    EXPECT_TRUE(p.Compulsory[1].BonusFlag);
+    EXPECT_EQ(p.Compulsory[1].Bonus, 26.7);
+    EXPECT_EQ(p.Compulsory[1].ExtraPoints[2], 0.5);
+    EXPECT_EQ(p.Compulsory[1].Result, 295.2);
     EXPECT_EQ(p.CompulsoryTotal, 295.2);
     // Not in the file without free rounds: derived.
     EXPECT_EQ(p.FreeTotal, 0.0);
@@ -82,7 +82,7 @@ TEST(ContestFileReader, ReadsTheMusterFile) {
 TEST(ContestFileReader, TotalsLineFollowsTheSectionsHeld) {
     struct Case {
         int compulsoryRounds, freeRounds;
-        const char* totals;  // BuildTotal, then the totals of the sections held, Overall
+        const char* totals;  // Build.Result, then the totals of the sections held, Overall
         double compulsory, free, flight, overall;
     };
     const Case cases[] = {
@@ -105,7 +105,7 @@ TEST(ContestFileReader, TotalsLineFollowsTheSectionsHeld) {
         state->Participants[1].FreeTotal = 77;
         ASSERT_TRUE(ParseContestFile(*state, file));
         const TParticipant& p = state->Participants[1];
-        EXPECT_EQ(p.BuildTotal, 1.0);
+        EXPECT_EQ(p.Build.Result, 1.0);
         EXPECT_EQ(p.CompulsoryTotal, c.compulsory);
         EXPECT_EQ(p.FreeTotal, c.free);
         EXPECT_EQ(p.FlightTotal, c.flight);
@@ -144,9 +144,9 @@ TEST(ContestFileReader, IdentityTextsAndFlags) {
     EXPECT_EQ(p.StartNumber, 12);
     EXPECT_EQ(p.Channel, 3);
     EXPECT_EQ(p.Noise, 4);
-    EXPECT_TRUE(p.BuildBonusFlag);     // "t"
-    EXPECT_FALSE(p.FreeBonusFlag[1]);  // a blank
-    EXPECT_EQ(p.FreeKIndex[1][1], 2);
+    EXPECT_TRUE(p.Build.BonusFlag);     // "t"
+    EXPECT_FALSE(p.Free[1].BonusFlag);  // a blank
+    EXPECT_EQ(p.Free[1].KIndex[1], 2);
     EXPECT_EQ(p.FreeTotal, 40.0);
     EXPECT_EQ(p.FlightTotal, 40.0);
     EXPECT_EQ(p.OverallTotal, 90.0);

@@ -138,7 +138,7 @@ TEST(ContestFileSave, WritingWithoutAFileIsRefused) {
     auto state = NewState(MusterConfig());
     FillTable(*state, 1);
     state->ContestFileName = LocalName(dir.filePath("a.dat"));
-    EXPECT_EQ(WriteContestFile(*state).message, " Bitte Datei auswaehlen!");
+    EXPECT_EQ(SaveContestFile(*state).message, " Bitte Datei auswaehlen!");
     EXPECT_TRUE(FilesIn(dir).isEmpty());
 }
 
@@ -155,14 +155,14 @@ TEST(ContestFileSave, InterruptedSaveAtAnyByteKeepsTheOldFile) {
     ASSERT_TRUE(FormatContestFile(*state, ContestFileTrailer(), content));
     const auto size = static_cast<qint64>(content.size());
     for (qint64 limit = 0; limit < size; ++limit) {
-        const FileStatus status = WriteContestFile(*state, FailAfter(limit));
+        const FileStatus status = SaveContestFile(*state, FailAfter(limit));
         ASSERT_FALSE(status) << "failed after " << limit << " bytes";
         EXPECT_EQ(status.message, WriteErrorMessage(state->ContestFileName));
         ASSERT_EQ(ReadBytes(dir.filePath("wettbewerb.dat")), old) << "after " << limit;
     }
     EXPECT_EQ(FilesIn(dir), QStringList{"wettbewerb.dat"});  // no temporary file left
 
-    ASSERT_TRUE(WriteContestFile(*state, FailAfter(size)));
+    ASSERT_TRUE(SaveContestFile(*state, FailAfter(size)));
     auto reread = NewState(MusterConfig());
     ASSERT_TRUE(LoadContestFile(*reread, state->ContestFileName));
     EXPECT_TRUE(reread->Participants == state->Participants);
@@ -174,7 +174,7 @@ TEST(ContestFileSave, SaveIntoAMissingFolderFails) {
     FillTable(*state, 1);
     state->ContestFileName = LocalName(dir.filePath("fehlt/a.dat"));
     state->ContestFileOpen = true;
-    EXPECT_EQ(WriteContestFile(*state).message, CreateErrorMessage(state->ContestFileName));
+    EXPECT_EQ(SaveContestFile(*state).message, CreateErrorMessage(state->ContestFileName));
 }
 
 TEST(ContestFileCreate, CreatesAnEmptyFileAndKeepsTheTable) {
@@ -194,7 +194,7 @@ TEST(ContestFileCreate, CreatesAnEmptyFileAndKeepsTheTable) {
     EXPECT_TRUE(state->Participants == *table);
 
     // The next save stores the table under the new name.
-    ASSERT_TRUE(WriteContestFile(*state));
+    ASSERT_TRUE(SaveContestFile(*state));
     auto reread = NewState(MusterConfig());
     ASSERT_TRUE(LoadContestFile(*reread, path));
     EXPECT_TRUE(reread->Participants == state->Participants);

@@ -18,16 +18,16 @@ using namespace qm7;
 // round of 2 items, 3 judges, 10 % bonus; no free rounds.
 inline TContestConfig MusterConfig() {
     TContestConfig c;
-    c.BuildEnabled = 1;
-    c.BuildItems = 2;
-    c.BuildJudges = 3;
-    c.CompulsoryRounds = 1;
-    c.CompulsoryItems = 2;
-    c.CompulsoryJudges = 3;
-    c.CompulsoryBonusPercent = 10;
-    c.FreeRounds = 0;
-    c.FreeItems = 1;
-    c.FreeJudges = 1;
+    c.Build.Rounds = 1;
+    c.Build.Items = 2;
+    c.Build.Judges = 3;
+    c.Compulsory.Rounds = 1;
+    c.Compulsory.Items = 2;
+    c.Compulsory.Judges = 3;
+    c.Compulsory.BonusPercent = 10;
+    c.Free.Rounds = 0;
+    c.Free.Items = 1;
+    c.Free.Judges = 1;
     return c;
 }
 
@@ -50,15 +50,15 @@ inline TContestConfig Shape(int buildEnabled, int buildItems, int buildJudges, i
                             int compulsoryItems, int compulsoryJudges, int freeRounds,
                             int freeItems, int freeJudges) {
     TContestConfig c;
-    c.BuildEnabled = buildEnabled;
-    c.BuildItems = buildItems;
-    c.BuildJudges = buildJudges;
-    c.CompulsoryRounds = compulsoryRounds;
-    c.CompulsoryItems = compulsoryItems;
-    c.CompulsoryJudges = compulsoryJudges;
-    c.FreeRounds = freeRounds;
-    c.FreeItems = freeItems;
-    c.FreeJudges = freeJudges;
+    c.Build.Rounds = buildEnabled;
+    c.Build.Items = buildItems;
+    c.Build.Judges = buildJudges;
+    c.Compulsory.Rounds = compulsoryRounds;
+    c.Compulsory.Items = compulsoryItems;
+    c.Compulsory.Judges = compulsoryJudges;
+    c.Free.Rounds = freeRounds;
+    c.Free.Items = freeItems;
+    c.Free.Judges = freeJudges;
     return c;
 }
 
@@ -113,34 +113,35 @@ inline TParticipant MakeParticipant(const TContestConfig& config, int seed) {
         total = Tenths(k++);
     };
     unit(
-        config.BuildItems, config.BuildJudges, [&](int i) -> auto& { return p.BuildKIndex[i]; },
-        [&](int i, int j) -> auto& { return p.BuildPoints[i][j]; },
-        [&](int j) -> auto& { return p.BuildJudgeSums[j]; }, p.BuildScore, p.BuildBonusFlag,
-        p.BuildBonus, [&](int e) -> auto& { return p.BuildExtraPoints[e]; }, p.BuildExtraSum,
-        p.BuildTotal);
-    for (int s = 1; s <= config.CompulsoryRounds; ++s) {
+        config.Build.Items, config.Build.Judges, [&](int i) -> auto& { return p.Build.KIndex[i]; },
+        [&](int i, int j) -> auto& { return p.Build.Points[i][j]; },
+        [&](int j) -> auto& { return p.Build.JudgeSums[j]; }, p.Build.Score, p.Build.BonusFlag,
+        p.Build.Bonus, [&](int e) -> auto& { return p.Build.ExtraPoints[e]; }, p.Build.ExtraSum,
+        p.Build.Result);
+    for (int s = 1; s <= config.Compulsory.Rounds; ++s) {
         unit(
-            config.CompulsoryItems,
-            config.CompulsoryJudges, [&](int i) -> auto& { return p.CompulsoryKIndex[i][s]; },
-            [&](int i, int j) -> auto& { return p.CompulsoryPoints[i][j][s]; },
-            [&](int j) -> auto& { return p.CompulsoryJudgeSums[j][s]; }, p.CompulsoryRoundScore[s],
-            p.CompulsoryBonusFlag[s],
-            p.CompulsoryBonus[s], [&](int e) -> auto& { return p.CompulsoryExtraPoints[e][s]; },
-            p.CompulsoryExtraSum[s], p.CompulsoryRoundTotal[s]);
+            config.Compulsory.Items,
+            config.Compulsory.Judges, [&](int i) -> auto& { return p.Compulsory[s].KIndex[i]; },
+            [&](int i, int j) -> auto& { return p.Compulsory[s].Points[i][j]; },
+            [&](int j) -> auto& { return p.Compulsory[s].JudgeSums[j]; }, p.Compulsory[s].Score,
+            p.Compulsory[s].BonusFlag,
+            p.Compulsory[s].Bonus, [&](int e) -> auto& { return p.Compulsory[s].ExtraPoints[e]; },
+            p.Compulsory[s].ExtraSum, p.Compulsory[s].Result);
     }
-    for (int s = 1; s <= config.FreeRounds; ++s) {
+    for (int s = 1; s <= config.Free.Rounds; ++s) {
         unit(
-            config.FreeItems, config.FreeJudges, [&](int i) -> auto& { return p.FreeKIndex[i][s]; },
-            [&](int i, int j) -> auto& { return p.FreePoints[i][j][s]; },
-            [&](int j) -> auto& { return p.FreeJudgeSums[j][s]; }, p.FreeRoundScore[s],
-            p.FreeBonusFlag[s],
-            p.FreeBonus[s], [&](int e) -> auto& { return p.FreeExtraPoints[e][s]; },
-            p.FreeExtraSum[s], p.FreeRoundTotal[s]);
+            config.Free.Items,
+            config.Free.Judges, [&](int i) -> auto& { return p.Free[s].KIndex[i]; },
+            [&](int i, int j) -> auto& { return p.Free[s].Points[i][j]; },
+            [&](int j) -> auto& { return p.Free[s].JudgeSums[j]; }, p.Free[s].Score,
+            p.Free[s].BonusFlag,
+            p.Free[s].Bonus, [&](int e) -> auto& { return p.Free[s].ExtraPoints[e]; },
+            p.Free[s].ExtraSum, p.Free[s].Result);
     }
-    p.BuildTotal = Hundredths(k++);
-    p.CompulsoryTotal = config.CompulsoryRounds > 0 ? Hundredths(k++) : 0.0;
-    p.FreeTotal = config.FreeRounds > 0 ? Hundredths(k++) : 0.0;
-    p.FlightTotal = config.CompulsoryRounds > 0 && config.FreeRounds > 0
+    p.Build.Result = Hundredths(k++);
+    p.CompulsoryTotal = config.Compulsory.Rounds > 0 ? Hundredths(k++) : 0.0;
+    p.FreeTotal = config.Free.Rounds > 0 ? Hundredths(k++) : 0.0;
+    p.FlightTotal = config.Compulsory.Rounds > 0 && config.Free.Rounds > 0
                         ? Hundredths(k++)
                         : p.CompulsoryTotal + p.FreeTotal;
     p.OverallTotal = Hundredths(k++);

@@ -21,11 +21,11 @@ using namespace contest_test;
 
 namespace {
 
-// Writes the table of state into name in dir through WriteContestFile.
+// Writes the table of state into name in dir through SaveContestFile.
 std::string WriteToFile(ContestState& state, const TempDir& dir, const QString& name) {
     state.ContestFileName = LocalName(dir.filePath(name));
     state.ContestFileOpen = true;
-    const FileStatus status = WriteContestFile(state);
+    const FileStatus status = SaveContestFile(state);
     EXPECT_TRUE(status) << status.message;
     return ReadBytes(dir.filePath(name));
 }
@@ -97,15 +97,15 @@ TEST(ContestFileWriter, RoundTripsUnderEveryShapeOfContest) {
         TempDir dir;
         auto state = NewState(c.config);
         FillTable(*state, 3);
-        state->Participants[2].BuildJudgeSums[1] = -123.4;  // a dropped judge
-        state->Participants[3].BuildBonusFlag = true;
+        state->Participants[2].Build.JudgeSums[1] = -123.4;  // a dropped judge
+        state->Participants[3].Build.BonusFlag = true;
         const std::string written = WriteToFile(*state, dir, "runde.dat");
 
         const auto lines = SplitLines(written);
         EXPECT_EQ(CountValues(lines[lines.size() - 2]), c.totalsOnLastLine);
-        const int blockLines = 6 + (c.config.BuildItems + 2) +
-                               c.config.CompulsoryRounds * (c.config.CompulsoryItems + 2) +
-                               c.config.FreeRounds * (c.config.FreeItems + 2) + 1;
+        const int blockLines = 6 + (c.config.Build.Items + 2) +
+                               c.config.Compulsory.Rounds * (c.config.Compulsory.Items + 2) +
+                               c.config.Free.Rounds * (c.config.Free.Items + 2) + 1;
         EXPECT_EQ(lines.size(), 1u + 3 * blockLines + 1);
 
         auto reread = NewState(c.config);
@@ -114,14 +114,14 @@ TEST(ContestFileWriter, RoundTripsUnderEveryShapeOfContest) {
         for (int n = 1; n <= 3; ++n) {
             EXPECT_TRUE(reread->Participants[n] == state->Participants[n]) << "participant " << n;
         }
-        EXPECT_EQ(reread->Participants[2].BuildJudgeSums[1], -123.4);
+        EXPECT_EQ(reread->Participants[2].Build.JudgeSums[1], -123.4);
     }
 }
 
 TEST(ContestFileWriter, RecomputesEveryParticipantBeforeWriting) {
     // Five build judges: the highest and the lowest judge sum are written negated.
     TContestConfig config = MusterConfig();
-    config.BuildJudges = 5;
+    config.Build.Judges = 5;
     TempDir dir;
     auto state = NewState(config);
     LoadMusterCatalogues(*state);
@@ -129,12 +129,12 @@ TEST(ContestFileWriter, RecomputesEveryParticipantBeforeWriting) {
     for (int n = 1; n <= 2; ++n) {
         TParticipant& p = state->Participants[n];
         p.Name = "P" + std::to_string(n);
-        p.BuildKIndex[1] = 1;  // K 10
-        p.BuildKIndex[2] = 3;  // K 5
+        p.Build.KIndex[1] = 1;  // K 10
+        p.Build.KIndex[2] = 3;  // K 5
         for (int j = 1; j <= 5; ++j)
-            p.BuildPoints[1][j] = j + n;
-        p.CompulsoryKIndex[1][1] = 1;
-        p.CompulsoryKIndex[2][1] = 1;
+            p.Build.Points[1][j] = j + n;
+        p.Compulsory[1].KIndex[1] = 1;
+        p.Compulsory[1].KIndex[2] = 1;
     }
     state->CurrentNumber = 1;
     const std::string written = WriteToFile(*state, dir, "neu.dat");
@@ -142,13 +142,13 @@ TEST(ContestFileWriter, RecomputesEveryParticipantBeforeWriting) {
     const auto lines = SplitLines(written);
     // Block of participant 1: line 10 holds the judge sums 20, 30, 40, 50, 60.
     EXPECT_EQ(lines[9], "   -20.0    30.0    40.0    50.0   -60.0   120.0");
-    EXPECT_EQ(state->Participants[2].BuildJudgeSums[5], -70.0);
-    EXPECT_EQ(state->Participants[2].BuildTotal, 150.0);
+    EXPECT_EQ(state->Participants[2].Build.JudgeSums[5], -70.0);
+    EXPECT_EQ(state->Participants[2].Build.Result, 150.0);
 
     auto reread = NewState(config);
     ASSERT_TRUE(LoadContestFile(*reread, state->ContestFileName));
-    EXPECT_EQ(reread->Participants[1].BuildJudgeSums[1], -20.0);
-    EXPECT_EQ(reread->Participants[1].BuildJudgeSums[5], -60.0);
+    EXPECT_EQ(reread->Participants[1].Build.JudgeSums[1], -20.0);
+    EXPECT_EQ(reread->Participants[1].Build.JudgeSums[5], -60.0);
     EXPECT_EQ(reread->Participants[1].OverallTotal, 120.0);
 }
 
@@ -184,8 +184,8 @@ TEST(ContestFileWriter, TableIsPlacedOnTheFinalTotalsAfterWriting) {
     const double points[] = {5.0, 9.0, 7.0};
     for (int n = 1; n <= 3; ++n) {
         TParticipant& p = state->Participants[n];
-        p.BuildKIndex[1] = 1;
-        p.BuildPoints[1][1] = points[n - 1];
+        p.Build.KIndex[1] = 1;
+        p.Build.Points[1][1] = points[n - 1];
         p.OverallPlace = 0;
     }
     state->CurrentNumber = 1;
@@ -211,14 +211,14 @@ TEST(ContestFileWriter, EmptyContestIsAnEmptyFile) {
 TEST(ContestFileWriter, WideValuesStaySeparated) {
     auto state = NewState(Shape(1, 1, 4, 0, 1, 1, 0, 1, 1));
     TParticipant& p = state->Participants[1];
-    p.BuildKIndex[1] = 123;            // first on its line: no blank added
-    p.BuildPoints[1][1] = 123456.7;    // longer than its column of 6
-    p.BuildPoints[1][2] = 1234.5;      // fills its column exactly
-    p.BuildPoints[1][3] = -999.9;      // fills it with the sign
-    p.BuildPoints[1][4] = 99.9;        // fits
-    p.BuildJudgeSums[1] = -1234567.8;  // first on its line
-    p.BuildJudgeSums[2] = 12345678.9;
-    p.BuildBonus = 1234567.8;  // after the flag
+    p.Build.KIndex[1] = 123;            // first on its line: no blank added
+    p.Build.Points[1][1] = 123456.7;    // longer than its column of 6
+    p.Build.Points[1][2] = 1234.5;      // fills its column exactly
+    p.Build.Points[1][3] = -999.9;      // fills it with the sign
+    p.Build.Points[1][4] = 99.9;        // fits
+    p.Build.JudgeSums[1] = -1234567.8;  // first on its line
+    p.Build.JudgeSums[2] = 12345678.9;
+    p.Build.Bonus = 1234567.8;  // after the flag
     p.OverallTotal = -123456789.25;
     state->ParticipantCount = 1;
 
@@ -258,16 +258,16 @@ TEST(ContestFileWriter, ColumnsAlignTheRoundedText) {
     for (const Case& c : cases) {
         auto state = NewState(Shape(1, 1, 1, 0, 0, 0, 0, 0, 0));
         TParticipant& p = state->Participants[1];
-        p.BuildKIndex[1] = 1;
-        p.BuildPoints[1][1] = c.value;
-        p.BuildJudgeSums[1] = c.value;
-        p.BuildScore = c.value;
-        p.BuildBonusFlag = true;
-        p.BuildBonus = c.value;
+        p.Build.KIndex[1] = 1;
+        p.Build.Points[1][1] = c.value;
+        p.Build.JudgeSums[1] = c.value;
+        p.Build.Score = c.value;
+        p.Build.BonusFlag = true;
+        p.Build.Bonus = c.value;
         for (int e = 1; e <= MaxExtraPoints; ++e)
-            p.BuildExtraPoints[e] = c.value;
-        p.BuildExtraSum = c.value;
-        p.BuildTotal = c.value;
+            p.Build.ExtraPoints[e] = c.value;
+        p.Build.ExtraSum = c.value;
+        p.Build.Result = c.value;
         p.OverallTotal = c.total;
         state->ParticipantCount = 1;
 
@@ -284,9 +284,9 @@ TEST(ContestFileWriter, ColumnsAlignTheRoundedText) {
     }
     // The two lines of the example, written out.
     auto state = NewState(Shape(1, 1, 1, 0, 0, 0, 0, 0, 0));
-    state->Participants[1].BuildBonusFlag = true;
-    state->Participants[1].BuildBonus = bonus;
-    state->Participants[1].BuildJudgeSums[1] = 99.96;
+    state->Participants[1].Build.BonusFlag = true;
+    state->Participants[1].Build.Bonus = bonus;
+    state->Participants[1].Build.JudgeSums[1] = 99.96;
     state->ParticipantCount = 1;
     std::string bytes;
     ASSERT_TRUE(FormatContestFile(*state, "", bytes));
@@ -327,7 +327,7 @@ TEST(ContestFileWriter, NumbersIgnoreTheLocale) {
     std::setlocale(LC_ALL, oldCLocale.c_str());
     QLocale::setDefault(oldDefault);
     ASSERT_TRUE(parsed);
-    EXPECT_EQ(state->Participants[1].CompulsoryBonus[1], 26.7);
+    EXPECT_EQ(state->Participants[1].Compulsory[1].Bonus, 26.7);
     EXPECT_EQ(WithoutTrailer(SplitLines(written)), WithoutTrailer(SplitLines(fixture)));
 }
 
@@ -338,11 +338,11 @@ TEST(ContestFileWriter, ValueWithoutTextIsRefused) {
     auto state = NewState(MusterConfig());
     LoadMusterCatalogues(*state);
     FillTable(*state, 1);
-    state->Participants[1].BuildKIndex[1] = 1;  // K 10
-    state->Participants[1].BuildPoints[1][1] = 1e308;
+    state->Participants[1].Build.KIndex[1] = 1;  // K 10
+    state->Participants[1].Build.Points[1][1] = 1e308;
     state->ContestFileName = LocalName(dir.filePath("alt.dat"));
     state->ContestFileOpen = true;
-    const FileStatus status = WriteContestFile(*state);
+    const FileStatus status = SaveContestFile(*state);
     EXPECT_EQ(status.message, " Ungültiger Zahlenwert, die Datei wurde nicht gespeichert!");
     EXPECT_EQ(ReadBytes(dir.filePath("alt.dat")), "0\r\n");
 }
@@ -366,7 +366,7 @@ TEST(ContestFileWriter, FullSizeSaveAndLoadAreFast) {
     long long best = std::numeric_limits<long long>::max();
     for (int run = 0; run < 5; ++run) {
         const long long start = cpuMicros();
-        ASSERT_TRUE(WriteContestFile(*state));
+        ASSERT_TRUE(SaveContestFile(*state));
         ASSERT_TRUE(LoadContestFile(*state, state->ContestFileName));
         best = std::min(best, cpuMicros() - start);
     }

@@ -137,7 +137,7 @@ const Writer Writers[] = {
          auto state = ContestOfSize(size);
          state->ContestFileName = LocalName(folder.filePath("wettbewerb.dat"));
          state->ContestFileOpen = true;
-         return WriteContestFile(*state);
+         return SaveContestFile(*state);
      }},
     {"backup on load", "QM7.bak",
      [](const FailingFolder& folder, std::size_t size) {

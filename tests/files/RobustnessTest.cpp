@@ -15,17 +15,18 @@ namespace {
 
 std::string DemoFile(const char* name) {
     QFile file(QString(QM7_DEMO_DIR) + "/" + name);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
     const QByteArray data = file.readAll();
     return std::string(data.constData(), static_cast<std::size_t>(data.size()));
 }
 
 void ParseAll(const std::string& bytes) {
     TContestConfig config;
-    ParseContestConfig(config, &bytes);
-    EXPECT_GE(config.BuildItems, 1);
-    EXPECT_LE(config.BuildItems, MaxItems);
-    EXPECT_LE(config.FreeRounds, MaxRounds);
+    config = ParseContestConfig(bytes);
+    EXPECT_GE(config.Build.Items, 1);
+    EXPECT_LE(config.Build.Items, MaxItems);
+    EXPECT_LE(config.Free.Rounds, MaxRounds);
 
     auto catalogue = std::make_unique<TKFactorCatalogue>();
     double multiplier = 0, roundMultiplier = 0;
@@ -51,7 +52,9 @@ TEST(ReaderRobustness, DemoFilesTruncatedAtEveryByte) {
 TEST(ReaderRobustness, RandomJunkAndMutatedFiles) {
     std::mt19937 random(20261216);
     const std::string demo = DemoFile("flug_koeff.ini") + DemoFile("qm7.ini");
-    const std::string alphabet = "0123456789 .-+eE\r\n\t\x01\xFF" "abc";
+    const std::string alphabet =
+        "0123456789 .-+eE\r\n\t\x01\xFF"
+        "abc";
     for (int round = 0; round < 2000; ++round) {
         std::string bytes;
         if (round % 2 == 0) {
@@ -62,7 +65,8 @@ TEST(ReaderRobustness, RandomJunkAndMutatedFiles) {
             }
         } else {
             bytes = demo;
-            for (int m = 0; m < 5; ++m) bytes[random() % bytes.size()] = static_cast<char>(random());
+            for (int m = 0; m < 5; ++m)
+                bytes[random() % bytes.size()] = static_cast<char>(random());
         }
         ParseAll(bytes);
     }
@@ -79,5 +83,6 @@ TEST(ReaderRobustness, HugeNumbersAndLongLines) {
         std::string(100000, ' ') + "7",
         "x\n1\n" + std::string(5000, '1') + "." + std::string(5000, '5') + " 1 T\n",
     };
-    for (const auto& bytes : cases) ParseAll(bytes);
+    for (const auto& bytes : cases)
+        ParseAll(bytes);
 }

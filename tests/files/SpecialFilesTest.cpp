@@ -138,9 +138,9 @@ TEST(SpecialFiles, EveryReaderAnswersAtOnce) {
         EXPECT_TRUE(AnswersAtOnce([&] {
             // Unreadable: the defaults of a missing file.
             TContestConfig config;
-            ReadContestConfig(config, dir.path());
+            config = ReadContestConfig(dir.path());
             TContestConfig missing;
-            ParseContestConfig(missing, nullptr);
+            missing = DefaultContestConfig();
             return config == missing;
         })) << "qm7.ini";
         EXPECT_TRUE(AnswersAtOnce([&] {

@@ -7,6 +7,7 @@
 
 #include "ContestFile.h"
 #include "Dialogs.h"
+#include "FileAccess.h"
 #include "KFactorCatalogueReader.h"
 #include "ParticipantTable.h"
 #include "ScoreComputation.h"
@@ -14,14 +15,6 @@
 #include "TForm1.h"
 
 namespace qm7 {
-
-namespace {
-
-std::string ToFileSystem(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-}  // namespace
 
 void TForm1::FormActivate() {
     // An activation while the open command runs (its dialog or a message of it closing)
@@ -45,7 +38,7 @@ void TForm1::Datei() {
     const QFileInfo file(*chosen);
     const QString path = file.absoluteFilePath();
     const std::string previousFile = state_.ContestFileName;
-    state_.ContestFileName = ToFileSystem(path);
+    state_.ContestFileName = FileSystemPath(path);
     Panel2->setText(path);
     Panel2->setToolTip(Panel2->text());  // the whole path, also when cut
     dataDirectory_ = file.absolutePath();
@@ -53,7 +46,7 @@ void TForm1::Datei() {
     QDir::setCurrent(dataDirectory_);
 
     // "QM7.$$$" lives in the start directory; a failure to write it is skipped silently.
-    WriteDataDirectoryFile(startDirectory_, ToFileSystem(dataDirectory_), state_.ContestFileName);
+    WriteDataDirectoryFile(startDirectory_, FileSystemPath(dataDirectory_), state_.ContestFileName);
 
     if (!state_.CataloguesLoaded)
         ReadKFactorCatalogues(state_);
@@ -67,7 +60,7 @@ void TForm1::Datei() {
         // The table still holds the contest open before; its saves keep going to its file.
         if (state_.ContestFileOpen) {
             state_.ContestFileName = previousFile;
-            Panel2->setText(QFile::decodeName(QByteArray::fromStdString(previousFile)));
+            Panel2->setText(LocalPath(previousFile));
             Panel2->setToolTip(Panel2->text());  // the whole path, also when cut
         }
         ShowFileStatusMessage(loaded.message);
@@ -95,8 +88,8 @@ void TForm1::NeueDateierstellen1Click() {
     if (!chosen)
         return;
     const QString path = QFileInfo(*chosen).absoluteFilePath();
-    const FileStatus created = CreateContestFile(state_, ToFileSystem(path));
-    Panel2->setText(QFile::decodeName(QByteArray::fromStdString(state_.ContestFileName)));
+    const FileStatus created = CreateContestFile(state_, FileSystemPath(path));
+    Panel2->setText(LocalPath(state_.ContestFileName));
     Panel2->setToolTip(Panel2->text());  // the whole path, also when cut
     if (!created)
         ShowFileStatusMessage(created.message);

@@ -65,7 +65,7 @@ void TForm1::SortParticipants() {
     if (state_.ParticipantCount <= 1)
         return;
 
-    const FileStatus written = WriteContestFile(state_);
+    const FileStatus written = SaveContestFile(state_);
     if (!written)
         ShowFileStatusMessage(written.message);
 

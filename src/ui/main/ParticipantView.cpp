@@ -134,9 +134,9 @@ void TForm1::ShowStatusLine() {
     const QString places =
         QStringLiteral("G:%1 B:%2 F:%3").arg(p.OverallPlace).arg(p.BuildPlace).arg(p.FlightPlace);
     const auto total = [](double value) { return QString::fromLatin1(StatusTotalText(value)); };
-    Panel5->setText(QStringLiteral(" akt. Punkte: ") + total(p.BuildTotal) + QStringLiteral(" - ") +
-                    total(p.FlightTotal) + QStringLiteral(" - ") + total(p.OverallTotal) +
-                    QStringLiteral(" ") + places);
+    Panel5->setText(QStringLiteral(" akt. Punkte: ") + total(p.Build.Result) +
+                    QStringLiteral(" - ") + total(p.FlightTotal) + QStringLiteral(" - ") +
+                    total(p.OverallTotal) + QStringLiteral(" ") + places);
     ParticipantFields[7]->setText(places);
     ParticipantFields[7]->setCursorPosition(0);
 }

@@ -5,22 +5,12 @@
 #include <QMenu>
 
 #include "ElidedLabel.h"
+#include "ScoreSheet.h"
 #include "SheetGeometry.h"
 #include "TForm1.h"
 #include "Windows1252.h"
 
 namespace qm7 {
-
-namespace {
-
-struct RoundChoice {
-    int compulsory;
-    int free;
-};
-// Choices 1..8: the counted compulsory and free rounds.
-constexpr RoundChoice Choices[8] = {{1, 0}, {2, 0}, {3, 0}, {1, 1}, {2, 1}, {2, 2}, {3, 1}, {3, 2}};
-
-}  // namespace
 
 void TForm1::CreateRoundLabels() {
     const auto label = [this](const char* name, const QString& text, int top) {
@@ -40,8 +30,8 @@ void TForm1::CreateRoundLabels() {
 
 // A choice of the menu: set the pair, save the sheet, mark the choice, update the labels.
 static void ChooseRounds(TForm1& form, ContestState& state, int choice) {
-    state.SheetInput.CompulsoryRoundsFlown = Choices[choice - 1].compulsory;
-    state.SheetInput.FreeRoundsFlown = Choices[choice - 1].free;
+    state.SheetInput.CompulsoryRoundsFlown = RoundChoiceAt(choice).compulsory;
+    state.SheetInput.FreeRoundsFlown = RoundChoiceAt(choice).free;
     form.BitBtn2Click();
     form.MenueItemEinst(choice);
     form.Label_Durchgang();
@@ -75,23 +65,15 @@ void TForm1::PFL_3_Kuer_2Click() {
 void TForm1::MenueItemEinst(int choice) {
     for (QAction* item : RoundChoices)
         item->setChecked(false);
-    if (choice < 1 || choice > 8)
+    if (choice < 1 || choice > RoundChoiceCount)
         return;
-    state_.SheetInput.CompulsoryRoundsFlown = Choices[choice - 1].compulsory;
-    state_.SheetInput.FreeRoundsFlown = Choices[choice - 1].free;
+    state_.SheetInput.CompulsoryRoundsFlown = RoundChoiceAt(choice).compulsory;
+    state_.SheetInput.FreeRoundsFlown = RoundChoiceAt(choice).free;
     RoundChoices[choice]->setChecked(true);
 }
 
 void TForm1::SelectRoundChoice(int compulsory, int free) {
-    int choice = 0;
-    if (free == 0) {
-        choice = compulsory;
-    } else if (free == 1) {
-        choice = (compulsory == 1 || compulsory == 2) ? compulsory + 3 : compulsory == 3 ? 7 : 0;
-    } else if (free == 2) {
-        choice = 2 * compulsory + 2;
-    }
-    MenueItemEinst(choice);
+    MenueItemEinst(RoundChoiceFor(compulsory, free));
 }
 
 void TForm1::Label_Durchgang() {
@@ -101,27 +83,28 @@ void TForm1::Label_Durchgang() {
         // The digit is the one character "0" + count.
         return QString(QChar(char16_t(u'0' + count))) + QLatin1Char(' ') + FromWindows1252(title);
     };
-    Label32->setVisible(c.BuildEnabled > 0);
-    if (c.BuildEnabled > 0)
-        Label32->setText(FromWindows1252(c.BuildTitle));
-    Label41->setVisible(c.CompulsoryRounds > 0);
-    if (c.CompulsoryRounds > 0) {
-        Label41->setText(counted(input.CompulsoryRoundsFlown, c.CompulsoryTitle));
+    Label32->setVisible(c.Build.Rounds > 0);
+    if (c.Build.Rounds > 0)
+        Label32->setText(FromWindows1252(c.Build.Title));
+    Label41->setVisible(c.Compulsory.Rounds > 0);
+    if (c.Compulsory.Rounds > 0) {
+        Label41->setText(counted(input.CompulsoryRoundsFlown, c.Compulsory.Title));
     }
-    Label47->setVisible(c.FreeRounds > 0);
-    if (c.FreeRounds > 0)
-        Label47->setText(counted(input.FreeRoundsFlown, c.FreeTitle));
+    Label47->setVisible(c.Free.Rounds > 0);
+    if (c.Free.Rounds > 0)
+        Label47->setText(counted(input.FreeRoundsFlown, c.Free.Title));
     for (QLabel* label : {Label32, Label41, Label47})
         label->setToolTip(label->text());
 }
 
 void TForm1::MenueItemEinstInit() {
     const TContestConfig& c = state_.Config;
-    const QString compulsory = FromWindows1252(c.CompulsoryTitle);
-    const QString free = FromWindows1252(c.FreeTitle);
-    for (int n = 1; n <= 8; ++n) {
-        const RoundChoice& choice = Choices[n - 1];
-        const bool offered = c.CompulsoryRounds >= choice.compulsory && c.FreeRounds >= choice.free;
+    const QString compulsory = FromWindows1252(c.Compulsory.Title);
+    const QString free = FromWindows1252(c.Free.Title);
+    for (int n = 1; n <= RoundChoiceCount; ++n) {
+        const RoundChoice choice = RoundChoiceAt(n);
+        const bool offered =
+            c.Compulsory.Rounds >= choice.compulsory && c.Free.Rounds >= choice.free;
         RoundChoices[n]->setVisible(offered);
         if (!offered)
             continue;
@@ -145,17 +128,17 @@ void TForm1::MenueItemErgebnisInit() {
         item->setChecked(false);
     }
     const QString result = QStringLiteral("Ergebnis ");
-    Baubewertung1->setVisible(c.BuildEnabled >= 1);
-    if (c.BuildEnabled >= 1)
-        Baubewertung1->setText(result + FromWindows1252(c.BuildTitle));
-    const bool compulsory = c.CompulsoryRounds >= 1;
-    const bool free = c.FreeRounds >= 1;
+    Baubewertung1->setVisible(c.Build.Rounds >= 1);
+    if (c.Build.Rounds >= 1)
+        Baubewertung1->setText(result + FromWindows1252(c.Build.Title));
+    const bool compulsory = c.Compulsory.Rounds >= 1;
+    const bool free = c.Free.Rounds >= 1;
     Pflichtwertung->setVisible(compulsory);
     if (compulsory)
-        Pflichtwertung->setText(result + FromWindows1252(c.CompulsoryTitle));
+        Pflichtwertung->setText(result + FromWindows1252(c.Compulsory.Title));
     Kuerwertung->setVisible(free);
     if (free)
-        Kuerwertung->setText(result + FromWindows1252(c.FreeTitle));
+        Kuerwertung->setText(result + FromWindows1252(c.Free.Title));
     Fluggesamtwertung->setVisible(compulsory && free);
     if (compulsory && free)
         Fluggesamtwertung->setText(QStringLiteral("Gesamtflugwertung"));

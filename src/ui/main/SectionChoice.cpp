@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "ScoreComputation.h"
-#include "SectionCounts.h"
+#include "ScoreSheet.h"
 #include "SheetGeometry.h"
 #include "TForm1.h"
 
@@ -41,32 +41,6 @@ void TForm1::CreateSectionButtons() {
     Button_Bau->setChecked(true);  // selected at design, without running its handler
 }
 
-void TForm1::FillSheetInput(int section) {
-    const TContestConfig& c = state_.Config;
-    TInput& input = state_.SheetInput;
-    const SectionCounts counts = CountsOf(c, section);
-    input.Judges = counts.judges;
-    input.Items = counts.items;
-    switch (section) {
-        case SectionCompulsory:
-            input.BonusPercent = c.CompulsoryBonusPercent;
-            input.ExtraEnabled = c.CompulsoryExtraEnabled;
-            break;
-        case SectionFree:
-            input.BonusPercent = c.FreeBonusPercent;
-            input.ExtraEnabled = c.FreeExtraEnabled;
-            break;
-        default:
-            input.BonusPercent = c.BuildBonusPercent;
-            input.ExtraEnabled = c.BuildExtraEnabled;
-            break;
-    }
-    const TKFactorCatalogue& catalogue = CatalogueOf(state_, section);
-    input.Numbers = catalogue.Numbers;
-    input.Names = catalogue.Names;
-    input.KValues = catalogue.KValues;
-}
-
 // A button that becomes the selected one; the one already selected sends nothing.
 void TForm1::OnSectionButtonToggled(QRadioButton* button, bool checked) {
     if (!checked)
@@ -98,7 +72,7 @@ void TForm1::ChooseSection(int section, int round) {
     input.Section = section;
     if (section != SectionBuild)
         input.Round = round;
-    FillSheetInput(section);
+    FillSheetInput(state_, section);
     BuildSheet();
     ShowItemRows();
     ComputeScores(state_);
@@ -106,13 +80,17 @@ void TForm1::ChooseSection(int section, int round) {
     calculationPending_ = false;
 }
 
-void TForm1::CheckSectionButton(int section, int round) {
+QRadioButton* TForm1::SectionButton(int section, int round) const {
     QRadioButton* const compulsory[] = {Button_pflicht1, Button_Pflicht2, Button_Pflicht3};
     QRadioButton* const free[] = {Button_Kuer1, Button_Kuer2, Button_Kuer3};
     const int r = std::clamp(round, 1, MaxRounds) - 1;
-    QRadioButton* button = section == SectionCompulsory ? compulsory[r]
-                           : section == SectionFree     ? free[r]
-                                                        : Button_Bau;
+    return section == SectionCompulsory ? compulsory[r]
+           : section == SectionFree     ? free[r]
+                                        : Button_Bau;
+}
+
+void TForm1::CheckSectionButton(int section, int round) {
+    QRadioButton* button = SectionButton(section, round);
     const QSignalBlocker quiet(button);
     button->setChecked(true);
 }

@@ -8,9 +8,8 @@
 #include "Dialogs.h"
 #include "ParticipantTable.h"
 #include "ScoreComputation.h"
-#include "SectionCounts.h"
+#include "ScoreSheet.h"
 #include "SheetGeometry.h"
-#include "SheetUnit.h"
 #include "TForm1.h"
 
 namespace qm7 {
@@ -41,8 +40,7 @@ void TForm1::BitBtn4Click() {
         dialogs_.ShowMessage(this, QStringLiteral(" kein Teilnehmer ausgewaehlt!"));
         return;
     }
-    const TInput& input = state_.SheetInput;
-    SnapshotRoundPoints(input.Section, input.Round);
+    SnapshotShownUnit(state_);
     Compute();
 }
 
@@ -78,7 +76,7 @@ SheetSave TForm1::SaveSheet() {
         ShowTotals(input.Section, input.Round);
         ShowStatusLine();
         state_.Participants[state_.CurrentNumber] = state_.CurrentParticipant;
-        const FileStatus written = WriteContestFile(state_);
+        const FileStatus written = SaveContestFile(state_);
         if (!written) {
             ShowFileStatusMessage(written.message);
             result = SheetSave::NotWritten;
@@ -94,7 +92,7 @@ void TForm1::BitBtn3Click() {
     const TInput& input = state_.SheetInput;
     // Put back the whole unit as it was before the last "Berechnen" of the shown round.
     if (calculationPending_)
-        CopyUnit(state_.SavedParticipant, state_.CurrentParticipant, input.Section, input.Round);
+        RestoreShownUnit(state_);
     ComputeScores(state_);
     ShowItemRows();
     ShowRound(input.Section, input.Round);
@@ -113,9 +111,8 @@ void TForm1::CheckBox1Click() {
     }
     const TInput& input = state_.SheetInput;
     // The snapshot holds the flag as it was before the click, so "Abbruch" restores it.
-    SnapshotRoundPoints(input.Section, input.Round);
-    SheetUnit(state_.CurrentParticipant, input.Section, input.Round).BonusFlag() =
-        CheckBox1->isChecked();
+    SnapshotShownUnit(state_);
+    state_.CurrentParticipant.Unit(input.Section, input.Round).BonusFlag = CheckBox1->isChecked();
     Compute();
 }
 

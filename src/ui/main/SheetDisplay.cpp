@@ -5,9 +5,7 @@
 #include <algorithm>
 
 #include "ElidedLabel.h"
-#include "SectionCounts.h"
 #include "SheetTexts.h"
-#include "SheetUnit.h"
 #include "TForm1.h"
 #include "Windows1252.h"
 
@@ -54,39 +52,39 @@ void TForm1::DistinguishItemRows() {
 
 void TForm1::ShowItemRows() {
     const TInput& input = state_.SheetInput;
-    SheetUnit unit(state_.CurrentParticipant, input.Section, input.Round);
+    const TJudgedUnit& unit = state_.CurrentParticipant.Unit(input.Section, input.Round);
     const int items = std::clamp(input.Items, 0, MaxItems);
     for (int i = 1; i <= items; ++i)
-        SetItemRow(i, unit.KIndex(i));
+        SetItemRow(i, unit.KIndex[i]);
 }
 
 void TForm1::ShowRound(int section, int round) {
-    const SectionCounts counts = CountsOf(state_.Config, section);
-    SheetUnit unit(state_.CurrentParticipant, section, round);
-    for (int i = 1; i <= counts.items; ++i) {
-        for (int j = 1; j <= counts.judges; ++j) {
-            PointEdits[i][j]->setText(Text(PointsText(unit.Points(i, j))));
+    const TSectionConfig& counts = state_.Config.Section(section);
+    const TJudgedUnit& unit = state_.CurrentParticipant.Unit(section, round);
+    for (int i = 1; i <= counts.ItemCount(); ++i) {
+        for (int j = 1; j <= counts.JudgeCount(); ++j) {
+            PointEdits[i][j]->setText(Text(PointsText(unit.Points[i][j])));
         }
     }
     for (int k = 1; k <= MaxExtraPoints; ++k) {
-        ExtraPointEdits[k]->setText(Text(ExtraPointsText(unit.ExtraPoints(k))));
+        ExtraPointEdits[k]->setText(Text(ExtraPointsText(unit.ExtraPoints[k])));
     }
-    CheckBox1->setChecked(unit.BonusFlag());  // a change runs CheckBox1Click
+    CheckBox1->setChecked(unit.BonusFlag);  // a change runs CheckBox1Click
     ShowTotals(section, round);
 }
 
 void TForm1::ShowTotals(int section, int round) {
-    const SectionCounts counts = CountsOf(state_.Config, section);
+    const int judges = state_.Config.Section(section).JudgeCount();
     const TParticipant& p = state_.CurrentParticipant;
-    SheetUnit unit(state_.CurrentParticipant, section, round);
-    for (int j = 1; j <= counts.judges; ++j) {
+    const TJudgedUnit& unit = p.Unit(section, round);
+    for (int j = 1; j <= judges; ++j) {
         JudgeSumLabels[j]->setText(Text(SumText(p.ShownJudgeSums[j])));
     }
-    Summe_s->setText(Text(SumText(unit.Score())));
-    Bonus_Label->setText(Text(SumText(unit.Bonus())));
+    Summe_s->setText(Text(SumText(unit.Score)));
+    Bonus_Label->setText(Text(SumText(unit.Bonus)));
     Zusatzpunkte_s->setText(Text(SumText(p.ShownExtraSum)));
-    Gesamtsumme_s->setText(Text(SumText(unit.Result())));
-    ShadeDroppedJudges(counts.judges, p.ShownLowJudge, p.ShownHighJudge);
+    Gesamtsumme_s->setText(Text(SumText(unit.Result)));
+    ShadeDroppedJudges(judges, p.ShownLowJudge, p.ShownHighJudge);
 }
 
 void TForm1::ShadeDroppedJudges(int judges, int low, int high) {

@@ -1,14 +1,11 @@
-// Reading the score sheet into the working copy: points, extra points, item numbers;
-// and the snapshot of the shown unit that "Abbruch" puts back.
+// Reading the score sheet into the working copy: points, extra points, item numbers.
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
 #include <memory>
 
 #include "Dialogs.h"
-#include "SectionCounts.h"
 #include "SheetTexts.h"
-#include "SheetUnit.h"
 #include "TForm1.h"
 #include "TypedNumbers.h"
 
@@ -36,11 +33,11 @@ bool TakeField(const QLineEdit* field, const std::string& shownText, double& val
 
 QLineEdit* TForm1::ReadSheetInto(TParticipant& record, int section, int round,
                                  QString& place) const {
-    const SectionCounts counts = CountsOf(state_.Config, section);
-    SheetUnit unit(record, section, round);
-    for (int i = 1; i <= counts.items; ++i) {
-        for (int j = 1; j <= counts.judges; ++j) {
-            double& value = unit.Points(i, j);
+    const TSectionConfig& counts = state_.Config.Section(section);
+    TJudgedUnit& unit = record.Unit(section, round);
+    for (int i = 1; i <= counts.ItemCount(); ++i) {
+        for (int j = 1; j <= counts.JudgeCount(); ++j) {
+            double& value = unit.Points[i][j];
             if (!TakeField(PointEdits[i][j], PointsText(value), value)) {
                 place = QStringLiteral("Zeile %1, PW %2").arg(i).arg(j);
                 return PointEdits[i][j];
@@ -48,7 +45,7 @@ QLineEdit* TForm1::ReadSheetInto(TParticipant& record, int section, int round,
         }
     }
     for (int k = 1; k <= MaxExtraPoints; ++k) {
-        double& value = unit.ExtraPoints(k);
+        double& value = unit.ExtraPoints[k];
         if (!TakeField(ExtraPointEdits[k], ExtraPointsText(value), value)) {
             place = QStringLiteral("Zusatzpunkte %1").arg(k);
             return ExtraPointEdits[k];
@@ -72,24 +69,6 @@ bool TForm1::ReadSheet(int section, int round) {
     return false;
 }
 
-void TForm1::CopyUnit(TParticipant& from, TParticipant& to, int section, int round) const {
-    const SectionCounts counts = CountsOf(state_.Config, section);
-    SheetUnit source(from, section, round);
-    SheetUnit target(to, section, round);
-    for (int i = 1; i <= counts.items; ++i) {
-        target.KIndex(i) = source.KIndex(i);
-        for (int j = 1; j <= counts.judges; ++j)
-            target.Points(i, j) = source.Points(i, j);
-    }
-    for (int k = 1; k <= MaxExtraPoints; ++k)
-        target.ExtraPoints(k) = source.ExtraPoints(k);
-    target.BonusFlag() = source.BonusFlag();
-}
-
-void TForm1::SnapshotRoundPoints(int section, int round) {
-    CopyUnit(state_.CurrentParticipant, state_.SavedParticipant, section, round);
-}
-
 void TForm1::ItemNumberExit(int row) {
     const QString text = ItemNumberEdits[row]->text();
     if (text.isEmpty())
@@ -102,9 +81,9 @@ void TForm1::ItemNumberExit(int row) {
     const TInput& input = state_.SheetInput;
     const int entry = *number;
     // Numbers outside the shown section's catalogue are ignored; the text stays.
-    if (entry <= 0 || entry > CatalogueOf(state_, input.Section).Count)
+    if (entry <= 0 || entry > CatalogueOf(state_, input.Section).Catalogue.Count)
         return;
-    SheetUnit(state_.CurrentParticipant, input.Section, input.Round).KIndex(row) = entry;
+    state_.CurrentParticipant.Unit(input.Section, input.Round).KIndex[row] = entry;
     SetItemRow(row, entry);
 }
 

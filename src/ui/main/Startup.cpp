@@ -11,20 +11,14 @@
 #include <algorithm>
 
 #include "ContestConfigReader.h"
+#include "FileAccess.h"
 #include "KFactorCatalogueReader.h"
+#include "ScoreSheet.h"
 #include "StateFiles.h"
 #include "TForm1.h"
 #include "Windows1252.h"
 
 namespace qm7 {
-
-namespace {
-
-QString FromFileSystem(const std::string& bytes) {
-    return QFile::decodeName(QByteArray::fromStdString(bytes));
-}
-
-}  // namespace
 
 void TForm1::FormCreate() {
     // Numbers are converted with "." everywhere: every conversion of this program is
@@ -37,20 +31,19 @@ void TForm1::FormCreate() {
     state_.ContestFileName.clear();
     dataDirectory_ = QDir::currentPath();
     startDirectory_ = dataDirectory_;
-    ReadContestConfig(state_.Config);
+    state_.Config = ReadContestConfig();
     ReadKFactorCatalogues(state_);
 
     // "QM7.$$$" names the data directory; one that cannot be read counts as missing.
     if (const std::optional<std::string> line = ReadDataDirectoryFile()) {
-        dataDirectory_ = FromFileSystem(*line);
+        dataDirectory_ = LocalPath(*line);
         if (!dataDirectory_.isEmpty() && QDir(dataDirectory_).exists() &&
             QDir::setCurrent(dataDirectory_)) {
             // Started from the desktop menu, the start folder holds no qm7.ini: the
             // contest folder's own serves.
             if (!QFile::exists(QDir(startDirectory_).filePath(QStringLiteral("qm7.ini"))) &&
                 QFile::exists(QStringLiteral("qm7.ini"))) {
-                state_.Config = TContestConfig{};
-                ReadContestConfig(state_.Config);
+                state_.Config = ReadContestConfig();
             }
             ReadKFactorCatalogues(state_);
         }
@@ -87,22 +80,10 @@ void TForm1::Read_Savefile() {
         input.Round = 1;
     // The table has slots 1..50; the load of a contest limits the number further.
     state_.CurrentNumber = std::clamp(saved.CurrentNumber, 0, MaxParticipants);
-    FillSheetInput(input.Section);
+    FillSheetInput(state_, input.Section);
 
     // Selecting the button runs its section choice, as a click would.
-    QRadioButton* const compulsory[] = {Button_pflicht1, Button_Pflicht2, Button_Pflicht3};
-    QRadioButton* const free[] = {Button_Kuer1, Button_Kuer2, Button_Kuer3};
-    switch (input.Section) {
-        case SectionCompulsory:
-            compulsory[input.Round - 1]->setChecked(true);
-            break;
-        case SectionFree:
-            free[input.Round - 1]->setChecked(true);
-            break;
-        default:
-            Button_Bau->setChecked(true);
-            break;
-    }
+    SectionButton(input.Section, input.Round)->setChecked(true);
     SelectRoundChoice(input.CompulsoryRoundsFlown, input.FreeRoundsFlown);
 }
 
@@ -126,9 +107,9 @@ void SetSectionCaption(QRadioButton* button, const QString& title, const QString
 
 void TForm1::SetupRoundButtons() {
     const TContestConfig& c = state_.Config;
-    Button_Bau->setVisible(c.BuildEnabled >= 1);
-    if (c.BuildEnabled >= 1)
-        SetSectionCaption(Button_Bau, FromWindows1252(c.BuildTitle), QString());
+    Button_Bau->setVisible(c.Build.Rounds >= 1);
+    if (c.Build.Rounds >= 1)
+        SetSectionCaption(Button_Bau, FromWindows1252(c.Build.Title), QString());
 
     const auto setup = [](QRadioButton* const(&buttons)[3], int rounds, const QString& title) {
         for (int r = 1; r <= 3; ++r) {
@@ -143,8 +124,8 @@ void TForm1::SetupRoundButtons() {
     };
     QRadioButton* const compulsory[3] = {Button_pflicht1, Button_Pflicht2, Button_Pflicht3};
     QRadioButton* const free[3] = {Button_Kuer1, Button_Kuer2, Button_Kuer3};
-    setup(compulsory, c.CompulsoryRounds, FromWindows1252(c.CompulsoryTitle));
-    setup(free, c.FreeRounds, FromWindows1252(c.FreeTitle));
+    setup(compulsory, c.Compulsory.Rounds, FromWindows1252(c.Compulsory.Title));
+    setup(free, c.Free.Rounds, FromWindows1252(c.Free.Title));
 }
 
 void TForm1::SetupPrintMenu() {
@@ -152,24 +133,24 @@ void TForm1::SetupPrintMenu() {
     const auto only = [](const std::string& shortName) {
         return QStringLiteral("Nur ") + FromWindows1252(shortName) + QStringLiteral("wertung");
     };
-    if (c.BuildEnabled != 0) {
-        NurBaubwertung1->setText(only(c.BuildShortName));
+    if (c.Build.Rounds != 0) {
+        NurBaubwertung1->setText(only(c.Build.ShortName));
     } else {
         NurBaubwertung1->setEnabled(false);
     }
-    const bool compulsory = c.CompulsoryRounds > 0;
-    const bool free = c.FreeRounds > 0;
+    const bool compulsory = c.Compulsory.Rounds > 0;
+    const bool free = c.Free.Rounds > 0;
     NurFlugbewertung1->setVisible(compulsory && free);
     Pflichtwertung1->setVisible(compulsory);
     Kuerwertung1->setVisible(free);
     if (compulsory)
-        Pflichtwertung1->setText(only(c.CompulsoryShortName));
+        Pflichtwertung1->setText(only(c.Compulsory.ShortName));
     if (free)
-        Kuerwertung1->setText(only(c.FreeShortName));
+        Kuerwertung1->setText(only(c.Free.ShortName));
     if (compulsory && free) {
         NurFlugbewertung1->setText(
-            QStringLiteral("Flugwertung (") + FromWindows1252(c.CompulsoryShortName) +
-            QStringLiteral(" und ") + FromWindows1252(c.FreeShortName) + QStringLiteral(")"));
+            QStringLiteral("Flugwertung (") + FromWindows1252(c.Compulsory.ShortName) +
+            QStringLiteral(" und ") + FromWindows1252(c.Free.ShortName) + QStringLiteral(")"));
     }
 }
 

@@ -94,7 +94,6 @@ public:
     bool HasUnsavedPoints() const;
     // Asks whether unsaved points are to be saved; false when the user stays where he is.
     bool KeepOrDropUnsaved();
-    void SnapshotRoundPoints(int section, int round);
     void ItemNumberExit(int row);
     void BitBtn1Click();
     void BitBtn2Click();
@@ -199,16 +198,14 @@ private:
     void PickListEntry(int index);
 
     // Helpers of the sheet.
-    void FillSheetInput(int section);
     void ChooseSection(int section, int round);
     void OnSectionButtonToggled(QRadioButton* button, bool checked);
+    QRadioButton* SectionButton(int section, int round) const;
     void CheckSectionButton(int section, int round);  // without running its handler
     void Compute();
     // Reads the shown unit's fields into record; returns the first faulty field (and its
     // place in words) or nullptr.
     QLineEdit* ReadSheetInto(TParticipant& record, int section, int round, QString& place) const;
-    // Copies the unit's points, extra points, bonus flag and entry numbers.
-    void CopyUnit(TParticipant& from, TParticipant& to, int section, int round) const;
     void SetItemRow(int row, int entry);
     // Tells the rows' name labels which beginnings they share, so that cut texts differ.
     void DistinguishItemRows();

@@ -51,7 +51,7 @@ bool TForm2::SaveParticipant() {
         state_.NameChanged = true;
         state_.RefreshRequest = RefreshCurrentChanged;
     }
-    ShowFileResult(WriteContestFile(state_));
+    ShowFileResult(SaveContestFile(state_));
     return true;
 }
 
@@ -65,7 +65,7 @@ void TForm2::DeleteParticipant() {
             if (state_.ParticipantCount == 0)
                 ClearFields();
         }
-        ShowFileResult(WriteContestFile(state_));
+        ShowFileResult(SaveContestFile(state_));
         // With nobody selected left, the main window must not show a participant.
         if (!ParticipantSelected(state_))
             SetDefaultParticipant(state_);

@@ -39,7 +39,7 @@ void WriteFullSize(MainWindowFixture& f) {
     f.Dir().writeLines("qm7save.txt", "   1   1   3   2   1\n");
     auto state = std::make_unique<ContestState>();
     AllocateParticipants(*state);
-    ReadContestConfig(state->Config, f.StartPath());
+    state->Config = ReadContestConfig(f.StartPath());
     ReadKFactorCatalogues(*state, f.StartPath());
     QVERIFY(state->CataloguesLoaded);
     state->SheetInput.CompulsoryRoundsFlown = 3;
@@ -47,7 +47,7 @@ void WriteFullSize(MainWindowFixture& f) {
     fullsize::FillParticipants(*state);
     state->ContestFileName = QFile::encodeName(f.Path("voll.dat")).toStdString();
     state->ContestFileOpen = true;
-    QVERIFY(WriteContestFile(*state));
+    QVERIFY(SaveContestFile(*state));
 }
 
 std::string WithoutTrailer(const std::string& bytes) {

@@ -69,8 +69,8 @@ void InstalledProgramTest::yesSetsUpFolderWithoutOverwriting() {
     f.Start();
     QCOMPARE(f.Text("Panel2"), folder);
     QCOMPARE(QDir::currentPath(), folder);
-    QCOMPARE(f.State().Config.CompulsoryRounds, 3);
-    QCOMPARE(f.State().Config.FreeRounds, 2);
+    QCOMPARE(f.State().Config.Compulsory.Rounds, 3);
+    QCOMPARE(f.State().Config.Free.Rounds, 2);
     QVERIFY(f.State().CataloguesLoaded);
     QCOMPARE(f.State().BuildCatalogue.KValues[1], 12.0);  // the folder's own catalogue
     QCOMPARE(f.Text("Button_Bau"), QStringLiteral("Baubewertung"));
@@ -82,7 +82,7 @@ void InstalledProgramTest::yesSetsUpFolderWithoutOverwriting() {
     QVERIFY(!OfferContestFolder(f.Dialogs(), DemoDir));
     QVERIFY(f.Dialogs().Log().isEmpty());
     QCOMPARE(f.Text("Panel2"), folder);
-    QCOMPARE(f.State().Config.FreeRounds, 2);
+    QCOMPARE(f.State().Config.Free.Rounds, 2);
 }
 
 void InstalledProgramTest::noOrCancelLeavesStartAsItWas_data() {
@@ -102,7 +102,7 @@ void InstalledProgramTest::noOrCancelLeavesStartAsItWas() {
              QStringList());
     f.Start();
     QCOMPARE(f.Text("Panel2"), f.StartPath());
-    QCOMPARE(f.State().Config.CompulsoryRounds, 0);
+    QCOMPARE(f.State().Config.Compulsory.Rounds, 0);
 }
 
 void InstalledProgramTest::askedOnlyWithoutContestFolder_data() {

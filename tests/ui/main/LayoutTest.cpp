@@ -195,7 +195,7 @@ void LayoutTest::fourJudgesShadeNothing() {
     WriteContest(f.StartPath(), f.Path("vier.dat"), [](ContestState& s) {
         AddParticipant(s, "Dora", [](TParticipant& p) {
             for (int j = 1; j <= 4; ++j)
-                p.BuildPoints[1][j] = j;
+                p.Build.Points[1][j] = j;
         });
     });
     f.Start();
@@ -307,7 +307,7 @@ void LayoutTest::statusLineShownWhole() {
     f.Form().show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.Form()));
     TParticipant& p = f.State().CurrentParticipant;
-    p.BuildTotal = 12345.6;
+    p.Build.Result = 12345.6;
     p.FlightTotal = 54321.9;
     p.OverallTotal = 66667.5;
     p.OverallPlace = 10;

@@ -77,14 +77,14 @@ inline void WriteContest(const QString& setupDirectory, const QString& path,
                          const std::function<void(ContestState&)>& fill) {
     auto state = std::make_unique<ContestState>();
     AllocateParticipants(*state);
-    ReadContestConfig(state->Config, setupDirectory);
+    state->Config = ReadContestConfig(setupDirectory);
     ReadKFactorCatalogues(*state, setupDirectory);
     state->SheetInput.CompulsoryRoundsFlown = 1;
     state->SheetInput.FreeRoundsFlown = 0;
     fill(*state);
     state->ContestFileName = QFile::encodeName(path).toStdString();
     state->ContestFileOpen = true;
-    const FileStatus written = WriteContestFile(*state);
+    const FileStatus written = SaveContestFile(*state);
     if (!written)
         qFatal("cannot write the test contest: %s", written.message.c_str());
 }
@@ -107,17 +107,17 @@ inline void ThreeParticipants(ContestState& state) {
     AddParticipant(state, "Anna", [](TParticipant& p) {
         for (int i = 1; i <= 3; ++i) {
             for (int j = 1; j <= 5; ++j)
-                p.BuildPoints[i][j] = j;
+                p.Build.Points[i][j] = j;
         }
         for (int i = 1; i <= 2; ++i) {
             for (int j = 1; j <= 5; ++j) {
-                p.CompulsoryPoints[i][j][1] = 7;
-                p.CompulsoryPoints[i][j][2] = 8;
+                p.Compulsory[1].Points[i][j] = 7;
+                p.Compulsory[2].Points[i][j] = 8;
             }
             for (int j = 1; j <= 4; ++j)
-                p.FreePoints[i][j][2] = 6;
+                p.Free[2].Points[i][j] = 6;
         }
-        p.BuildExtraPoints[1] = 2;
+        p.Build.ExtraPoints[1] = 2;
     });
     AddParticipant(state, "Bernd");
     AddParticipant(state, "Carla");

@@ -31,11 +31,11 @@ void FiveParticipants(ContestState& state) {
             p.Noise = 80 + n;
             for (int i = 1; i <= 3; ++i) {
                 for (int j = 1; j <= 5; ++j)
-                    p.BuildPoints[i][j] = n;
+                    p.Build.Points[i][j] = n;
             }
             for (int i = 1; i <= 2; ++i) {
                 for (int j = 1; j <= 5; ++j)
-                    p.CompulsoryPoints[i][j][2] = n + 1;
+                    p.Compulsory[2].Points[i][j] = n + 1;
             }
         });
     }
@@ -218,8 +218,8 @@ void ParticipantViewTest::pickAfterComputeDropsComputedPoints() {
     f.Type("Edit31", "10");
     f.Type("Edit46", "10");
     f.Click("BitBtn4");
-    QCOMPARE(f.State().CurrentParticipant.BuildPoints[1][2], 10.0);
-    QCOMPARE(f.State().CurrentParticipant.BuildTotal, 218.0);
+    QCOMPARE(f.State().CurrentParticipant.Build.Points[1][2], 10.0);
+    QCOMPARE(f.State().CurrentParticipant.Build.Result, 218.0);
     QVERIFY(f.Text("Panel5") != QStringLiteral(" akt. Punkte: 138.0 - 0.0 - 138.0 G:4 B:4 F:1"));
 
     f.Dialogs().QueueYesNoCancel(YesNoCancel::No);
@@ -228,12 +228,12 @@ void ParticipantViewTest::pickAfterComputeDropsComputedPoints() {
     // "Abbruch" puts back nothing of Bernd's computation into Carla.
     f.Click("BitBtn3");
     QCOMPARE(f.Text("Edit16"), QStringLiteral("3.0"));
-    QCOMPARE(f.State().CurrentParticipant.BuildPoints[1][1], 3.0);
+    QCOMPARE(f.State().CurrentParticipant.Build.Points[1][1], 3.0);
 
     Pick(f, 1);  // Bernd again: his saved points
     QCOMPARE(f.Text("Edit31"), QStringLiteral("2.0"));
-    QCOMPARE(f.State().CurrentParticipant.BuildPoints[1][2], 2.0);
-    QCOMPARE(f.State().Participants[2].BuildPoints[1][2], 2.0);
+    QCOMPARE(f.State().CurrentParticipant.Build.Points[1][2], 2.0);
+    QCOMPARE(f.State().Participants[2].Build.Points[1][2], 2.0);
     QCOMPARE(f.Text("Panel5"), QStringLiteral(" akt. Punkte: 138.0 - 0.0 - 138.0 G:4 B:4 F:1"));
     QCOMPARE(f.Dialogs().Messages(), QStringList{QStringLiteral("Änderungen speichern?")});
 }
@@ -289,10 +289,10 @@ void ParticipantViewTest::timerShowsChangedParticipant() {
         "LSV S\xFC"
         "d";
     for (int j = 1; j <= 5; ++j)
-        s.CurrentParticipant.BuildPoints[1][j] = 9;
+        s.CurrentParticipant.Build.Points[1][j] = 9;
     // Stored and written as the dialog does; the writer asks for the refresh.
     s.Participants[3] = s.CurrentParticipant;
-    QVERIFY(WriteContestFile(s));
+    QVERIFY(SaveContestFile(s));
     QCOMPARE(s.RefreshRequest, int(RefreshCurrentChanged));
     QCOMPARE(f.Text("Edit143"), QStringLiteral("MFC Verein 3"));  // not before the tick
 
@@ -352,7 +352,7 @@ void ParticipantViewTest::tickWithoutRequestLeavesSheetAlone() {
     f.Type("Edit46", "9");
     f.Form().Timer1Timer();
     QCOMPARE(f.Text("Edit31"), QStringLiteral("9"));
-    QCOMPARE(f.State().CurrentParticipant.BuildPoints[1][2], 1.0);
+    QCOMPARE(f.State().CurrentParticipant.Build.Points[1][2], 1.0);
     // After "Speichern" the writer asks for the participant to be shown again.
     f.Click("BitBtn2");
     QCOMPARE(f.State().RefreshRequest, int(RefreshCurrentChanged));
@@ -551,8 +551,8 @@ void ParticipantViewTest::missingCatalogues() {
     // The sheet shows Carla's own points, so her save keeps them.
     QCOMPARE(f.Text("Edit16"), QStringLiteral("3.0"));
     f.Click("BitBtn2");
-    QCOMPARE(f.State().Participants[3].BuildPoints[1][1], 3.0);
-    QCOMPARE(f.State().Participants[3].BuildPoints[3][5], 3.0);
+    QCOMPARE(f.State().Participants[3].Build.Points[1][1], 3.0);
+    QCOMPARE(f.State().Participants[3].Build.Points[3][5], 3.0);
 }
 
 // The status line and the placings field: totals with one decimal, placings overall,
@@ -580,7 +580,7 @@ void ParticipantViewTest::statusLine() {
     MainWindowFixture f;
     f.Start();
     TParticipant& p = f.State().CurrentParticipant;
-    p.BuildTotal = build;
+    p.Build.Result = build;
     p.FlightTotal = flight;
     p.OverallTotal = overall;
     p.OverallPlace = places[0];
@@ -654,10 +654,10 @@ void ParticipantViewTest::fullSizeContestAnswersAtOnce() {
             AddParticipant(s, name.c_str(), [n](TParticipant& p) {
                 for (int i = 1; i <= 15; ++i) {
                     for (int j = 1; j <= 5; ++j) {
-                        p.BuildPoints[i][j] = (n + i + j) % 10;
+                        p.Build.Points[i][j] = (n + i + j) % 10;
                         for (int r = 1; r <= 3; ++r) {
-                            p.CompulsoryPoints[i][j][r] = (n * r + i + j) % 10;
-                            p.FreePoints[i][j][r] = (n + r * i + j) % 10;
+                            p.Compulsory[r].Points[i][j] = (n * r + i + j) % 10;
+                            p.Free[r].Points[i][j] = (n + r * i + j) % 10;
                         }
                     }
                 }
@@ -723,7 +723,7 @@ void ParticipantViewTest::deletingFirstWithBonusShowsNoMessage() {
     WriteContestSetup(f.Dir());
     WriteContest(f.StartPath(), f.Path("verein.dat"), [](ContestState& s) {
         FiveParticipants(s);
-        s.Participants[1].BuildBonusFlag = true;
+        s.Participants[1].Build.BonusFlag = true;
     });
     TForm1& form = f.Start();
     TForm2 dialog(f.State(), f.Dialogs());

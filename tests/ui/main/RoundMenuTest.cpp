@@ -41,11 +41,11 @@ void AnnaAndBernd(ContestState& state) {
         for (int i = 1; i <= 2; ++i) {
             for (int r = 1; r <= 3; ++r) {
                 for (int j = 1; j <= 5; ++j)
-                    p.CompulsoryPoints[i][j][r] = compulsory[r - 1];
+                    p.Compulsory[r].Points[i][j] = compulsory[r - 1];
             }
             for (int r = 1; r <= 2; ++r) {
                 for (int j = 1; j <= 4; ++j)
-                    p.FreePoints[i][j][r] = free[r - 1];
+                    p.Free[r].Points[i][j] = free[r - 1];
             }
         }
     });
@@ -54,7 +54,7 @@ void AnnaAndBernd(ContestState& state) {
         for (int i = 1; i <= 2; ++i) {
             for (int r = 1; r <= 3; ++r) {
                 for (int j = 1; j <= 5; ++j)
-                    p.CompulsoryPoints[i][j][r] = compulsory[r - 1];
+                    p.Compulsory[r].Points[i][j] = compulsory[r - 1];
             }
         }
     });
@@ -223,7 +223,7 @@ void RoundMenuTest::choiceSetsPairSavesAndRelabels() {
     QCOMPARE(f.State().SheetInput.Section, 2);
     QCOMPARE(f.State().SheetInput.Round, 1);
     const auto saved = ReadBack(f);
-    QCOMPARE(saved->Participants[1].CompulsoryPoints[1][1][1], 9.0);
+    QCOMPARE(saved->Participants[1].Compulsory[1].Points[1][1], 9.0);
     // The written totals follow the pair (judge 1's 9 points are dropped as the highest).
     QCOMPARE(saved->Participants[1].CompulsoryTotal, compulsoryTotal);
     QCOMPARE(saved->Participants[1].FreeTotal, freeTotal);
@@ -286,9 +286,9 @@ void RoundMenuTest::countedRoundsChangedAndBack() {
     QCOMPARE(fewer->Participants[1].FreeTotal, 0.0);
     QCOMPARE(fewer->Participants[2].CompulsoryTotal, 306.0);
     QCOMPARE(f.State().Participants[1].CompulsoryPlace, 1);
-    QCOMPARE(fewer->Participants[1].CompulsoryPoints[1][1][3], 5.0);
-    QCOMPARE(fewer->Participants[1].FreePoints[1][1][2], 6.0);
-    QCOMPARE(fewer->Participants[2].CompulsoryPoints[2][5][3], 10.0);
+    QCOMPARE(fewer->Participants[1].Compulsory[3].Points[1][1], 5.0);
+    QCOMPARE(fewer->Participants[1].Free[2].Points[1][1], 6.0);
+    QCOMPARE(fewer->Participants[2].Compulsory[3].Points[2][5], 10.0);
 
     f.Trigger("PFL_3_Kuer_2");
     f.Form().Timer1Timer();

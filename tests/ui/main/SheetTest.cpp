@@ -149,9 +149,9 @@ void SheetTest::computeShowsSumsAndShadesDroppedJudges() {
     QVERIFY(f.Text("Panel5").startsWith(QStringLiteral(" akt. Punkte: 276.0 - ")));
     QVERIFY(f.Form().CalculationPending());
     // Computed only: neither the table nor the file changed.
-    QCOMPARE(f.State().CurrentParticipant.BuildPoints[1][1], 10.0);
-    QCOMPARE(f.State().Participants[1].BuildPoints[1][1], 1.0);
-    QCOMPARE(ReadBack(f)->Participants[1].BuildPoints[1][1], 1.0);
+    QCOMPARE(f.State().CurrentParticipant.Build.Points[1][1], 10.0);
+    QCOMPARE(f.State().Participants[1].Build.Points[1][1], 1.0);
+    QCOMPARE(ReadBack(f)->Participants[1].Build.Points[1][1], 1.0);
 }
 
 void SheetTest::bonusBoxComputes() {
@@ -159,13 +159,13 @@ void SheetTest::bonusBoxComputes() {
     OpenAnna(f);
     QVERIFY(f.Shown("CheckBox1"));
     f.Click("CheckBox1");
-    QVERIFY(f.State().CurrentParticipant.BuildBonusFlag);
+    QVERIFY(f.State().CurrentParticipant.Build.BonusFlag);
     QVERIFY(f.Form().CalculationPending());
     // 10 % of the score 207.
     QCOMPARE(f.Text("Bonus_Label"), QStringLiteral("   20.7"));
     QCOMPARE(f.Text("Gesamtsumme_s"), QStringLiteral("  229.7"));
     f.Click("CheckBox1");
-    QVERIFY(!f.State().CurrentParticipant.BuildBonusFlag);
+    QVERIFY(!f.State().CurrentParticipant.Build.BonusFlag);
     QCOMPARE(f.Text("Bonus_Label"), QStringLiteral("    0.0"));
 }
 
@@ -188,7 +188,7 @@ void SheetTest::typedPointsAccepted() {
     f.Type("Edit16", typed);
     f.Click("BitBtn4");
     QCOMPARE(f.Dialogs().Messages(), QStringList());
-    QCOMPARE(f.State().CurrentParticipant.BuildPoints[1][1], value);
+    QCOMPARE(f.State().CurrentParticipant.Build.Points[1][1], value);
     // Judge 1's sum: value · 10 + 8 + 5.
     QCOMPARE(f.State().CurrentParticipant.ShownJudgeSums[1], value * 10 + 8 + 5);
 }
@@ -217,11 +217,11 @@ void SheetTest::typedPointsRefused() {
     QCOMPARE(f.Dialogs().Messages(), QStringList{FaultyData + QStringLiteral(" (Zeile 1, PW 2)")});
     QCOMPARE(f.Form().focusWidget(), f.Get("Edit31"));
     const TParticipant& p = f.State().CurrentParticipant;
-    QCOMPARE(p.BuildPoints[1][1], 1.0);
-    QCOMPARE(p.BuildPoints[1][2], 2.0);
+    QCOMPARE(p.Build.Points[1][1], 1.0);
+    QCOMPARE(p.Build.Points[1][2], 2.0);
     // Nothing computed.
     QCOMPARE(f.Text("Summe_s"), QStringLiteral("  207.0"));
-    QCOMPARE(p.BuildScore, 207.0);
+    QCOMPARE(p.Build.Score, 207.0);
     QVERIFY(f.Form().CalculationPending());
 }
 
@@ -234,7 +234,7 @@ void SheetTest::faultySaveWritesNothing() {
     f.Click("BitBtn2");
     QCOMPARE(f.Dialogs().Messages(), QStringList{FaultyData + QStringLiteral(" (Zusatzpunkte 1)")});
     QCOMPARE(ReadBytes(f.Path("verein.dat")), before);
-    QCOMPARE(f.State().Participants[1].BuildExtraPoints[1], 2.0);
+    QCOMPARE(f.State().Participants[1].Build.ExtraPoints[1], 2.0);
     QVERIFY(!f.Form().CalculationPending());
 }
 
@@ -248,7 +248,7 @@ void SheetTest::cancelPutsBackPointsBeforeCompute() {
     f.Click("BitBtn3");
     QCOMPARE(f.Text("Edit16"), QStringLiteral("1.0"));
     QCOMPARE(f.Text("Edit92"), QStringLiteral(" 0"));
-    QCOMPARE(f.State().CurrentParticipant.BuildPoints[1][1], 1.0);
+    QCOMPARE(f.State().CurrentParticipant.Build.Points[1][1], 1.0);
     QCOMPARE(f.Text("Summe_s"), QStringLiteral("  207.0"));
     QVERIFY(Shaded(f, "Label42"));
     // A second "Abbruch" puts the same snapshot back again.
@@ -280,16 +280,16 @@ void SheetTest::clearOnlyClearsTheSheet() {
         QCOMPARE(f.Text(label), QStringLiteral("0.0"));
     }
     QCOMPARE(f.Text("Edit91"), QStringLiteral("0"));
-    QCOMPARE(f.State().CurrentParticipant.BuildPoints[1][1], 1.0);
+    QCOMPARE(f.State().CurrentParticipant.Build.Points[1][1], 1.0);
     QVERIFY(!f.Form().CalculationPending());
     QVERIFY(f.Dialogs().Messages().isEmpty());
     // Saving afterwards stores zeros for the shown section.
     f.Click("BitBtn2");
     const auto saved = ReadBack(f);
-    QCOMPARE(saved->Participants[1].BuildPoints[1][1], 0.0);
-    QCOMPARE(saved->Participants[1].BuildPoints[3][5], 0.0);
-    QCOMPARE(saved->Participants[1].BuildExtraPoints[1], 0.0);
-    QCOMPARE(saved->Participants[1].CompulsoryPoints[1][1][1], 7.0);
+    QCOMPARE(saved->Participants[1].Build.Points[1][1], 0.0);
+    QCOMPARE(saved->Participants[1].Build.Points[3][5], 0.0);
+    QCOMPARE(saved->Participants[1].Build.ExtraPoints[1], 0.0);
+    QCOMPARE(saved->Participants[1].Compulsory[1].Points[1][1], 7.0);
 }
 
 void SheetTest::clearWithBonusTickedRecomputes() {
@@ -298,10 +298,10 @@ void SheetTest::clearWithBonusTickedRecomputes() {
     f.Click("CheckBox1");
     f.Click("BitBtn1");
     // Unticking ran "Berechnen" on the half-cleared sheet: zero points, old extras.
-    QVERIFY(!f.State().CurrentParticipant.BuildBonusFlag);
+    QVERIFY(!f.State().CurrentParticipant.Build.BonusFlag);
     QVERIFY(f.Form().CalculationPending());
-    QCOMPARE(f.State().CurrentParticipant.BuildPoints[2][3], 0.0);
-    QCOMPARE(f.State().CurrentParticipant.BuildTotal, 2.0);
+    QCOMPARE(f.State().CurrentParticipant.Build.Points[2][3], 0.0);
+    QCOMPARE(f.State().CurrentParticipant.Build.Result, 2.0);
     QCOMPARE(f.Text("Summe_s"), QStringLiteral("    0.0"));
     QCOMPARE(f.Text("Gesamtsumme_s"), QStringLiteral("0.0"));
     QCOMPARE(f.Text("Edit91"), QStringLiteral("0"));
@@ -314,13 +314,13 @@ void SheetTest::saveRewritesContestFile() {
     f.Type("Edit91", "2.5");
     f.Click("BitBtn2");
     QCOMPARE(f.Dialogs().Messages(), QStringList());
-    QCOMPARE(f.State().Participants[1].BuildPoints[1][1], 7.25);
+    QCOMPARE(f.State().Participants[1].Build.Points[1][1], 7.25);
     auto saved = ReadBack(f);
     QCOMPARE(saved->ParticipantCount, 3);
-    QCOMPARE(saved->Participants[1].BuildPoints[1][1], 7.3);  // the file holds one decimal
-    QCOMPARE(saved->Participants[1].BuildExtraPoints[1], 2.5);
+    QCOMPARE(saved->Participants[1].Build.Points[1][1], 7.3);  // the file holds one decimal
+    QCOMPARE(saved->Participants[1].Build.ExtraPoints[1], 2.5);
     // Judge sums 85.5, 46, 69, 92, 115: judges 2 and 5 dropped.
-    QCOMPARE(saved->Participants[1].BuildTotal, (7.25 * 10 + 8 + 5) + 69 + 92 + 2.5);
+    QCOMPARE(saved->Participants[1].Build.Result, (7.25 * 10 + 8 + 5) + 69 + 92 + 2.5);
     QVERIFY(!f.Form().CalculationPending());
     // Shown again they read 7.3 and 2.5; a save of the sheet as shown keeps both values.
     f.Click("BitBtn3");
@@ -328,8 +328,8 @@ void SheetTest::saveRewritesContestFile() {
     QCOMPARE(f.Text("Edit91"), QStringLiteral("2.5"));
     f.Click("BitBtn2");
     saved = ReadBack(f);
-    QCOMPARE(saved->Participants[1].BuildExtraPoints[1], 2.5);
-    QCOMPARE(f.State().Participants[1].BuildPoints[1][1], 7.25);
+    QCOMPARE(saved->Participants[1].Build.ExtraPoints[1], 2.5);
+    QCOMPARE(f.State().Participants[1].Build.Points[1][1], 7.25);
 }
 
 // The "Nr." field of row 1 of the build judging (catalogue of 5 entries), left with a
@@ -373,14 +373,14 @@ void SheetTest::itemNumberFields() {
     f.Type("Edit1", typed);
     f.Leave("Edit1");
     QCOMPARE(f.Dialogs().Messages(), message.isEmpty() ? QStringList() : QStringList{message});
-    QCOMPARE(f.State().CurrentParticipant.BuildKIndex[1], entry);
+    QCOMPARE(f.State().CurrentParticipant.Build.KIndex[1], entry);
     QCOMPARE(f.Text("Edit1"), shown);
     const QStringList names{"Seitenansicht", "Draufsicht", "Farbgebung", "Detailtreue", "Cockpit"};
     const QStringList kValues{" 10", " 8", " 5", " 4", " 2.5"};
     QCOMPARE(f.Text("Label1"), names[entry - 1]);
     QCOMPARE(f.Text("Label16"), kValues[entry - 1]);
     // Neither computed nor saved by this.
-    QCOMPARE(f.State().Participants[1].BuildKIndex[1], 1);
+    QCOMPARE(f.State().Participants[1].Build.KIndex[1], 1);
 }
 
 void SheetTest::itemNumberTakesEffectAtCompute() {
@@ -392,7 +392,7 @@ void SheetTest::itemNumberTakesEffectAtCompute() {
     f.Click("BitBtn4");
     QCOMPARE(f.Text("Label42"), QStringLiteral("   18.0"));  // 1 · (5 + 8 + 5)
     f.Click("BitBtn2");
-    QCOMPARE(ReadBack(f)->Participants[1].BuildKIndex[1], 3);
+    QCOMPARE(ReadBack(f)->Participants[1].Build.KIndex[1], 3);
 }
 
 void SheetTest::sectionChoiceSavesAndShowsRound() {
@@ -425,8 +425,8 @@ void SheetTest::sectionChoiceSavesAndShowsRound() {
     // Points typed here are stored into round 2 when another round is chosen.
     f.Type("Edit16", "5");
     f.Click("Button_Kuer1");
-    QCOMPARE(f.State().Participants[1].FreePoints[1][1][2], 5.0);
-    QCOMPARE(ReadBack(f)->Participants[1].FreePoints[1][1][2], 5.0);
+    QCOMPARE(f.State().Participants[1].Free[2].Points[1][1], 5.0);
+    QCOMPARE(ReadBack(f)->Participants[1].Free[2].Points[1][1], 5.0);
     QCOMPARE(f.Text("Edit16"), QStringLiteral("0.0"));
     // A click on the button already selected does nothing.
     QFile::remove(f.Path("verein.dat"));
@@ -446,7 +446,7 @@ void SheetTest::roundMenuSetsPairAndSaves() {
     QVERIFY(!f.Action("PFL_1")->isChecked());
     QCOMPARE(f.Text("Label41"), QStringLiteral("2 Pflicht"));
     QCOMPARE(f.Text("Label47"), QStringLiteral("2 Kür"));
-    QCOMPARE(ReadBack(f)->Participants[1].BuildPoints[1][1], 4.0);
+    QCOMPARE(ReadBack(f)->Participants[1].Build.Points[1][1], 4.0);
     // Two compulsory rounds count: the better one, round 2 with 8 points, gives
     // 8 · (11 + 6) · 3 (three judges counted) = 408.
     QCOMPARE(f.State().Participants[1].CompulsoryTotal, 408.0);
@@ -482,7 +482,7 @@ void SheetTest::withoutParticipantOrFile() {
     f.Type("Edit16", "6");
     f.Click("BitBtn2");
     QCOMPARE(f.Dialogs().Messages(), QStringList{" bitbtn2 kein Teilnehmer ausgewaehlt!"});
-    QCOMPARE(f.State().Participants[1].BuildPoints[1][1], 0.0);
+    QCOMPARE(f.State().Participants[1].Build.Points[1][1], 0.0);
     QCOMPARE(f.Text("Edit16"), QStringLiteral("6"));
     f.Form().Timer1Timer();
     QCOMPARE(f.Text("Panel3"), QStringLiteral("Teilnehmer 0 von 0"));
@@ -492,7 +492,7 @@ void SheetTest::withoutParticipantOrFile() {
     f.State().ParticipantCount = 1;
     f.Click("BitBtn2");
     QCOMPARE(f.Dialogs().Messages(), QStringList{" Bitte Datei auswaehlen!"});
-    QCOMPARE(f.State().Participants[1].BuildPoints[1][1], 6.0);
+    QCOMPARE(f.State().Participants[1].Build.Points[1][1], 6.0);
 }
 
 void SheetTest::withoutCatalogues() {
@@ -505,8 +505,8 @@ void SheetTest::withoutCatalogues() {
     f.Click("BitBtn4");
     // Read into the working copy, but nothing computed or shown.
     QVERIFY(f.Dialogs().Messages().isEmpty());
-    QCOMPARE(f.State().CurrentParticipant.BuildPoints[1][1], 6.0);
-    QCOMPARE(f.State().CurrentParticipant.BuildScore, 0.0);
+    QCOMPARE(f.State().CurrentParticipant.Build.Points[1][1], 6.0);
+    QCOMPARE(f.State().CurrentParticipant.Build.Score, 0.0);
     QCOMPARE(f.Text("Label42"), QStringLiteral("0.0"));
     // The rows show entry 0 of an empty catalogue: its number, no text and K 0.
     QCOMPARE(f.Text("Edit1"), QStringLiteral("0"));

@@ -102,7 +102,7 @@ void UnsavedPointsTest::pickWithUnsavedPointsAsks() {
     QCOMPARE(f.State().CurrentNumber, shown);
     QCOMPARE(List(f)->currentIndex(), shown - 1);
     QCOMPARE(f.Text("Label24"), QStringLiteral("Teilnehmer Nr. %1").arg(shown));
-    QCOMPARE(ReadBack(f)->Participants[1].BuildPoints[1][1], stored);
+    QCOMPARE(ReadBack(f)->Participants[1].Build.Points[1][1], stored);
     if (shown == 1)
         QCOMPARE(f.Text("Edit16"), QStringLiteral("9"));
     else
@@ -110,7 +110,7 @@ void UnsavedPointsTest::pickWithUnsavedPointsAsks() {
     // Back to Anna: what the file holds.
     f.Dialogs().QueueYesNoCancel(YesNoCancel::No);
     f.Pick(0);
-    QCOMPARE(f.State().CurrentParticipant.BuildPoints[1][1], stored);
+    QCOMPARE(f.State().CurrentParticipant.Build.Points[1][1], stored);
 }
 
 // Picking, showing every section and picking again with nothing changed asks nothing, also
@@ -155,7 +155,7 @@ void UnsavedPointsTest::closeWithUnsavedPointsAsks() {
     QCOMPARE(f.Dialogs().Messages(), QStringList{SaveQuestion});
     QCOMPARE(f.Form().isVisible(), !closed);
     QCOMPARE(QFile::exists(f.Path("qm7save.txt")), closed);
-    QCOMPARE(ReadBack(f)->Participants[1].BuildPoints[1][1], stored);
+    QCOMPARE(ReadBack(f)->Participants[1].Build.Points[1][1], stored);
     if (!closed)
         QCOMPARE(f.Text("Edit16"), QStringLiteral("9"));
 }
@@ -175,8 +175,8 @@ void UnsavedPointsTest::loadingAnotherContestAsks() {
     f.Dialogs().QueueOpenFile(f.Path("verein.dat"));
     f.Trigger("AlteDateiladen1");
     QCOMPARE(f.Dialogs().OpenDialogsShown(), 2);
-    QCOMPARE(f.State().Participants[1].BuildPoints[1][1], 9.0);
-    QCOMPARE(ReadBack(f)->Participants[1].BuildPoints[1][1], 9.0);
+    QCOMPARE(f.State().Participants[1].Build.Points[1][1], 9.0);
+    QCOMPARE(ReadBack(f)->Participants[1].Build.Points[1][1], 9.0);
 }
 
 // Numbers that are no score: refused when the sheet is read, naming the field, which gets
@@ -241,15 +241,15 @@ void UnsavedPointsTest::faultySheetKeepsItsSection() {
     QCOMPARE(f.Text("Edit16"), QStringLiteral("9"));
     QCOMPARE(f.Text("Edit17"), QStringLiteral("x"));
     QCOMPARE(f.Form().focusWidget(), f.Get("Edit17"));
-    QCOMPARE(f.State().CurrentParticipant.BuildPoints[1][1], 1.0);
-    QCOMPARE(f.State().Participants[1].BuildPoints[1][1], 1.0);
+    QCOMPARE(f.State().CurrentParticipant.Build.Points[1][1], 1.0);
+    QCOMPARE(f.State().Participants[1].Build.Points[1][1], 1.0);
     QCOMPARE(ReadBytes(f.Path("verein.dat")), file);
 
     f.Type("Edit17", "4");
     f.Click("Button_pflicht1");
     QCOMPARE(f.State().SheetInput.Section, int(SectionCompulsory));
-    QCOMPARE(ReadBack(f)->Participants[1].BuildPoints[1][1], 9.0);
-    QCOMPARE(ReadBack(f)->Participants[1].BuildPoints[2][1], 4.0);
+    QCOMPARE(ReadBack(f)->Participants[1].Build.Points[1][1], 9.0);
+    QCOMPARE(ReadBack(f)->Participants[1].Build.Points[2][1], 4.0);
 }
 
 // "Löschen" with the bonus ticked computes the cleared unit; "Abbruch" puts back the
@@ -262,13 +262,13 @@ void UnsavedPointsTest::cancelAfterClearRestoresWholeUnit() {
     f.Form().Timer1Timer();
     const QString status = f.Text("Panel5");
     const QString total = f.Text("Gesamtsumme_s");
-    QVERIFY(f.State().Participants[1].BuildBonusFlag);
+    QVERIFY(f.State().Participants[1].Build.BonusFlag);
     f.Click("BitBtn1");
     QVERIFY(!f.Get<QCheckBox>("CheckBox1")->isChecked());
     QVERIFY(f.Text("Panel5") != status);
     f.Click("BitBtn3");
     QVERIFY(f.Get<QCheckBox>("CheckBox1")->isChecked());
-    QVERIFY(f.State().CurrentParticipant.BuildBonusFlag);
+    QVERIFY(f.State().CurrentParticipant.Build.BonusFlag);
     QCOMPARE(f.Text("Edit16"), QStringLiteral("1.0"));
     QCOMPARE(f.Text("Edit91"), QStringLiteral(" 2"));
     QCOMPARE(f.Text("Gesamtsumme_s"), total);

@@ -49,8 +49,8 @@ private slots:
         QCOMPARE(p.Channel, 35);
         QCOMPARE(p.Noise, 82);
         // A new participant gets the configured K entries of the default record.
-        QCOMPARE(p.BuildKIndex[3], 3);
-        QCOMPARE(p.CompulsoryKIndex[2][2], 2);
+        QCOMPARE(p.Build.KIndex[3], 3);
+        QCOMPARE(p.Compulsory[2].KIndex[2], 2);
         QCOMPARE(s.CurrentParticipant, p);
         QCOMPARE(d.FileTable(), QStringList{"Anna Alt/7"});
         QCOMPARE(d.Dialogs().Messages(), QStringList());
@@ -243,7 +243,7 @@ private slots:
             ParticipantDialogFixture d({FiveEntries.begin(), FiveEntries.begin() + count});
             // Set behind the window's back: nobody selected first, so the pick asks
             // nothing about the sheet and loads the participant as the table holds it.
-            d.State().Participants[1].BuildPoints[1][1] = 7.5;
+            d.State().Participants[1].Build.Points[1][1] = 7.5;
             d.Select(0);
             d.Select(1);
             TParticipant workingCopyWhileOpen;
@@ -259,7 +259,7 @@ private slots:
             d.f.Click("BitBtn2");
             QCOMPARE(d.Dialogs().Messages(), QStringList());
             QCOMPARE(d.State().Participants[1].Name, std::string("Anna"));
-            QCOMPARE(d.State().Participants[1].BuildPoints[1][1], 7.5);
+            QCOMPARE(d.State().Participants[1].Build.Points[1][1], 7.5);
             QCOMPARE(d.FileTable().first(), QStringLiteral("Anna/1"));
         }
         // With nobody selected the working copy stays a default record; the sorting's

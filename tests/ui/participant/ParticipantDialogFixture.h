@@ -138,7 +138,7 @@ public:
             return {QStringLiteral("<missing>")};
         auto loaded = std::make_unique<ContestState>();
         AllocateParticipants(*loaded);
-        ReadContestConfig(loaded->Config, f.StartPath());
+        loaded->Config = ReadContestConfig(f.StartPath());
         const FileStatus status =
             LoadContestFile(*loaded, QFile::encodeName(ContestPath()).toStdString());
         if (!status)

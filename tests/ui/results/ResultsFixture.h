@@ -31,14 +31,14 @@ inline void LoadOneEntryCatalogue(TKFactorCatalogue& catalogue) {
 inline void MakeContest(ContestState& state, bool build, bool compulsory, bool free) {
     AllocateParticipants(state);
     TContestConfig& c = state.Config;
-    c.BuildEnabled = build ? 1 : 0;
-    c.CompulsoryRounds = compulsory ? 1 : 0;
-    c.FreeRounds = free ? 1 : 0;
-    c.BuildItems = c.CompulsoryItems = c.FreeItems = 1;
-    c.BuildJudges = c.CompulsoryJudges = c.FreeJudges = 1;
-    c.BuildShortName = "Bau";
-    c.CompulsoryShortName = "Pflicht";
-    c.FreeShortName = "K\xFCr";
+    c.Build.Rounds = build ? 1 : 0;
+    c.Compulsory.Rounds = compulsory ? 1 : 0;
+    c.Free.Rounds = free ? 1 : 0;
+    c.Build.Items = c.Compulsory.Items = c.Free.Items = 1;
+    c.Build.Judges = c.Compulsory.Judges = c.Free.Judges = 1;
+    c.Build.ShortName = "Bau";
+    c.Compulsory.ShortName = "Pflicht";
+    c.Free.ShortName = "K\xFCr";
     LoadOneEntryCatalogue(state.BuildCatalogue);
     LoadOneEntryCatalogue(state.CompulsoryCatalogue);
     LoadOneEntryCatalogue(state.FreeCatalogue);
@@ -52,12 +52,12 @@ inline void AddEntrant(ContestState& state, const Entrant& e) {
     p.Name = e.name;
     p.Model = e.model;
     p.StartNumber = state.ParticipantCount;
-    p.BuildKIndex[1] = 1;
-    p.CompulsoryKIndex[1][1] = 1;
-    p.FreeKIndex[1][1] = 1;
-    p.BuildPoints[1][1] = e.build;
-    p.CompulsoryPoints[1][1][1] = e.compulsory;
-    p.FreePoints[1][1][1] = e.free;
+    p.Build.KIndex[1] = 1;
+    p.Compulsory[1].KIndex[1] = 1;
+    p.Free[1].KIndex[1] = 1;
+    p.Build.Points[1][1] = e.build;
+    p.Compulsory[1].Points[1][1] = e.compulsory;
+    p.Free[1].Points[1][1] = e.free;
 }
 
 template <typename T>
