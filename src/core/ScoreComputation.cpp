@@ -93,6 +93,14 @@ void PlaceBy(ContestState& state, ValueFn value, PlaceFn place) {
     }
 }
 
+void CopyPlacings(const TParticipant& from, TParticipant& to) {
+    to.OverallPlace = from.OverallPlace;
+    to.BuildPlace = from.BuildPlace;
+    to.CompulsoryPlace = from.CompulsoryPlace;
+    to.FreePlace = from.FreePlace;
+    to.FlightPlace = from.FlightPlace;
+}
+
 }  // namespace
 
 double CombineRounds(int roundsFlown, const PerRound<double>& r) {
@@ -168,14 +176,8 @@ void ComputeScores(ContestState& state) {
     ComputePlacings(state);
 
     const int current = state.CurrentNumber;
-    if (current >= 1 && current <= MaxParticipants) {
-        const TParticipant& slot = state.Participants[current];
-        p.OverallPlace = slot.OverallPlace;
-        p.BuildPlace = slot.BuildPlace;
-        p.CompulsoryPlace = slot.CompulsoryPlace;
-        p.FreePlace = slot.FreePlace;
-        p.FlightPlace = slot.FlightPlace;
-    }
+    if (current >= 1 && current <= MaxParticipants)
+        CopyPlacings(state.Participants[current], p);
 }
 
 void ComputePlacings(ContestState& state) {
@@ -208,21 +210,29 @@ void ComputePlacings(ContestState& state) {
 
 void RecomputeTable(ContestState& state) {
     const int count = std::clamp(state.ParticipantCount, 0, MaxParticipants);
-    for (int k = 1; k <= count; ++k) {
-        state.CurrentParticipant = state.Participants[k];
-        if (state.CataloguesLoaded) {
-            ComputeScores(state);
-            state.Participants[k] = state.CurrentParticipant;
+    const int current = state.CurrentNumber;
+    const bool currentInTable = current >= 1 && current <= MaxParticipants;
+    if (state.CataloguesLoaded) {
+        for (int k = 1; k <= count; ++k) {
+            TParticipant& p = state.Participants[k];
+            ComputeRecord(state, p);
+            // Each record takes the selected slot's placings, as a computation of the
+            // working copy does; the rankings held are placed anew by the caller.
+            if (currentInTable && k != current)
+                CopyPlacings(state.Participants[current], p);
         }
     }
+    // The working copy is left holding the last record, as after computing each in turn.
+    if (count > 0)
+        state.CurrentParticipant = state.Participants[count];
 }
 
 void RecomputeAllParticipants(ContestState& state) {
     RecomputeTable(state);
+    ComputePlacings(state);
     if (state.CurrentNumber >= 1 && state.CurrentNumber <= MaxParticipants) {
         state.CurrentParticipant = state.Participants[state.CurrentNumber];
     }
-    ComputePlacings(state);
 }
 
 void RecomputeForSave(ContestState& state) {

@@ -18,13 +18,13 @@ void ComputeScores(ContestState& state);
 // Gives every participant of the table its placings in the active rankings.
 void ComputePlacings(ContestState& state);
 
-// Recomputes and stores every table record (while the catalogues are loaded), using the
-// working copy as the scratch record as all computations do; placings are left as each
-// computation gave them.
+// Recomputes every table record (while the catalogues are loaded), each taking the
+// selected slot's placings as a computation of the working copy does; the working copy
+// is left holding the last record. The rankings are placed once afterwards by the caller.
 void RecomputeTable(ContestState& state);
 
-// Recomputes and stores every table record (while the catalogues are loaded), reloads
-// the working copy from the selected slot and places everybody again.
+// Recomputes and stores every table record (while the catalogues are loaded), places
+// everybody once on the final totals and reloads the working copy from the selected slot.
 void RecomputeAllParticipants(ContestState& state);
 
 // Brings the table up to date for a save: recomputes every record and places everybody
