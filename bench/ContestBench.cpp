@@ -98,8 +98,7 @@ void BM_ParseContestFile(benchmark::State& bench) {
     FullContest& contest = Contest();
     if (!SaveContestFile(*contest.state))
         bench.SkipWithError("write failed");
-    std::string bytes;
-    ReadWholeFile(QString::fromStdString(contest.path), bytes);
+    const std::string bytes = ReadWholeFile(QString::fromStdString(contest.path)).value_or("");
     auto state = std::make_unique<ContestState>();
     AllocateParticipants(*state);
     state->Config = contest.state->Config;
@@ -117,8 +116,7 @@ void BM_PlainWriteOfTheSameBytes(benchmark::State& bench) {
     FullContest& contest = Contest();
     if (!SaveContestFile(*contest.state))
         bench.SkipWithError("write failed");
-    std::string bytes;
-    ReadWholeFile(QString::fromStdString(contest.path), bytes);
+    const std::string bytes = ReadWholeFile(QString::fromStdString(contest.path)).value_or("");
     const QString target = contest.dir.filePath("roh.dat");
     for (auto _ : bench) {
         QFile file(target);
@@ -138,8 +136,7 @@ void BM_AtomicSaveOfTheSameBytes(benchmark::State& bench) {
     FullContest& contest = Contest();
     if (!SaveContestFile(*contest.state))
         bench.SkipWithError("write failed");
-    std::string bytes;
-    ReadWholeFile(QString::fromStdString(contest.path), bytes);
+    const std::string bytes = ReadWholeFile(QString::fromStdString(contest.path)).value_or("");
     const QString target = contest.dir.filePath("sicher.dat");
     for (auto _ : bench) {
         const FileStatus status = SaveFileAtomically(target, bytes, "sicher.dat");

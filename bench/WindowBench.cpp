@@ -166,8 +166,7 @@ BENCHMARK(BM_SaveSheet)->Unit(benchmark::kMillisecond);
 // Floor of saving: the bytes of the contest file through the atomic save alone.
 void BM_SaveFloor_AtomicWriteOfTheSameBytes(benchmark::State& bench) {
     Program& p = TheProgram();
-    std::string bytes;
-    ReadWholeFile(p.contestPath, bytes);
+    const std::string bytes = ReadWholeFile(p.contestPath).value_or("");
     const QString target = p.dir.filePath("sicher.dat");
     for (auto _ : bench) {
         if (!SaveFileAtomically(target, bytes, "sicher.dat"))

@@ -1,9 +1,8 @@
 // Fuzz target of the K-factor catalogue reader. The first byte picks the build
 // catalogue (20 entries, one multiplier) or the flight catalogue (40 entries, two).
-// Every value read is finite and the count lies in its range; a failed read leaves the
-// count as it was. The same bytes always give the same catalogue, whatever the arrays
-// held before. A catalogue read is written back in the file's own layout and read again
-// to exactly the same numbers, values and texts; lines after it leave those entries as
+// Every value read is finite and the count lies in its range; a failed read has no
+// count. A catalogue read is written back in the file's own layout and read again to
+// exactly the same numbers, values and texts; lines after it leave those entries as
 // they are.
 #include <bit>
 #include <charconv>
@@ -32,8 +31,12 @@ struct Reading {
 };
 
 bool Parse(const Reading& reading, const std::string& bytes, Catalogue& c) {
-    return ParseCatalogueEntries(bytes, reading.maxEntries, c.entries, c.multiplier,
-                                 reading.flight ? &c.roundMultiplier : nullptr);
+    const auto read =
+        std::make_unique<CatalogueRead>(ParseCatalogue(bytes, reading.maxEntries, reading.flight));
+    c.entries = read->Catalogue;
+    c.multiplier = read->Multiplier;
+    c.roundMultiplier = read->RoundMultiplier;
+    return read->Complete;
 }
 
 // Reals are compared bit for bit, so that a lost sign of zero shows too.
@@ -100,16 +103,6 @@ std::string WriteCatalogue(const Reading& reading, const Catalogue& c) {
     return out;
 }
 
-// A catalogue with every entry set, to parse into.
-void Scribble(Catalogue& c, int32_t count) {
-    c.entries.Numbers.Fill(-7);
-    c.entries.KValues.Fill(0.5);
-    c.entries.Names.Fill("vorher");
-    c.entries.Count = count;
-    c.multiplier = 2.0;
-    c.roundMultiplier = 3.0;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -132,17 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         FUZZ_CHECK(fresh->entries.Count == 0);
     }
 
-    // Arrays left from an earlier read: the outcome must be the same, and a failure
-    // leaves their count.
-    auto used = std::make_unique<Catalogue>();
-    Scribble(*used, 17);
-    FUZZ_CHECK(Parse(reading, bytes, *used) == read);
-    FUZZ_CHECK(AllFinite(*used));
-    if (!read) {
-        FUZZ_CHECK(used->entries.Count == 17);
+    if (!read)
         return 0;
-    }
-    FUZZ_CHECK(SameRead(reading, *used, *fresh));
 
     const std::string written = WriteCatalogue(reading, *fresh);
     auto reread = std::make_unique<Catalogue>();

@@ -97,9 +97,9 @@ TContestConfig ParseContestConfig(const std::string& bytes) {
 }
 
 TContestConfig ReadContestConfig(const QString& directory) {
-    std::string bytes;
-    const QString path = PathIn(directory, QString::fromLatin1(ContestConfigFileName));
-    return ReadWholeFile(path, bytes) ? ParseContestConfig(bytes) : DefaultContestConfig();
+    const std::optional<std::string> bytes =
+        ReadWholeFile(PathIn(directory, QString::fromLatin1(ContestConfigFileName)));
+    return bytes ? ParseContestConfig(*bytes) : DefaultContestConfig();
 }
 
 }  // namespace qm7

@@ -15,12 +15,19 @@ namespace qm7 {
 
 inline constexpr const char* BackupFileName = "QM7.bak";
 
+// What opening a contest file came to: the load, and the copy "QM7.bak" made of it.
+struct ContestFileOpening {
+    FileStatus load;
+    FileStatus backup;  // success also when no copy was needed or the load failed
+
+    explicit operator bool() const { return static_cast<bool>(load); }
+};
+
 // Loads the file named by state.ContestFileName. A load that fails changes nothing.
 // On success "QM7.bak" in backupDirectory (empty: the current directory) becomes a copy
-// of the loaded file, which itself stays where it is; whether that copy was written goes
-// to backupStatus when given (a failed copy leaves the old "QM7.bak" as it was).
-FileStatus ReadContestFile(ContestState& state, const QString& backupDirectory = QString(),
-                           FileStatus* backupStatus = nullptr);
+// of the loaded file, which itself stays where it is (a failed copy leaves the old
+// "QM7.bak" as it was and fails no load).
+ContestFileOpening ReadContestFile(ContestState& state, const QString& backupDirectory = QString());
 
 // Reads the contest file at path into the table, without any backup. A load that
 // fails changes nothing. Used by ReadContestFile and by the command-line tool.

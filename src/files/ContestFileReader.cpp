@@ -193,25 +193,22 @@ FileStatus LoadContestFile(ContestState& state, const std::string& path) {
     return LoadContestBytes(state, path, bytes);
 }
 
-FileStatus ReadContestFile(ContestState& state, const QString& backupDirectory,
-                           FileStatus* backupStatus) {
+ContestFileOpening ReadContestFile(ContestState& state, const QString& backupDirectory) {
     QByteArray bytes;
-    const FileStatus status = LoadContestBytes(state, state.ContestFileName, bytes);
-    if (!status)
-        return status;
+    ContestFileOpening opening;
+    opening.load = LoadContestBytes(state, state.ContestFileName, bytes);
+    if (!opening.load)
+        return opening;
     state.ContestFileOpen = true;
 
     // The backup holds the file as it was loaded; a failed backup fails no load.
     const QString backupPath = PathIn(backupDirectory, QString::fromLatin1(BackupFileName));
-    FileStatus backup;
     if (!IsSameFile(LocalPath(state.ContestFileName), backupPath)) {
-        backup = SaveFileAtomically(
+        opening.backup = SaveFileAtomically(
             backupPath, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
             BackupFileName);
     }
-    if (backupStatus != nullptr)
-        *backupStatus = backup;
-    return status;
+    return opening;
 }
 
 }  // namespace qm7

@@ -123,12 +123,11 @@ std::string ReadOutcomeMessage(ReadOutcome outcome, const std::string& fileName)
     return ReadErrorMessage(fileName);
 }
 
-bool ReadWholeFile(const QString& path, std::string& bytes) {
+std::optional<std::string> ReadWholeFile(const QString& path) {
     QByteArray data;
     if (ReadRegularFile(path, data) != ReadOutcome::Read)
-        return false;
-    bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
-    return true;
+        return std::nullopt;
+    return std::string(data.constData(), static_cast<std::size_t>(data.size()));
 }
 
 std::string ReadErrorMessage(const std::string& fileName) {

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "FileStatus.h"
@@ -39,7 +40,7 @@ ReadOutcome ReadRegularFile(const QString& path, QByteArray& bytes);
 // The message for an outcome other than Read, naming the file.
 std::string ReadOutcomeMessage(ReadOutcome outcome, const std::string& fileName);
 
-// Reads the whole file into bytes; false when it cannot be read (see ReadRegularFile).
-bool ReadWholeFile(const QString& path, std::string& bytes);
+// The whole file's bytes; none when it cannot be read (see ReadRegularFile).
+std::optional<std::string> ReadWholeFile(const QString& path);
 
 }  // namespace qm7

@@ -5,65 +5,63 @@
 
 namespace qm7 {
 
-bool ParseCatalogueEntries(const std::string& bytes, int maxEntries, TKFactorCatalogue& catalogue,
-                           double& multiplier, double* roundMultiplier) {
+CatalogueRead ParseCatalogue(const std::string& bytes, int maxEntries, bool withRoundMultiplier) {
+    CatalogueRead read;
     TextReader reader(bytes);
     reader.SkipLine();
-    if (!reader.ReadReal(multiplier)) return false;
-    if (roundMultiplier != nullptr && !reader.ReadReal(*roundMultiplier)) return false;
+    if (!reader.ReadReal(read.Multiplier))
+        return read;
+    if (withRoundMultiplier && !reader.ReadReal(read.RoundMultiplier))
+        return read;
     reader.SkipLine();
 
+    TKFactorCatalogue& catalogue = read.Catalogue;
     int k = 0;
     while (!reader.AtEnd() && k < maxEntries) {
         ++k;
-        if (!reader.ReadInt(catalogue.Numbers[k])) return false;
-        if (!reader.ReadReal(catalogue.KValues[k])) return false;
+        if (!reader.ReadInt(catalogue.Numbers[k]))
+            return read;
+        if (!reader.ReadReal(catalogue.KValues[k]))
+            return read;
         reader.SkipSeparator();
         catalogue.Names[k] = reader.ReadText();
         reader.SkipLine();
     }
     catalogue.Count = k;
-    return true;
+    read.Complete = true;
+    return read;
 }
 
 namespace {
 
-bool ReadCatalogueFile(const QString& path, int maxEntries, TKFactorCatalogue& catalogue,
-                       double& multiplier, double* roundMultiplier) {
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes)) return false;
-    return ParseCatalogueEntries(bytes, maxEntries, catalogue, multiplier, roundMultiplier);
+// A file that cannot be read counts as an empty, incomplete one.
+CatalogueRead ReadCatalogueFile(const QString& path, int maxEntries, bool withRoundMultiplier) {
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    return bytes ? ParseCatalogue(*bytes, maxEntries, withRoundMultiplier) : CatalogueRead{};
 }
 
 }  // namespace
 
 void ReadKFactorCatalogues(ContestState& state, const QString& directory) {
-    if (state.CataloguesLoaded) return;
+    if (state.CataloguesLoaded)
+        return;
 
-    for (TKFactorCatalogue* catalogue :
-         {&state.BuildCatalogue, &state.CompulsoryCatalogue, &state.FreeCatalogue}) {
-        catalogue->KValues.Fill(0.0);
-        catalogue->Count = 0;
-    }
-    state.BuildMultiplier = 1.0;
-    state.CompulsoryMultiplier = 1.0;
-    state.FreeMultiplier = 1.0;
-    state.RoundMultiplier = 1.0;
-
-    const bool buildRead =
+    const CatalogueRead build =
         ReadCatalogueFile(PathIn(directory, QString::fromLatin1(BuildCatalogueFileName)),
-                          MaxBuildCatalogueEntries, state.BuildCatalogue, state.BuildMultiplier,
-                          nullptr);
+                          MaxBuildCatalogueEntries, false);
+    state.BuildCatalogue = build.Catalogue;
+    state.BuildMultiplier = build.Multiplier;
 
-    const bool flightRead = ReadCatalogueFile(
-        PathIn(directory, QString::fromLatin1(FlightCatalogueFileName)), MaxCatalogueEntries,
-        state.CompulsoryCatalogue, state.CompulsoryMultiplier, &state.RoundMultiplier);
-    if (flightRead) {
-        // The free rounds fly from the same catalogue.
-        state.FreeCatalogue = state.CompulsoryCatalogue;
-        state.FreeMultiplier = state.CompulsoryMultiplier;
-    }
-
+    const CatalogueRead flight = ReadCatalogueFile(
+        PathIn(directory, QString::fromLatin1(FlightCatalogueFileName)), MaxCatalogueEntries, true);
+    state.CompulsoryCatalogue = flight.Catalogue;
+    state.CompulsoryMultiplier = flight.Multiplier;
+    state.RoundMultiplier = flight.RoundMultiplier;
+    // The free rounds fly from the same catalogue; an incomplete one leaves them empty.
+    state.FreeCatalogue = flight.Complete ? flight.Catalogue : TKFactorCatalogue{};
+    state.FreeMultiplier = flight.Complete ? flight.Multiplier : 1.0;
+    const bool buildRead = build.Complete;
+    const bool flightRead = flight.Complete;
     state.CataloguesLoaded = buildRead && flightRead;
 }
 

@@ -17,9 +17,17 @@ inline constexpr const char* FlightCatalogueFileName = "flug_koeff.ini";
 // are already loaded.
 void ReadKFactorCatalogues(ContestState& state, const QString& directory = QString());
 
-// Parses catalogue entries after the multiplier line; false on a malformed number.
-// Entries read before a failure stay in the arrays; count is set only on success.
-bool ParseCatalogueEntries(const std::string& bytes, int maxEntries, TKFactorCatalogue& catalogue,
-                           double& multiplier, double* roundMultiplier);
+// One catalogue file as read: its entries and multipliers, and whether it was read whole.
+struct CatalogueRead {
+    TKFactorCatalogue Catalogue;  // Count stays 0 unless Complete
+    double Multiplier = 1.0;
+    double RoundMultiplier = 1.0;  // the flight catalogue's second multiplier
+    bool Complete = false;         // false on a malformed number
+};
+
+// Parses a catalogue file: a title line, the multiplier line (with the round multiplier
+// for the flight catalogue), then up to maxEntries entries. Entries and multipliers read
+// before a malformed number stay in the result.
+CatalogueRead ParseCatalogue(const std::string& bytes, int maxEntries, bool withRoundMultiplier);
 
 }  // namespace qm7

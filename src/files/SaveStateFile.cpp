@@ -19,13 +19,10 @@ SaveState ParseSaveState(const std::string& bytes) {
 }
 
 SaveState ReadSaveState(const QString& directory) {
-    std::string bytes;
-    if (!ReadWholeFile(PathIn(directory, QString::fromLatin1(SaveStateFileName)), bytes)) {
-        return SaveState{};
-    }
-    return ParseSaveState(bytes);
+    const std::optional<std::string> bytes =
+        ReadWholeFile(PathIn(directory, QString::fromLatin1(SaveStateFileName)));
+    return bytes ? ParseSaveState(*bytes) : SaveState{};
 }
-
 
 namespace {
 
@@ -33,7 +30,8 @@ namespace {
 // the line stays readable.
 std::string Field(int32_t value) {
     std::string text = IntToRight(value, 4);
-    if (text.front() != ' ') text.insert(text.begin(), ' ');
+    if (text.front() != ' ')
+        text.insert(text.begin(), ' ');
     return text;
 }
 

@@ -7,11 +7,11 @@
 namespace qm7 {
 
 std::optional<std::string> ReadDataDirectoryFile(const QString& directory) {
-    std::string bytes;
-    if (!ReadWholeFile(PathIn(directory, QString::fromLatin1(DataDirectoryFileName)), bytes)) {
+    const std::optional<std::string> bytes =
+        ReadWholeFile(PathIn(directory, QString::fromLatin1(DataDirectoryFileName)));
+    if (!bytes)
         return std::nullopt;
-    }
-    TextReader reader(bytes);
+    TextReader reader(*bytes);
     return reader.ReadText();
 }
 

@@ -149,10 +149,9 @@ const Writer Writers[] = {
          source.writeBytes("geladen.dat", bytes);
          auto state = NewState(other->Config);
          state->ContestFileName = LocalName(source.filePath("geladen.dat"));
-         FileStatus backup;
-         const FileStatus loaded = ReadContestFile(*state, folder.path(), &backup);
-         EXPECT_TRUE(loaded) << loaded.message;
-         return backup;
+         const ContestFileOpening opening = ReadContestFile(*state, folder.path());
+         EXPECT_TRUE(opening.load) << opening.load.message;
+         return opening.backup;
      }},
     {"gesamt.txt", "gesamt.txt",
      [](const FailingFolder& folder, std::size_t size) {

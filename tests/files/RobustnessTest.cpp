@@ -28,13 +28,12 @@ void ParseAll(const std::string& bytes) {
     EXPECT_LE(config.Build.Items, MaxItems);
     EXPECT_LE(config.Free.Rounds, MaxRounds);
 
-    auto catalogue = std::make_unique<TKFactorCatalogue>();
-    double multiplier = 0, roundMultiplier = 0;
-    if (ParseCatalogueEntries(bytes, MaxCatalogueEntries, *catalogue, multiplier,
-                              &roundMultiplier)) {
-        EXPECT_LE(catalogue->Count, MaxCatalogueEntries);
+    const auto flight =
+        std::make_unique<CatalogueRead>(ParseCatalogue(bytes, MaxCatalogueEntries, true));
+    if (flight->Complete) {
+        EXPECT_LE(flight->Catalogue.Count, MaxCatalogueEntries);
     }
-    ParseCatalogueEntries(bytes, MaxBuildCatalogueEntries, *catalogue, multiplier, nullptr);
+    ParseCatalogue(bytes, MaxBuildCatalogueEntries, false);
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ TEST(SpecialFiles, EveryReaderAnswersAtOnce) {
         EXPECT_TRUE(AnswersAtOnce([&] {
             auto state = NewState(MusterConfig());
             state->ContestFileName = contest;
-            return ReadContestFile(*state, dir.path()).message == expected &&
+            return ReadContestFile(*state, dir.path()).load.message == expected &&
                    !state->ContestFileOpen;
         })) << "contest file with backup";
         EXPECT_TRUE(AnswersAtOnce([&] {

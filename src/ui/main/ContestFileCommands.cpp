@@ -50,8 +50,9 @@ void TForm1::Datei() {
 
     if (!state_.CataloguesLoaded)
         ReadKFactorCatalogues(state_);
-    FileStatus backup;
-    const FileStatus loaded = ReadContestFile(state_, QString(), &backup);
+    const ContestFileOpening opening = ReadContestFile(state_);
+    const FileStatus& loaded = opening.load;
+    const FileStatus& backup = opening.backup;
     if (loaded && !backup) {
         // The contest is loaded; only its copy "QM7.bak" could not be written.
         ShowFileStatusMessage(backup.message);
