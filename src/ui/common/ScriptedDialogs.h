@@ -1,13 +1,16 @@
 // Dialogs for tests: answers are queued beforehand and taken in order; every dialog
-// shown is logged. Nothing blocks and no window appears. A question without a queued
-// answer is answered with cancel (or No) and counted as unanswered.
+// shown is logged, and the pages of every print preview are kept. Nothing blocks and no window
+// appears. A question without a queued answer is answered with cancel (or No) and counted as
+// unanswered.
 #pragma once
 
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "Dialogs.h"
+#include "PrintLayout.h"
 
 namespace qm7 {
 
@@ -19,6 +22,9 @@ public:
 
     void QueueOpenFile(std::optional<QString> path) { openAnswers_.push_back(std::move(path)); }
     void QueueSaveFile(std::optional<QString> path) { saveAnswers_.push_back(std::move(path)); }
+    void QueueDirectory(std::optional<QString> path) {
+        directoryAnswers_.push_back(std::move(path));
+    }
     void QueueYesNo(bool yes) { yesNoAnswers_.push_back(yes); }
     void QueueYesNoCancel(YesNoCancel answer) { yesNoCancelAnswers_.push_back(answer); }
     void QueuePrint(bool accept) { printAnswers_.push_back(accept); }
@@ -28,8 +34,12 @@ public:
     const QStringList& Messages() const { return messages_; }
     QStringList TakeMessages();
     // Every dialog in the order shown: "message: <text>", "question: <text>", "open",
-    // "save: <initial name>", "print", "modal: <objectName>".
+    // "save: <initial name>", "folder: <caption>", "print", "preview: <title>",
+    // "modal: <objectName>".
     const QStringList& Log() const { return log_; }
+    // The pages of every preview shown, laid out for the printable area of the printer
+    // handed to it, as the real preview draws them.
+    const std::vector<std::vector<PrintPage>>& Previews() const { return previews_; }
     int OpenDialogsShown() const { return openShown_; }
     int Unanswered() const { return unanswered_; }
     // True while a file dialog is "open" (inside GetOpenFileName/GetSaveFileName).
@@ -43,7 +53,9 @@ public:
     std::optional<QString> GetOpenFileName(QWidget* parent, const QString& filter) override;
     std::optional<QString> GetSaveFileName(QWidget* parent, const QString& initialName,
                                            const QString& filter) override;
+    std::optional<QString> GetExistingDirectory(QWidget* parent, const QString& caption) override;
     bool ExecPrintDialog(QWidget* parent, QPrinter& printer) override;
+    void ShowPrintPreview(QWidget* parent, QPrinter& printer, const PrintJob& job) override;
     int ShowModal(QDialog& dialog) override;
 
 private:
@@ -51,12 +63,14 @@ private:
 
     std::deque<std::optional<QString>> openAnswers_;
     std::deque<std::optional<QString>> saveAnswers_;
+    std::deque<std::optional<QString>> directoryAnswers_;
     std::deque<bool> yesNoAnswers_;
     std::deque<YesNoCancel> yesNoCancelAnswers_;
     std::deque<bool> printAnswers_;
     std::deque<ModalAction> modalActions_;
     QStringList messages_;
     QStringList log_;
+    std::vector<std::vector<PrintPage>> previews_;
     int openShown_ = 0;
     int unanswered_ = 0;
     bool inFileDialog_ = false;

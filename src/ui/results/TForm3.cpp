@@ -8,7 +8,9 @@
 
 #include "DateTimeText.h"
 #include "Dialogs.h"
+#include "PrintActions.h"
 #include "PrintRenderer.h"
+#include "ResultExport.h"
 #include "ResultListPrint.h"
 #include "Windows1252.h"
 
@@ -27,7 +29,7 @@ TForm3::TForm3(ContestState& state, Dialogs& dialogs, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       state_(state),
       dialogs_(dialogs),
-      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      printing_(std::make_unique<PrintActions>(dialogs, this)),
       clock_([] { return QDateTime::currentDateTime(); }) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Ergebnis"));
@@ -38,8 +40,6 @@ TForm3::TForm3(ContestState& state, Dialogs& dialogs, QWidget* parent)
     setFont(windowFont);
     InstallFontSubstitutes();
     CreateControls();
-    printer_->setResolution(PrinterDotsPerInch);
-    printer_->setPageOrientation(QPageLayout::Portrait);
     SetColumns(0);
 }
 
@@ -75,6 +75,23 @@ void TForm3::CreateControls() {
     Button2->setGeometry(320, 408, 129, 25);
     Button2->setAutoDefault(false);
     connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
+
+    // Beside the designed buttons: the preview left of "Drucken", the PDF file right of
+    // "Schliessen".
+    previewButton_ = new QPushButton(QStringLiteral("Vorschau"), this);
+    previewButton_->setObjectName(QStringLiteral("PreviewButton"));
+    previewButton_->setGeometry(32, 408, 129, 25);
+    previewButton_->setAutoDefault(false);
+    connect(previewButton_, &QPushButton::clicked, this, &TForm3::previewClicked);
+
+    pdfButton_ = new QPushButton(QStringLiteral("Als PDF speichern…"), this);
+    pdfButton_->setObjectName(QStringLiteral("PdfButton"));
+    pdfButton_->setGeometry(464, 408, 121, 25);
+    pdfButton_->setAutoDefault(false);
+    connect(pdfButton_, &QPushButton::clicked, this, &TForm3::savePdfClicked);
+    setTabOrder(previewButton_, Button1);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, pdfButton_);
 }
 
 void TForm3::SetCaption(const std::string& caption) {
@@ -137,19 +154,29 @@ QStringList TForm3::Lines() const {
     return lines;
 }
 
+QPrinter& TForm3::Printer() {
+    return printing_->Printer();
+}
+
+PrintJob TForm3::ListPrintJob() const {
+    return MakePrintJob(
+        PrintTitleFromCaption(windowTitle()),
+        [lines = Lines(), picture = printPicture_,
+         when = PrintDateTimeText(clock_(), SystemDateLocale())](int width, int height) {
+            return LayOutResultList(lines, picture, when, width, height);
+        });
+}
+
 void TForm3::Button1Click() {
-    if (!dialogs_.ExecPrintDialog(this, *printer_))
-        return;
-    // The dialog may have chosen another printer or a PDF file: fix the page again.
-    printer_->setResolution(PrinterDotsPerInch);
-    printer_->setPageOrientation(QPageLayout::Portrait);
-    const QRect page = printer_->pageLayout().paintRectPixels(PrinterDotsPerInch);
-    const std::vector<PrintPage> pages =
-        LayOutResultList(Lines(), printPicture_, PrintDateTimeText(clock_(), SystemDateLocale()),
-                         page.width(), page.height());
-    if (!RenderPages(pages, *printer_)) {
-        dialogs_.ShowMessage(this, QStringLiteral(" Fehler beim Drucken!"));
-    }
+    printing_->Print(ListPrintJob());
+}
+
+void TForm3::previewClicked() {
+    printing_->Preview(ListPrintJob());
+}
+
+void TForm3::savePdfClicked() {
+    printing_->SaveAsPdf(ListPrintJob(), ContestNameOf(state_.ContestFileName));
 }
 
 void TForm3::Button2Click() {
