@@ -70,28 +70,29 @@ void TForm3::CreateControls() {
     Button1->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
 
+    // "Schliessen" ends the row under the list's right edge, narrower than designed, to
+    // leave room for the PDF file's longer caption beside "Drucken".
     Button2 = new QPushButton(QStringLiteral("Schliessen"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(320, 408, 129, 25);
+    Button2->setGeometry(481, 408, 88, 25);
     Button2->setAutoDefault(false);
     connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
 
-    // Beside the designed buttons: the preview left of "Drucken", the PDF file right of
-    // "Schliessen".
+    // In the order of use: the preview left of "Drucken", the PDF file right of it.
     previewButton_ = new QPushButton(QStringLiteral("Vorschau"), this);
     previewButton_->setObjectName(QStringLiteral("PreviewButton"));
-    previewButton_->setGeometry(32, 408, 129, 25);
+    previewButton_->setGeometry(24, 408, 137, 25);
     previewButton_->setAutoDefault(false);
     connect(previewButton_, &QPushButton::clicked, this, &TForm3::previewClicked);
 
     pdfButton_ = new QPushButton(QStringLiteral("Als PDF speichern…"), this);
     pdfButton_->setObjectName(QStringLiteral("PdfButton"));
-    pdfButton_->setGeometry(464, 408, 121, 25);
+    pdfButton_->setGeometry(320, 408, 149, 25);
     pdfButton_->setAutoDefault(false);
     connect(pdfButton_, &QPushButton::clicked, this, &TForm3::savePdfClicked);
     setTabOrder(previewButton_, Button1);
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, pdfButton_);
+    setTabOrder(Button1, pdfButton_);
+    setTabOrder(pdfButton_, Button2);
 }
 
 void TForm3::SetCaption(const std::string& caption) {

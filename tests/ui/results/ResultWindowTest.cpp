@@ -98,24 +98,25 @@ private slots:
             QRect geometry;
         } controls[] = {{"ListBox1", QRect(24, 16, 545, 385)},
                         {"Button1", QRect(176, 408, 129, 25)},
-                        {"Button2", QRect(320, 408, 129, 25)},
                         {"Image1", QRect(8, 360, 129, 73)}};
         for (const auto& control : controls) {
             QCOMPARE(FindChild<QWidget>(form, control.name)->geometry(), control.geometry);
         }
         QCOMPARE(FindChild<QPushButton>(form, "Button1")->text(), QStringLiteral("Drucken"));
         QCOMPARE(FindChild<QPushButton>(form, "Button2")->text(), QStringLiteral("Schliessen"));
-        // Beside them, within the window: the preview and the PDF file.
         QCOMPARE(FindChild<QPushButton>(form, "PreviewButton")->text(), QStringLiteral("Vorschau"));
         QCOMPARE(FindChild<QPushButton>(form, "PdfButton")->text(),
                  QStringLiteral("Als PDF speichern…"));
-        for (const char* name : {"PreviewButton", "PdfButton"}) {
-            const QRect button = FindChild<QWidget>(form, name)->geometry();
-            QVERIFY(form.rect().contains(button));
-            QCOMPARE(button.top(), 408);
-            for (const char* designed : {"Button1", "Button2"})
-                QVERIFY(!button.intersects(FindChild<QWidget>(form, designed)->geometry()));
+        // One row in the order of use, within the list's width, every caption whole.
+        int left = 24;  // the list's left edge
+        for (const char* name : {"PreviewButton", "Button1", "PdfButton", "Button2"}) {
+            const auto* button = FindChild<QPushButton>(form, name);
+            QCOMPARE(button->y(), 408);
+            QVERIFY2(button->x() >= left, name);
+            QVERIFY2(button->width() >= button->sizeHint().width(), name);
+            left = button->geometry().right() + 1;
         }
+        QVERIFY(left <= 569);  // the list's right edge
         auto* image = FindChild<QLabel>(form, "Image1");
         QVERIFY(image->pixmap().isNull() && image->text().isEmpty());
 
