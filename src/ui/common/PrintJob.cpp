@@ -5,6 +5,8 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
+#include <algorithm>
+#include <memory>
 
 #include "AtomicSave.h"
 #include "PrintRenderer.h"
