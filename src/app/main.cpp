@@ -1,11 +1,14 @@
 // Creates the shared contest state and the four windows, main window first, and runs
-// the event loop until the main window closes.
+// the event loop until the main window closes; first offers a contest folder when none
+// is set up.
 #include <QApplication>
 #include <memory>
 
 #include "ApplicationSetup.h"
 #include "CertificateWindow.h"
 #include "ContestModel.h"
+#include "FirstStart.h"
+#include "ProgramFiles.h"
 #include "QtDialogs.h"
 #include "TForm1.h"
 #include "TForm2.h"
@@ -17,6 +20,8 @@ int main(int argc, char* argv[]) {
 
     auto state = std::make_unique<qm7::ContestState>();
     qm7::QtDialogs dialogs;
+    // Started where no contest is set up (from the desktop menu): offer a contest folder.
+    qm7::OfferContestFolder(dialogs, qm7::FindProgramFiles().templateDirectory);
     qm7::TForm1 form1(*state, dialogs);
     qm7::TForm2 form2(*state, dialogs);
     qm7::TForm3 form3(*state, dialogs);

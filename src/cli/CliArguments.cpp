@@ -50,6 +50,7 @@ const char* UsageText() {
            "  qm7-cli export WETTBEWERB --out ORDNER [--format html|csv] [--dir VERZ]\n"
            "                [--rounds P K]\n"
            "  qm7-cli --help\n"
+           "  qm7-cli --version\n"
            "\n"
            "ranking  gibt eine Ergebnisliste aus (Titel, Kopfzeile, Teilnehmer in\n"
            "         Platzierungsfolge). LISTE: gesamt, bau, pflicht, kuer, flug.\n"
@@ -85,6 +86,12 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& args) {
             help.ok = true;
             help.arguments.command = CliCommand::Help;
             return help;
+        }
+        if (arg == "--version") {
+            CliParseResult version;
+            version.ok = true;
+            version.arguments.command = CliCommand::Version;
+            return version;
         }
         if (arg == "--dir") {
             if (dirGiven)

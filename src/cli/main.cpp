@@ -7,6 +7,7 @@
 
 #include "CliArguments.h"
 #include "CliCommands.h"
+#include "ProgramVersion.h"
 
 int main(int argc, char** argv) {
     using namespace qm7;
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
     switch (parsed.arguments.command) {
         case CliCommand::Help:
             std::cout << UsageText();
+            return ExitSuccess;
+        case CliCommand::Version:
+            std::cout << "qm7-cli " << ProgramVersion << "\n";
             return ExitSuccess;
         case CliCommand::Ranking:
             return RunRanking(parsed.arguments, std::cout, std::cerr);

@@ -23,14 +23,16 @@ std::string ToFixedChars(double value, int precision) {
     }
     auto [end, error] =
         std::to_chars(first, first + size, value, std::chars_format::fixed, precision);
-    if (error != std::errc{}) return "0";
+    if (error != std::errc{})
+        return "0";
     return std::string(first, end);
 }
 
 // Adds one unit in the last digit of an unsigned decimal text ("9.9" -> "10.0").
 void IncrementLastDigit(std::string& digits) {
     for (std::size_t i = digits.size(); i-- > 0;) {
-        if (digits[i] == '.') continue;
+        if (digits[i] == '.')
+            continue;
         if (digits[i] != '9') {
             ++digits[i];
             return;
@@ -43,55 +45,147 @@ void IncrementLastDigit(std::string& digits) {
 // True when value lies exactly halfway between two neighbours at `decimals` decimals,
 // that is when value * 2^(decimals+1) is an odd integer.
 bool IsExactHalf(double magnitude, int decimals) {
-    if (decimals > 1000) return false;
+    if (decimals > 1000)
+        return false;
     const double scaled = std::ldexp(magnitude, decimals + 1);
-    if (!std::isfinite(scaled) || scaled != std::floor(scaled)) return false;
+    if (!std::isfinite(scaled) || scaled != std::floor(scaled))
+        return false;
     return std::fmod(scaled, 2.0) == 1.0;
 }
 
-}  // namespace
-
-std::string FormatFixed(double value, int decimals) {
-    if (decimals < 0) decimals = 0;
-    if (std::isnan(value)) return "nan";
-    const bool negative = std::signbit(value);
-    const double magnitude = std::fabs(value);
-    if (std::isinf(magnitude)) return negative ? "-inf" : "inf";
-
+// Appends the digits of the exact binary magnitude rounded at `decimals` decimals, exact
+// halves up, through the exact decimal expansion: slow, for the rare values whose scaled
+// digits sit on or next to a tie and for values beyond the fast path's range.
+void AppendExactMagnitude(std::string& out, double magnitude, int decimals) {
     std::string digits;
     if (IsExactHalf(magnitude, decimals)) {
         // Exact: the half has exactly decimals+1 digits after the point, ending in 5.
         digits = ToFixedChars(magnitude, decimals + 1);
         digits.pop_back();
-        if (decimals == 0) digits.pop_back();  // the point
+        if (decimals == 0)
+            digits.pop_back();  // the point
         IncrementLastDigit(digits);
     } else {
         digits = ToFixedChars(magnitude, decimals);
     }
-
-    const bool allZero = digits.find_first_not_of("0.") == std::string::npos;
-    return (negative && !allZero) ? "-" + digits : digits;
+    out += digits;
 }
 
-std::string PadToWidth(const std::string& text, int width) {
-    if (width <= 0) return {};
-    const auto w = static_cast<std::size_t>(width);
-    if (text.size() >= w) return text.substr(0, w);
-    return text + std::string(w - text.size(), ' ');
-}
+constexpr double PowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
-std::string IntToRight(int64_t value, int width) {
-    std::string text = std::to_string(value);
-    if (width > static_cast<int>(text.size())) {
-        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+// Writes the digits of rounded / 10^decimals backwards, ending just before end, with the
+// point and at least one integer digit; returns the first character written.
+char* WriteScaledDigits(char* end, uint64_t rounded, int decimals, bool negative) {
+    char* p = end;
+    for (int i = 0; i < decimals; ++i) {
+        *--p = static_cast<char>('0' + rounded % 10);
+        rounded /= 10;
     }
+    if (decimals > 0)
+        *--p = '.';
+    do {
+        *--p = static_cast<char>('0' + rounded % 10);
+        rounded /= 10;
+    } while (rounded != 0);
+    if (negative)
+        *--p = '-';
+    return p;
+}
+
+// The magnitude scaled to `decimals` decimals and rounded, when the one rounding of the
+// scaling cannot have moved it across a tie; false when the exact path must decide.
+bool RoundScaledMagnitude(double magnitude, int decimals, uint64_t& rounded) {
+    if (decimals > 9)
+        return false;
+    const double scaled = magnitude * PowersOfTen[decimals];
+    if (!(scaled < 0x1p52))
+        return false;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;  // exact below 2^52
+    // The product is off the exact one by at most half a unit in its last place.
+    const double margin = (scaled + 1.0) * 0x1p-50;
+    if (std::fabs(fraction - 0.5) <= margin)
+        return false;
+    rounded = static_cast<uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    return true;
+}
+
+}  // namespace
+
+char* WriteShortFixed(char* end, double value, int decimals) {
+    if (decimals < 0)
+        decimals = 0;
+    const double magnitude = std::fabs(value);
+    uint64_t rounded = 0;
+    // NaN and infinity fail the range check of the scaling.
+    if (!RoundScaledMagnitude(magnitude, decimals, rounded))
+        return nullptr;
+    return WriteScaledDigits(end, rounded, decimals, std::signbit(value) && rounded != 0);
+}
+
+void AppendFixed(std::string& out, double value, int decimals) {
+    char buffer[ShortFixedCapacity];
+    char* const end = buffer + sizeof buffer;
+    if (char* const first = WriteShortFixed(end, value, decimals)) {
+        out.append(first, end);
+        return;
+    }
+
+    if (decimals < 0)
+        decimals = 0;
+    if (std::isnan(value)) {
+        out += "nan";
+        return;
+    }
+    const bool negative = std::signbit(value);
+    const double magnitude = std::fabs(value);
+    if (std::isinf(magnitude)) {
+        out += negative ? "-inf" : "inf";
+        return;
+    }
+    const std::size_t start = out.size();
+    AppendExactMagnitude(out, magnitude, decimals);
+    const bool allZero = out.find_first_not_of("0.", start) == std::string::npos;
+    if (negative && !allZero)
+        out.insert(start, 1, '-');
+}
+
+std::string FormatFixed(double value, int decimals) {
+    std::string text;
+    AppendFixed(text, value, decimals);
     return text;
 }
 
-std::string RealToRight(double value, int width, int decimals) {
-    const std::string text = FormatFixed(value, decimals);
+std::string PadToWidth(const std::string& text, int width) {
+    if (width <= 0)
+        return {};
+    const auto w = static_cast<std::size_t>(width);
+    if (text.size() >= w)
+        return text.substr(0, w);
+    return text + std::string(w - text.size(), ' ');
+}
+
+void AppendIntToRight(std::string& out, int64_t value, int width) {
+    char buffer[24];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    (void)error;  // 24 characters hold every 64-bit value
+    const auto size = static_cast<int>(end - buffer);
+    if (width > size)
+        out.append(static_cast<std::size_t>(width - size), ' ');
+    out.append(buffer, end);
+}
+
+std::string IntToRight(int64_t value, int width) {
+    std::string text;
+    AppendIntToRight(text, value, width);
+    return text;
+}
+
+void AppendRealToRight(std::string& out, double value, int width, int decimals) {
+    const std::size_t start = out.size();
+    AppendFixed(out, value, decimals);
     // A value written without a minus sign takes the layout of a value of zero or more.
-    const bool negative = !text.empty() && text[0] == '-';
+    const bool negative = out.size() > start && out[start] == '-';
     const int n = width - decimals - (negative ? 2 : 1);
 
     // Integer digits of the unrounded magnitude, capped at n + 1.
@@ -99,11 +193,19 @@ std::string RealToRight(double value, int width, int decimals) {
     double a = std::fabs(value);
     for (int k = 0; k < n && a >= 1.0; ++k) {
         a = a * 0.1;
-        if (a >= 1.0) ++e;
+        if (a >= 1.0)
+            ++e;
     }
 
     const int blanks = n - e;
-    return blanks > 0 ? std::string(static_cast<std::size_t>(blanks), ' ') + text : text;
+    if (blanks > 0)
+        out.insert(start, static_cast<std::size_t>(blanks), ' ');
+}
+
+std::string RealToRight(double value, int width, int decimals) {
+    std::string text;
+    AppendRealToRight(text, value, width, decimals);
+    return text;
 }
 
 }  // namespace qm7

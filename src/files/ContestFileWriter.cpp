@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QTime>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "ContestFile.h"
@@ -16,19 +17,13 @@ namespace qm7 {
 
 namespace {
 
-// The file's columns right-align the text written, so a value whose rounding adds a digit
-// (9.95 -> "10.0") takes no more room than the text needs.
-std::string RightAligned(const std::string& text, int width) {
-    const auto w = static_cast<std::size_t>(width);
-    return text.size() >= w ? text : std::string(w - text.size(), ' ') + text;
-}
-
-// Appends the values of a block in their columns. A value that is not the first of its
-// line and fills its column (or more) gets one blank before it, so that two values
-// never run together.
+// Appends the values of a block in their columns, right-aligned; a value whose rounding
+// adds a digit (9.95 -> "10.0") takes no more room than its text needs. A value that is
+// not the first of its line and fills its column (or more) gets one blank before it, so
+// that two values never run together.
 class BlockWriter {
 public:
-    explicit BlockWriter(std::string& out) : out_(out) {}
+    explicit BlockWriter(std::string& out) : out_(out) { field_.reserve(64); }
 
     // A text is a line of its own; line ends within it would break the file's lines.
     void Text(const std::string& text) {
@@ -36,11 +31,34 @@ public:
             out_ += (c == '\r' || c == '\n') ? ' ' : c;
         EndLine();
     }
-    void Int(int32_t value, int width) { Append(IntToRight(value, width)); }
+    void Int(int32_t value, int width) {
+        field_.clear();
+        AppendIntToRight(field_, value, width);
+        Append(width);
+    }
     void Real(double value, RealField field) {
         if (!std::isfinite(value))
             finite_ = false;
-        Append(RightAligned(FormatFixed(value, field.decimals), field.width));
+        // The usual value goes from one buffer into the file in one piece, its blanks
+        // and separating blank in front.
+        char buffer[ShortFixedCapacity + 16];
+        char* const end = buffer + sizeof buffer;
+        if (char* first = WriteShortFixed(end, value, field.decimals);
+            first && field.width >= 0 && field.width <= 15) {
+            char* const fieldStart = end - field.width;
+            if (first > fieldStart) {
+                std::memset(fieldStart, ' ', static_cast<std::size_t>(first - fieldStart));
+                first = fieldStart;
+            } else if (!atLineStart_) {
+                *--first = ' ';
+            }
+            out_.append(first, end);
+            atLineStart_ = false;
+            return;
+        }
+        field_.clear();
+        AppendFixed(field_, value, field.decimals);
+        Append(field.width);
     }
     void Flag(bool flag) {
         out_ += flag ? 'T' : 'F';
@@ -54,14 +72,19 @@ public:
     bool allFinite() const { return finite_; }
 
 private:
-    void Append(const std::string& field) {
-        if (!atLineStart_ && (field.empty() || field.front() != ' '))
+    // Appends the text in field_ right-aligned in width characters.
+    void Append(int width) {
+        const std::size_t w = width > 0 ? static_cast<std::size_t>(width) : 0;
+        const std::size_t blanks = field_.size() < w ? w - field_.size() : 0;
+        if (!atLineStart_ && blanks == 0 && (field_.empty() || field_.front() != ' '))
             out_ += ' ';
-        out_ += field;
+        out_.append(blanks, ' ');
+        out_ += field_;
         atLineStart_ = false;
     }
 
     std::string& out_;
+    std::string field_;  // the value being written, reused for every field
     bool atLineStart_ = true;
     bool finite_ = true;
 };

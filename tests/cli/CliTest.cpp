@@ -11,6 +11,7 @@
 #include "ContestFile.h"
 #include "FullSizeContest.h"
 #include "KFactorCatalogueReader.h"
+#include "ProgramVersion.h"
 #include "TempDir.h"
 
 namespace {
@@ -457,4 +458,10 @@ TEST_F(CliTest, WrongCommandLinesEndWithStatusTwoAndTheUsage) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("Aufruf:"), std::string::npos);
     EXPECT_EQ(help.err, "");
+
+    // The version comes from the project and wins over a command given with it.
+    const CliRun version = Run({"ranking", "--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, std::string("qm7-cli ") + qm7::ProgramVersion + "\n");
+    EXPECT_EQ(version.err, "");
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
+#include <cmath>
+#include <random>
+#include <string>
 
 #include "TextColumns.h"
 
@@ -57,6 +61,81 @@ TEST(TextColumns, FormatFixedIgnoresTheLocale) {
     EXPECT_EQ(FormatFixed(1234.5, 1), "1234.5");
     EXPECT_EQ(RealToRight(3.25, 7, 1), "    3.3");
     std::setlocale(LC_ALL, saved.c_str());
+}
+
+namespace {
+
+// The reference rounding, independent of the program's: the value's complete decimal
+// expansion (every double has a finite one), cut after `decimals` digits and rounded
+// up when the rest is half or more.
+std::string ReferenceFixed(double value, int decimals) {
+    static char buffer[1500];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                            std::chars_format::fixed, 1100);
+    if (error != std::errc{})
+        return "?";
+    std::string all(buffer, end);
+    const std::size_t point = all.find('.');
+    std::string kept = all.substr(0, point + 1 + static_cast<std::size_t>(decimals));
+    const bool up = all[point + 1 + static_cast<std::size_t>(decimals)] >= '5';
+    if (decimals == 0)
+        kept.pop_back();
+    if (up) {
+        std::size_t i = kept.size();
+        while (i-- > 0) {
+            if (kept[i] == '.')
+                continue;
+            if (kept[i] != '9') {
+                ++kept[i];
+                break;
+            }
+            kept[i] = '0';
+            if (i == 0)
+                kept.insert(kept.begin(), '1');
+        }
+    }
+    const bool zero = kept.find_first_not_of("0.") == std::string::npos;
+    return (std::signbit(value) && !zero) ? "-" + kept : kept;
+}
+
+}  // namespace
+
+// Points, sums and factors of every size, and values built to sit on or beside a tie.
+TEST(TextColumns, FormatFixedAgreesWithTheExactDecimalExpansion) {
+    std::mt19937_64 random(20261216);
+    std::uniform_int_distribution<int> decimalsOf(0, 4);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> scaleOf(-3, 7);
+    for (int i = 0; i < 200000; ++i) {
+        const int decimals = decimalsOf(random);
+        double value = unit(random) * std::pow(10.0, scaleOf(random));
+        if (i % 3 == 1) {
+            // Next to a tie: a half at these decimals, nudged by a few units in the last place.
+            const double half =
+                (std::round(value * std::pow(10.0, decimals)) + 0.5) / std::pow(10.0, decimals);
+            value = half;
+            for (int k = i % 5 - 2; k != 0; k += k > 0 ? -1 : 1)
+                value = std::nextafter(value, k > 0 ? INFINITY : -INFINITY);
+        } else if (i % 3 == 2) {
+            // Typed values: tenths and hundredths as a user enters them.
+            value = std::round(value * 100.0) / 100.0;
+        }
+        // Appended after text already there, which it must leave alone.
+        std::string appended = "x";
+        AppendFixed(appended, value, decimals);
+        std::string expected = "x";
+        expected += ReferenceFixed(value, decimals);
+        ASSERT_EQ(appended, expected)
+            << std::hexfloat << value << " with " << decimals;
+    }
+}
+
+TEST(TextColumns, AppendingGivesTheSameTextAsFormatting) {
+    std::string out = "|";
+    AppendRealToRight(out, -3.5, 7, 1);
+    AppendIntToRight(out, 42, 4);
+    AppendFixed(out, 2.675, 2);
+    EXPECT_EQ(out, "|   -3.5  422.67");
 }
 
 TEST(TextColumns, PadToWidth) {

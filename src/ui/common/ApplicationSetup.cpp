@@ -4,10 +4,14 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "PrintRenderer.h"
+
 namespace qm7 {
 
 void SetUpApplication(QApplication& application) {
     QApplication::setApplicationName(QStringLiteral("QM7"));
+    // The designed font names find their faces before the first widget asks for them.
+    InstallFontSubstitutes();
     // Buttons and labels of the file and print dialogs in German, where Qt's
     // translations are installed; otherwise they stay in English.
     auto* translator = new QTranslator(&application);

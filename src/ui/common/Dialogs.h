@@ -34,9 +34,10 @@ public:
     // field; empty when cancelled. A name typed without extension gets the filter's.
     virtual std::optional<QString> GetSaveFileName(QWidget* parent, const QString& initialName,
                                                    const QString& filter) = 0;
-    // The folder dialog, starting in the current directory; empty when cancelled.
-    virtual std::optional<QString> GetExistingDirectory(QWidget* parent,
-                                                        const QString& caption) = 0;
+    // The folder dialog, starting in startDirectory, in which a new folder can also be
+    // made; empty when cancelled.
+    virtual std::optional<QString> GetExistingDirectory(QWidget* parent, const QString& caption,
+                                                        const QString& startDirectory) = 0;
     // The print dialog for printer; false when cancelled.
     virtual bool ExecPrintDialog(QWidget* parent, QPrinter& printer) = 0;
     // The print preview of job on printer's page, modal; its own print button prints

@@ -40,32 +40,37 @@ QString PrintTitleFromCaption(const QString& caption) {
 }
 
 PrintActions::PrintActions(Dialogs& dialogs, QWidget* parent)
-    : dialogs_(dialogs),
-      parent_(parent),
-      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-    FixPage();
-}
+    : dialogs_(dialogs), parent_(parent) {}
 
 PrintActions::~PrintActions() = default;
 
+QPrinter& PrintActions::Printer() {
+    // Made at the first use: the printer system is loaded only when it is needed.
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        FixPage();
+    }
+    return *printer_;
+}
+
 void PrintActions::FixPage() {
-    printer_->setResolution(PrinterDotsPerInch);
-    printer_->setPageOrientation(QPageLayout::Portrait);
+    Printer().setResolution(PrinterDotsPerInch);
+    Printer().setPageOrientation(QPageLayout::Portrait);
 }
 
 void PrintActions::Print(const PrintJob& job) {
-    if (!dialogs_.ExecPrintDialog(parent_, *printer_))
+    if (!dialogs_.ExecPrintDialog(parent_, Printer()))
         return;
     // The dialog may have chosen another printer or a PDF file: fix the page again.
     FixPage();
-    printer_->setDocName(job.title);
-    if (!DrawPrintJob(job, *printer_))
+    Printer().setDocName(job.title);
+    if (!DrawPrintJob(job, Printer()))
         dialogs_.ShowMessage(parent_, PrintFailedMessage());
 }
 
 void PrintActions::Preview(const PrintJob& job) {
     FixPage();
-    dialogs_.ShowPrintPreview(parent_, *printer_, job);
+    dialogs_.ShowPrintPreview(parent_, Printer(), job);
 }
 
 void PrintActions::SaveAsPdf(const PrintJob& job, const QString& contestName) {
@@ -74,7 +79,7 @@ void PrintActions::SaveAsPdf(const PrintJob& job, const QString& contestName) {
     if (!path || path->isEmpty())
         return;
     FixPage();
-    const FileStatus written = WritePdfFile(job, *path, printer_->pageLayout());
+    const FileStatus written = WritePdfFile(job, *path, Printer().pageLayout());
     if (!written)
         dialogs_.ShowMessage(parent_, QString::fromStdString(written.message));
 }

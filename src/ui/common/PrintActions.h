@@ -31,8 +31,9 @@ public:
     PrintActions(Dialogs& dialogs, QWidget* parent);
     ~PrintActions();
 
-    // The printer of the print dialog and the preview; it keeps the user's choice.
-    QPrinter& Printer() { return *printer_; }
+    // The printer of the print dialog and the preview, made at the first use; it keeps
+    // the user's choice.
+    QPrinter& Printer();
 
     // The print dialog, then the job on the printer chosen; cancelled prints nothing.
     void Print(const PrintJob& job);

@@ -1,7 +1,6 @@
 #include "PrintRenderer.h"
 
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -52,18 +51,14 @@ void Draw(QPainter& painter, const PrintImageCopy& item) {
     painter.drawImage(ToRectF(item.target), item.image, ToRectF(item.source));
 }
 
-void SubstituteWhereMissing(const QString& family, const QString& substitute) {
-    if (!QFontDatabase::hasFamily(family) && QFontDatabase::hasFamily(substitute)) {
-        QFont::insertSubstitution(family, substitute);
-    }
-}
-
 }  // namespace
 
 void InstallFontSubstitutes() {
+    // A substitute is only tried when its family is not installed, so no look at the
+    // font database (which would read every installed font) is needed here.
     static const bool installed = [] {
-        SubstituteWhereMissing(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
-        SubstituteWhereMissing(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
         return true;
     }();
     (void)installed;

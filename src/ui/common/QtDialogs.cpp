@@ -115,17 +115,20 @@ std::optional<QString> QtDialogs::GetSaveFileName(QWidget* parent, const QString
     return RunFileDialog(dialog);
 }
 
-bool QtDialogs::ExecPrintDialog(QWidget* parent, QPrinter& printer) {
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-std::optional<QString> QtDialogs::GetExistingDirectory(QWidget* parent, const QString& caption) {
-    QFileDialog dialog(parent, caption);
+std::optional<QString> QtDialogs::GetExistingDirectory(QWidget* parent, const QString& caption,
+                                                       const QString& startDirectory) {
+    QFileDialog dialog(parent, caption, startDirectory);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    return RunFileDialog(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+bool QtDialogs::ExecPrintDialog(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void QtDialogs::ShowPrintPreview(QWidget* parent, QPrinter& printer, const PrintJob& job) {

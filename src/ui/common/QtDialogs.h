@@ -14,7 +14,8 @@ public:
     std::optional<QString> GetOpenFileName(QWidget* parent, const QString& filter) override;
     std::optional<QString> GetSaveFileName(QWidget* parent, const QString& initialName,
                                            const QString& filter) override;
-    std::optional<QString> GetExistingDirectory(QWidget* parent, const QString& caption) override;
+    std::optional<QString> GetExistingDirectory(QWidget* parent, const QString& caption,
+                                                const QString& startDirectory) override;
     bool ExecPrintDialog(QWidget* parent, QPrinter& printer) override;
     void ShowPrintPreview(QWidget* parent, QPrinter& printer, const PrintJob& job) override;
     int ShowModal(QDialog& dialog) override;

@@ -74,6 +74,12 @@ std::optional<QString> ScriptedDialogs::GetSaveFileName(QWidget*, const QString&
     return TakeFileAnswer(saveAnswers_);
 }
 
+std::optional<QString> ScriptedDialogs::GetExistingDirectory(QWidget*, const QString&,
+                                                             const QString& startDirectory) {
+    log_.append(QStringLiteral("folder: ") + startDirectory);
+    return TakeFileAnswer(folderAnswers_);
+}
+
 bool ScriptedDialogs::ExecPrintDialog(QWidget*, QPrinter&) {
     log_.append(QStringLiteral("print"));
     if (printAnswers_.empty()) {
@@ -83,11 +89,6 @@ bool ScriptedDialogs::ExecPrintDialog(QWidget*, QPrinter&) {
     const bool accept = printAnswers_.front();
     printAnswers_.pop_front();
     return accept;
-}
-
-std::optional<QString> ScriptedDialogs::GetExistingDirectory(QWidget*, const QString& caption) {
-    log_.append(QStringLiteral("folder: ") + caption);
-    return TakeFileAnswer(directoryAnswers_);
 }
 
 void ScriptedDialogs::ShowPrintPreview(QWidget*, QPrinter& printer, const PrintJob& job) {

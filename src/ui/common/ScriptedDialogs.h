@@ -22,9 +22,7 @@ public:
 
     void QueueOpenFile(std::optional<QString> path) { openAnswers_.push_back(std::move(path)); }
     void QueueSaveFile(std::optional<QString> path) { saveAnswers_.push_back(std::move(path)); }
-    void QueueDirectory(std::optional<QString> path) {
-        directoryAnswers_.push_back(std::move(path));
-    }
+    void QueueFolder(std::optional<QString> path) { folderAnswers_.push_back(std::move(path)); }
     void QueueYesNo(bool yes) { yesNoAnswers_.push_back(yes); }
     void QueueYesNoCancel(YesNoCancel answer) { yesNoCancelAnswers_.push_back(answer); }
     void QueuePrint(bool accept) { printAnswers_.push_back(accept); }
@@ -34,7 +32,7 @@ public:
     const QStringList& Messages() const { return messages_; }
     QStringList TakeMessages();
     // Every dialog in the order shown: "message: <text>", "question: <text>", "open",
-    // "save: <initial name>", "folder: <caption>", "print", "preview: <title>",
+    // "save: <initial name>", "folder: <start directory>", "print", "preview: <title>",
     // "modal: <objectName>".
     const QStringList& Log() const { return log_; }
     // The pages of every preview shown, laid out for the printable area of the printer
@@ -53,7 +51,8 @@ public:
     std::optional<QString> GetOpenFileName(QWidget* parent, const QString& filter) override;
     std::optional<QString> GetSaveFileName(QWidget* parent, const QString& initialName,
                                            const QString& filter) override;
-    std::optional<QString> GetExistingDirectory(QWidget* parent, const QString& caption) override;
+    std::optional<QString> GetExistingDirectory(QWidget* parent, const QString& caption,
+                                                const QString& startDirectory) override;
     bool ExecPrintDialog(QWidget* parent, QPrinter& printer) override;
     void ShowPrintPreview(QWidget* parent, QPrinter& printer, const PrintJob& job) override;
     int ShowModal(QDialog& dialog) override;
@@ -63,7 +62,7 @@ private:
 
     std::deque<std::optional<QString>> openAnswers_;
     std::deque<std::optional<QString>> saveAnswers_;
-    std::deque<std::optional<QString>> directoryAnswers_;
+    std::deque<std::optional<QString>> folderAnswers_;
     std::deque<bool> yesNoAnswers_;
     std::deque<YesNoCancel> yesNoCancelAnswers_;
     std::deque<bool> printAnswers_;

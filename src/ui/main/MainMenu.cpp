@@ -100,6 +100,8 @@ void TForm1::CreateMenus() {
 
     Urkunde1 = bar->addAction(QStringLiteral("Urkunde"));
     Urkunde1->setObjectName(QStringLiteral("Urkunde1"));
+
+    CreateHelpMenu();
 }
 
 void TForm1::CreateStatusBar() {

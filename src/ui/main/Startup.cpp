@@ -45,6 +45,13 @@ void TForm1::FormCreate() {
         dataDirectory_ = FromFileSystem(*line);
         if (!dataDirectory_.isEmpty() && QDir(dataDirectory_).exists() &&
             QDir::setCurrent(dataDirectory_)) {
+            // Started from the desktop menu, the start folder holds no qm7.ini: the
+            // contest folder's own serves.
+            if (!QFile::exists(QDir(startDirectory_).filePath(QStringLiteral("qm7.ini"))) &&
+                QFile::exists(QStringLiteral("qm7.ini"))) {
+                state_.Config = TContestConfig{};
+                ReadContestConfig(state_.Config);
+            }
             ReadKFactorCatalogues(state_);
         }
     }

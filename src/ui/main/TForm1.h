@@ -19,6 +19,7 @@
 //   RoundMenu.cpp            the menu "Einstellungen", round labels, menu "Ergebnis"
 //   ResultMenus.cpp          the ranking commands of the menus "Ergebnis" and "Drucken"
 //   ParticipantMenus.cpp     new, change and delete participant; SortParticipants
+//   HelpMenu.cpp             the menu "Hilfe": user guide and program information
 #pragma once
 
 #include <QDateTime>
@@ -149,6 +150,11 @@ public:
     void MenueItemEinstInit();
     void MenueItemErgebnisInit();
 
+    // The menu "Hilfe" (HelpMenu.cpp).
+    void ShowGuide();
+    void ShowInfo();
+    QString InfoText() const;
+
     const QString& StartDirectory() const { return startDirectory_; }
     const QString& DataDirectory() const { return dataDirectory_; }
 
@@ -184,6 +190,7 @@ private:
     void ConnectResultMenus();
     void ConnectParticipantMenus();
     void CreateParticipantFinder();
+    void CreateHelpMenu();
 
     // Keyboard entry (KeyboardEntry.cpp).
     bool KeyboardEntryKey(QObject* watched, QKeyEvent* key);  // true when handled
@@ -220,6 +227,7 @@ private:
 
     QString startDirectory_;
     QString dataDirectory_;
+    QWidget* guideWindow_ = nullptr;  // the user guide, made when first asked for
     bool calculationPending_ = false;
     bool inDatei_ = false;                  // the open command is running
     bool fileDialogOpen_ = false;           // our own file dialog is up

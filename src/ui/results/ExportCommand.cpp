@@ -15,7 +15,7 @@ QString ExportFolderCaption() {
 
 void ExportResults(ContestState& state, Dialogs& dialogs, QWidget* parent, const QDateTime& when) {
     const std::optional<QString> folder =
-        dialogs.GetExistingDirectory(parent, ExportFolderCaption());
+        dialogs.GetExistingDirectory(parent, ExportFolderCaption(), QDir::currentPath());
     if (!folder || folder->isEmpty())
         return;
     RecomputeAllParticipants(state);

@@ -109,7 +109,8 @@ void LayoutTest::menuBarInDesignedOrder() {
     MainWindowFixture f;
     f.Start();
     QCOMPARE(Captions(f.Form().menuBar()->actions(), false),
-             (QStringList{"Datei/Teilnehmer", "Drucken", "Einstellungen", "Ergebnis", "Urkunde"}));
+             (QStringList{"Datei/Teilnehmer", "Drucken", "Einstellungen", "Ergebnis", "Urkunde",
+                          "Hilfe"}));
     QCOMPARE(Captions(f.Get<QMenu>("DateiTeilnehmer1")->actions(), false),
              (QStringList{"Neuer Teilnehmer", "Teilnehmerdaten ändern", "Teilnehmerdaten löschen",
                           "Alte Datei laden", "Neue Datei erstellen"}));

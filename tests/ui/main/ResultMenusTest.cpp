@@ -133,12 +133,12 @@ private slots:
         AllWindows windows(f);
         f.OpenContest(f.Path("wettbewerb.dat"));
         QTemporaryDir out;
-        f.Dialogs().QueueDirectory(std::nullopt);
+        f.Dialogs().QueueFolder(std::nullopt);
         f.Trigger("Exportieren1");
         QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList());
         QCOMPARE(f.Dialogs().Messages(), QStringList());
 
-        f.Dialogs().QueueDirectory(out.path());
+        f.Dialogs().QueueFolder(out.path());
         f.Trigger("Exportieren1");
         const QStringList files = {
             "wettbewerb - Baubewertung.csv",   "wettbewerb - Ergebnisse.html",

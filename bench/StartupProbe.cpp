@@ -1,0 +1,122 @@
+// Starts as the program does on the full-size contest in the current folder (the open
+// dialog answered with its file) and ends as soon as the window is idle with the contest
+// loaded; with --empty, shows an empty main window instead, the floor of any start.
+// Prints the peak resident memory in KiB. Timed as a whole process by startup.sh.
+// With --write-contest, writes the full-size contest into the current folder first.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include <QFile>
+#include <string>
+
+#include "ApplicationSetup.h"
+#include "CertificateWindow.h"
+#include "ContestFile.h"
+#include "ContestModel.h"
+#include "FullSizeContest.h"
+#include "ScriptedDialogs.h"
+#include "TForm1.h"
+#include "TForm2.h"
+#include "TForm3.h"
+
+namespace {
+
+// Ends once the window is on the screen and painted, and every event posted so far
+// has been handled (a zero timer fires after them).
+void QuitWhenPainted(QWidget& window) {
+    QWindow* handle = window.windowHandle();
+    while (handle == nullptr || !handle->isExposed()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        handle = window.windowHandle();
+    }
+    window.repaint();
+    QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+}
+
+bool WriteText(const char* name, const std::string& text) {
+    QFile file(QString::fromLatin1(name));
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(text.data(), static_cast<qint64>(text.size())) ==
+               static_cast<qint64>(text.size());
+}
+
+bool WriteFullSizeContest() {
+    if (!WriteText("qm7.ini", qm7::fullsize::ConfigText()) ||
+        !WriteText("bau_koeff.ini", qm7::fullsize::CatalogueText(true)) ||
+        !WriteText("flug_koeff.ini", qm7::fullsize::CatalogueText(false)) ||
+        !WriteText("qm7save.txt", "   1   1   3   3   1\r\n")) {
+        return false;
+    }
+    auto state = std::make_unique<qm7::ContestState>();
+    qm7::AllocateParticipants(*state);
+    qm7::fullsize::SetConfiguration(state->Config);
+    qm7::fullsize::SetCatalogues(*state);
+    state->SheetInput.CompulsoryRoundsFlown = 3;
+    state->SheetInput.FreeRoundsFlown = 3;
+    qm7::fullsize::FillParticipants(*state);
+    state->ContestFileName = "voll.dat";
+    state->ContestFileOpen = true;
+    return static_cast<bool>(qm7::WriteContestFile(*state));
+}
+
+long PeakMemoryKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc > 1 && std::strcmp(argv[1], "--write-contest") == 0)
+        return WriteFullSizeContest() ? 0 : 1;
+    const bool empty = argc > 1 && std::strcmp(argv[1], "--empty") == 0;
+    QApplication application(argc, argv);
+    int result = 0;
+    if (empty) {
+        QMainWindow window;
+        window.resize(780, 560);
+        window.show();
+        QuitWhenPainted(window);
+        result = QApplication::exec();
+    } else {
+        qm7::SetUpApplication(application);
+        auto state = std::make_unique<qm7::ContestState>();
+        qm7::ScriptedDialogs dialogs;
+        dialogs.QueueOpenFile(QStringLiteral("voll.dat"));
+        qm7::TForm1 form1(*state, dialogs);
+        qm7::TForm2 form2(*state, dialogs);
+        qm7::TForm3 form3(*state, dialogs);
+        qm7::CertificateWindow form4(*state, dialogs);
+        form1.ConnectWindows(&form2, &form3, &form4);
+        form1.show();
+        // The contest is opened on the first activation, posted by the show.
+        QTimer::singleShot(0, [&] {
+            if (!state->ContestFileOpen)
+                std::fprintf(stderr, "the contest was not opened\n");
+            // The refresh the window's timer serves within a second: list and fields.
+            form1.Timer1Timer();
+            QuitWhenPainted(form1);
+        });
+        result = QApplication::exec();
+        if (!state->ContestFileOpen)
+            result = 1;
+    }
+    // Where the memory is, for a closer look: QM7_PROBE_MAPS=1 lists the mappings' sizes.
+    if (qEnvironmentVariableIsSet("QM7_PROBE_MAPS")) {
+        QFile maps(QStringLiteral("/proc/self/smaps"));
+        if (maps.open(QIODevice::ReadOnly)) {
+            const QByteArray text = maps.readAll();
+            std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stderr);
+        }
+    }
+    std::printf("%ld\n", PeakMemoryKiB());
+    return result;
+}

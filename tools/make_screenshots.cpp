@@ -1,0 +1,97 @@
+// Takes the pictures of the user guide: the windows on a copy of the demo contest,
+// drawn offscreen, as PNG files in the given folder.
+//
+//   QT_QPA_PLATFORM=offscreen build/tools/make_screenshots examples/demo docs
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+
+#include "ApplicationSetup.h"
+#include "CertificateWindow.h"
+#include "ContestModel.h"
+#include "FirstStart.h"
+#include "ScriptedDialogs.h"
+#include "TForm1.h"
+#include "TForm2.h"
+#include "TForm3.h"
+
+namespace {
+
+bool Save(QWidget& window, const QDir& out, const char* name) {
+    window.show();
+    QApplication::processEvents();
+    const QString path = out.filePath(QString::fromLatin1(name));
+    if (!window.grab().save(path, "PNG")) {
+        std::fprintf(stderr, "make_screenshots: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_screenshots DEMO_DIR OUT_DIR\n");
+        return 2;
+    }
+    qm7::SetUpApplication(application);
+    const QDir demo(QString::fromLocal8Bit(argv[1]));
+    const QDir out(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2])));
+    QTemporaryDir work;
+    for (const QString& name : demo.entryList(QDir::Files))
+        QFile::copy(demo.filePath(name), work.filePath(name));
+    QDir::setCurrent(work.path());
+
+    auto state = std::make_unique<qm7::ContestState>();
+    qm7::ScriptedDialogs dialogs;
+    qm7::TForm1 form1(*state, dialogs);
+    qm7::TForm2 form2(*state, dialogs);
+    qm7::TForm3 form3(*state, dialogs);
+    qm7::CertificateWindow form4(*state, dialogs);
+    form1.ConnectWindows(&form2, &form3, &form4);
+    form1.SetClock([] { return QDateTime(QDate(2026, 6, 14), QTime(10, 30)); });
+    form3.SetClock([] { return QDateTime(QDate(2026, 6, 14), QTime(10, 30)); });
+    dialogs.QueueOpenFile(work.filePath(QStringLiteral("demo.dat")));
+    form1.show();
+    form1.FormActivate();
+    form1.Timer1Timer();
+
+    bool ok = Save(form1, out, "hauptfenster.png");
+    const auto grabModal = [&](const char* name) {
+        dialogs.QueueModal([&ok, &out, name](QDialog& dialog) {
+            ok = Save(dialog, out, name) && ok;
+            dialog.hide();
+            return int(QDialog::Rejected);
+        });
+    };
+    const auto trigger = [&](const char* action) {
+        form1.findChild<QAction*>(QString::fromLatin1(action))->trigger();
+        form1.Timer1Timer();
+    };
+    grabModal("teilnehmerdaten.png");
+    trigger("ndern1");
+    grabModal("ergebnisliste.png");
+    trigger("Gesamtergebnis1");
+    grabModal("teilnehmerliste.png");
+    trigger("Teilnehmerliste1");
+    grabModal("urkunde.png");
+    trigger("Urkunde1");
+
+    // The question of the first start, as the program asks it.
+    QMessageBox question(QMessageBox::Question, QStringLiteral("QM7"),
+                         qm7::ContestFolderQuestion());
+    question.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+    question.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+    ok = Save(question, out, "erster-start.png") && ok;
+    form1.hide();
+    return ok ? 0 : 1;
+}
