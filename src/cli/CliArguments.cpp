@@ -47,6 +47,8 @@ const char* UsageText() {
            "  qm7-cli ranking LISTE WETTBEWERB [--dir VERZ] [--rounds P K]\n"
            "  qm7-cli participants WETTBEWERB [--dir VERZ]\n"
            "  qm7-cli rewrite WETTBEWERB ZIEL [--dir VERZ] [--rounds P K]\n"
+           "  qm7-cli export WETTBEWERB --out ORDNER [--format html|csv] [--dir VERZ]\n"
+           "                [--rounds P K]\n"
            "  qm7-cli --help\n"
            "  qm7-cli --version\n"
            "\n"
@@ -58,6 +60,9 @@ const char* UsageText() {
            "         nach Startnummer).\n"
            "rewrite  liest WETTBEWERB und schreibt ihn neu berechnet nach ZIEL, wie das\n"
            "         Programm beim Speichern.\n"
+           "export   schreibt die Ergebnislisten nach ORDNER: eine HTML-Seite mit einer\n"
+           "         Tabelle je Liste und je Liste eine CSV-Datei (Semikolon, Dezimal-\n"
+           "         komma, UTF-8). --format html oder csv schreibt nur diese Art.\n"
            "\n"
            "--dir VERZ     Verzeichnis mit qm7.ini, bau_koeff.ini, flug_koeff.ini und\n"
            "               qm7save.txt (Vorgabe: aktuelles Verzeichnis)\n"
@@ -72,6 +77,8 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& args) {
     CliArguments parsed;
     std::vector<std::string> operands;
     bool dirGiven = false;
+    bool outGiven = false;
+    bool formatGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
@@ -93,6 +100,26 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& args) {
                 return Fail("--dir ohne Verzeichnis");
             parsed.directory = args[++i];
             dirGiven = true;
+        } else if (arg == "--out") {
+            if (outGiven)
+                return Fail("--out ist doppelt angegeben");
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                return Fail("--out ohne Ordner");
+            parsed.outFolder = args[++i];
+            outGiven = true;
+        } else if (arg == "--format") {
+            if (formatGiven)
+                return Fail("--format ist doppelt angegeben");
+            if (i + 1 >= args.size())
+                return Fail("--format ohne Angabe (html oder csv)");
+            const std::string& format = args[++i];
+            if (format == "html")
+                parsed.format = ExportFormat::Html;
+            else if (format == "csv")
+                parsed.format = ExportFormat::Csv;
+            else
+                return Fail("unbekanntes Format " + format + " (html oder csv)");
+            formatGiven = true;
         } else if (arg == "--rounds") {
             if (parsed.roundsGiven)
                 return Fail("--rounds ist doppelt angegeben");
@@ -144,9 +171,20 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& args) {
         parsed.command = CliCommand::Rewrite;
         parsed.contest = operands[1];
         parsed.output = operands[2];
+    } else if (command == "export") {
+        if (operands.size() < 2)
+            return Fail("export braucht WETTBEWERB");
+        if (operands.size() > 2)
+            return Fail("zu viele Angaben: " + operands[2]);
+        if (!outGiven)
+            return Fail("export braucht --out ORDNER");
+        parsed.command = CliCommand::Export;
+        parsed.contest = operands[1];
     } else {
         return Fail("unbekannter Befehl " + command);
     }
+    if (parsed.command != CliCommand::Export && (outGiven || formatGiven))
+        return Fail(std::string(outGiven ? "--out" : "--format") + " gilt nur für export");
     if (parsed.contest.empty() ||
         (parsed.command == CliCommand::Rewrite && parsed.output.empty())) {
         return Fail("leerer Dateiname");

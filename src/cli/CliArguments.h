@@ -12,7 +12,10 @@ namespace qm7 {
 // Exit status of the tool.
 enum ExitCode : int { ExitSuccess = 0, ExitFileError = 1, ExitUsageError = 2 };
 
-enum class CliCommand { Help, Version, Ranking, Participants, Rewrite };
+enum class CliCommand { Help, Version, Ranking, Participants, Rewrite, Export };
+
+// What export writes: the HTML page, the CSV files, or both.
+enum class ExportFormat { Both, Html, Csv };
 
 struct CliArguments {
     CliCommand command = CliCommand::Help;
@@ -20,6 +23,8 @@ struct CliArguments {
     std::string contest;    // the contest file read (file system encoding)
     std::string output;     // rewrite: the file written
     std::string directory;  // where qm7.ini, the catalogues, qm7save.txt and gesamt.txt live
+    std::string outFolder;  // export: the folder written into
+    ExportFormat format = ExportFormat::Both;
     bool roundsGiven = false;
     int32_t compulsoryRoundsFlown = 1;
     int32_t freeRoundsFlown = 0;

@@ -7,11 +7,13 @@
 
 #include "ContestConfigReader.h"
 #include "ContestFile.h"
+#include "DateTimeText.h"
 #include "FileAccess.h"
 #include "GesamtFile.h"
 #include "KFactorCatalogueReader.h"
 #include "ParticipantListLines.h"
 #include "Rankings.h"
+#include "ResultExport.h"
 #include "SaveStateFile.h"
 #include "ScoreComputation.h"
 #include "Windows1252Text.h"
@@ -122,6 +124,34 @@ int RunRewrite(const CliArguments& args, std::ostream& err) {
         return ExitFileError;
     }
     return ExitSuccess;
+}
+
+int RunExport(const CliArguments& args, std::ostream& out, std::ostream& err) {
+    const QString folder = LocalPath(args.outFolder);
+    if (!QFileInfo(folder).isDir()) {
+        err << " Verzeichnis " << args.outFolder << " nicht gefunden!\n";
+        return ExitFileError;
+    }
+    const std::unique_ptr<ContestState> state = LoadContest(args, err);
+    if (!state)
+        return ExitFileError;
+    // The files are named after the contest file; nothing is written to it.
+    state->ContestFileName = args.contest;
+
+    PublishFormats formats;
+    formats.html = args.format != ExportFormat::Csv;
+    formats.csv = args.format != ExportFormat::Html;
+    const std::vector<PublishedFile> files = MakePublishedFiles(
+        *state, DateTimeText(QDateTime::currentDateTime(), SystemDateLocale()), formats);
+    const FileStatus written = WritePublishedFiles(files, folder);
+    if (!written) {
+        err << written.message << '\n';
+        return ExitFileError;
+    }
+    for (const PublishedFile& file : files)
+        out << QDir(folder).filePath(file.fileName).toStdString() << '\n';
+    out.flush();
+    return out ? ExitSuccess : ExitFileError;
 }
 
 }  // namespace qm7

@@ -1,5 +1,6 @@
-// The commands of qm7-cli: list a ranking or the participants, and rewrite a contest
-// file as the program's save does. Each returns the tool's exit status.
+// The commands of qm7-cli: list a ranking or the participants, rewrite a contest file
+// as the program's save does, and publish the results as HTML and CSV files. Each
+// returns the tool's exit status.
 #pragma once
 
 #include <ostream>
@@ -16,5 +17,9 @@ int RunParticipants(const CliArguments& args, std::ostream& out, std::ostream& e
 
 // Loads the contest and writes it to the output file.
 int RunRewrite(const CliArguments& args, std::ostream& err);
+
+// Writes the published results (HTML page and/or CSV files) into the output folder and
+// prints the paths of the files written.
+int RunExport(const CliArguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace qm7

@@ -1,6 +1,6 @@
 // qm7-cli: the program's headless front end for scripts and for checking files. Lists
-// the rankings and the participants of a contest and rewrites a contest file as the
-// program saves it.
+// the rankings and the participants of a contest, rewrites a contest file as the
+// program saves it and publishes the results as HTML and CSV files.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
             return RunParticipants(parsed.arguments, std::cout, std::cerr);
         case CliCommand::Rewrite:
             return RunRewrite(parsed.arguments, std::cerr);
+        case CliCommand::Export:
+            return RunExport(parsed.arguments, std::cout, std::cerr);
     }
     return ExitUsageError;
 }

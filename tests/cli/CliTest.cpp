@@ -314,6 +314,43 @@ TEST_F(CliTest, TextsHeldInWindows1252AreShownInUtf8) {
     EXPECT_EQ(SplitLines(run.out).back(), "  1. René „Ace“       Bücker €       295.2");
 }
 
+// export writes the page and one CSV file per list into the folder named, from the
+// recomputed totals (the same as the ranking command lists), and prints their paths.
+TEST_F(CliTest, ExportWritesThePageAndTheListsIntoTheFolder) {
+    Use("club", "club.dat");
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("web"));
+    const CliRun run = Run({"export", "club.dat", "--out", "web"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const Lines written = {"web/club - Ergebnisse.html",  "web/club - Gesamtergebnis.csv",
+                           "web/club - Baubewertung.csv", "web/club - Pflichtwertung.csv",
+                           "web/club - Kürwertung.csv",   "web/club - Gesamtflugwertung.csv"};
+    EXPECT_EQ(SplitLines(run.out), written);
+    EXPECT_EQ(ReadBytes(dir_.filePath("web/club - Gesamtergebnis.csv")),
+              "\xEF\xBB\xBFPlatz;Name;Verein;Modell;Gesamt;Bau;Flug\r\n"
+              "1;Dieter Groß;FG Überlingen;Spitfire;270,0;22,5;247,5\r\n"
+              "2;Anna Bäcker;MFC Adler;Piper J-3 Cub;225,0;90,0;135,0\r\n"
+              "2;Bernd Müller;LSV Möwe;Bücker Jungmann;225,0;45,0;180,0\r\n"
+              "4;Carla Schäfer;MFC Adler;Fieseler Storch;204,0;136,5;67,5\r\n");
+    const std::string page = ReadBytes(dir_.filePath("web/club - Ergebnisse.html"));
+    EXPECT_NE(page.find("<td>Bernd Müller</td><td>LSV Möwe</td><td>Bücker Jungmann</td>"
+                        "<td class=\"zahl\">225,0</td>"),
+              std::string::npos);
+    EXPECT_FALSE(QFileInfo::exists(dir_.filePath("gesamt.txt")));
+
+    // One format alone; the counted rounds as for the ranking lists.
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("nur"));
+    const CliRun csv =
+        Run({"export", "club.dat", "--out", "nur", "--format", "csv", "--rounds", "1", "0"});
+    EXPECT_EQ(csv.exitCode, 0) << csv.err;
+    EXPECT_EQ(QDir(dir_.filePath("nur")).entryList(QDir::Files).size(), 5);
+    EXPECT_NE(ReadBytes(dir_.filePath("nur/club - Gesamtergebnis.csv"))
+                  .find("1;Carla Schäfer;MFC Adler;Fieseler Storch;159,0;136,5;22,5\r\n"),
+              std::string::npos);
+    const CliRun html = Run({"export", "club.dat", "--format", "html", "--out", "nur"});
+    EXPECT_EQ(SplitLines(html.out), Lines{"nur/club - Ergebnisse.html"});
+}
+
 TEST_F(CliTest, FileErrorsEndWithStatusOneAndTheMessage) {
     Use("example", "example.dat");
     struct Case {
@@ -326,6 +363,9 @@ TEST_F(CliTest, FileErrorsEndWithStatusOneAndTheMessage) {
         {{"rewrite", "fehlt.dat", "neu.dat"}, " Datei fehlt.dat nicht gefunden!\n"},
         {{"ranking", "bau", "example.dat", "--dir", missingDir},
          " Verzeichnis " + missingDir.toStdString() + " nicht gefunden!\n"},
+        {{"export", "example.dat", "--out", missingDir},
+         " Verzeichnis " + missingDir.toStdString() + " nicht gefunden!\n"},
+        {{"export", "fehlt.dat", "--out", "."}, " Datei fehlt.dat nicht gefunden!\n"},
     };
     for (const Case& c : cases) {
         const CliRun run = Run(c.args);
@@ -345,6 +385,13 @@ TEST_F(CliTest, FileErrorsEndWithStatusOneAndTheMessage) {
     EXPECT_EQ(blocked.exitCode, 1);
     EXPECT_NE(blocked.err.find("gesamt.txt"), std::string::npos) << blocked.err;
     EXPECT_EQ(blocked.out, "") << "no list after a failed write";
+
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("example - Ergebnisse.html"));
+    const CliRun notExported = Run({"export", "example.dat", "--out", "."});
+    EXPECT_EQ(notExported.exitCode, 1);
+    EXPECT_EQ(notExported.err,
+              "Fehler beim Schreiben der Datei example - Ergebnisse.html (Ein-/Ausgabefehler)\n");
+    EXPECT_EQ(notExported.out, "");
 }
 
 TEST_F(CliTest, MalformedContestIsReportedAndNothingIsWritten) {
@@ -391,6 +438,13 @@ TEST_F(CliTest, WrongCommandLinesEndWithStatusTwoAndTheUsage) {
         {"ranking", "bau", "example.dat", "--verbose"},
         {"participants"},
         {"participants", "example.dat", "mehr"},
+        {"export", "example.dat"},
+        {"export", "example.dat", "--out"},
+        {"export", "--out", "."},
+        {"export", "example.dat", "--out", ".", "--format", "pdf"},
+        {"export", "example.dat", "--out", ".", "--out", "."},
+        {"ranking", "bau", "example.dat", "--out", "."},
+        {"participants", "example.dat", "--format", "csv"},
     };
     for (const QStringList& args : cases) {
         const CliRun run = Run(args);

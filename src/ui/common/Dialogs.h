@@ -1,6 +1,6 @@
 // The one seam through which every window shows a message, asks a Yes/No question,
-// opens a file or print dialog or shows a window modally. The program uses QtDialogs;
-// tests use ScriptedDialogs, which takes queued answers and never blocks.
+// opens a file, folder or print dialog or a print preview, or shows a window modally. The program
+// uses QtDialogs; tests use ScriptedDialogs, which takes queued answers and never blocks.
 #pragma once
 
 #include <QString>
@@ -11,6 +11,8 @@ class QPrinter;
 class QWidget;
 
 namespace qm7 {
+
+struct PrintJob;
 
 // The answer to a question with the buttons Yes, No and Cancel.
 enum class YesNoCancel { Yes, No, Cancel };
@@ -29,7 +31,7 @@ public:
     // filter in Qt's form, e.g. "*.dat (*.dat)".
     virtual std::optional<QString> GetOpenFileName(QWidget* parent, const QString& filter) = 0;
     // The save dialog, starting in the current directory with initialName in its name
-    // field; empty when cancelled.
+    // field; empty when cancelled. A name typed without extension gets the filter's.
     virtual std::optional<QString> GetSaveFileName(QWidget* parent, const QString& initialName,
                                                    const QString& filter) = 0;
     // The folder dialog, starting in startDirectory, in which a new folder can also be
@@ -38,11 +40,16 @@ public:
                                                         const QString& startDirectory) = 0;
     // The print dialog for printer; false when cancelled.
     virtual bool ExecPrintDialog(QWidget* parent, QPrinter& printer) = 0;
+    // The print preview of job on printer's page, modal; its own print button prints
+    // the same pages.
+    virtual void ShowPrintPreview(QWidget* parent, QPrinter& printer, const PrintJob& job) = 0;
     // Shows dialog modally and returns its result code.
     virtual int ShowModal(QDialog& dialog) = 0;
 };
 
 // The filter of the contest data files in the open and save dialogs.
 inline const QString ContestFileFilter = QStringLiteral("*.dat (*.dat)");
+// The filter of PDF files in the save dialog.
+inline const QString PdfFileFilter = QStringLiteral("PDF-Dateien (*.pdf)");
 
 }  // namespace qm7

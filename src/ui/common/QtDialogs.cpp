@@ -7,10 +7,14 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+#include "PrintActions.h"
+#include "PrintJob.h"
 
 namespace qm7 {
 
@@ -44,6 +48,17 @@ std::optional<QString> RunFileDialog(QFileDialog& dialog) {
         return std::nullopt;
     }
     return dialog.selectedFiles().constFirst();
+}
+
+// The extension of the filter's first pattern: "dat" for "*.dat (*.dat)".
+QString SuffixOf(const QString& filter) {
+    const qsizetype star = filter.indexOf(QStringLiteral("*."));
+    if (star < 0)
+        return {};
+    QString suffix;
+    for (qsizetype i = star + 2; i < filter.size() && filter[i].isLetterOrNumber(); ++i)
+        suffix += filter[i];
+    return suffix;
 }
 
 }  // namespace
@@ -93,7 +108,7 @@ std::optional<QString> QtDialogs::GetSaveFileName(QWidget* parent, const QString
     QFileDialog dialog(parent, QStringLiteral("Speichern unter"), QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("dat"));
+    dialog.setDefaultSuffix(SuffixOf(filter));
     // A pattern such as "*.dat" only names the filter; a real name is proposed.
     if (!initialName.contains(QLatin1Char('*')))
         dialog.selectFile(initialName);
@@ -114,6 +129,23 @@ std::optional<QString> QtDialogs::GetExistingDirectory(QWidget* parent, const QS
 bool QtDialogs::ExecPrintDialog(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+void QtDialogs::ShowPrintPreview(QWidget* parent, QPrinter& printer, const PrintJob& job) {
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Vorschau – ") + job.title);
+    // Large enough to read a page without scrolling on a laptop screen.
+    if (const QScreen* screen =
+            parent != nullptr ? parent->screen() : QApplication::primaryScreen())
+        dialog.resize(screen->availableGeometry().size() * 4 / 5);
+    bool failed = false;
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
+        if (!DrawPrintJob(job, *target))
+            failed = true;
+    });
+    dialog.exec();
+    if (failed)
+        ShowMessage(parent, PrintFailedMessage());
 }
 
 int QtDialogs::ShowModal(QDialog& dialog) {

@@ -1,4 +1,5 @@
-// The real dialogs: Qt message boxes, file and print dialogs, with German buttons.
+// The real dialogs: Qt message boxes, file, folder and print dialogs and the print
+// preview, with German buttons.
 #pragma once
 
 #include "Dialogs.h"
@@ -16,6 +17,7 @@ public:
     std::optional<QString> GetExistingDirectory(QWidget* parent, const QString& caption,
                                                 const QString& startDirectory) override;
     bool ExecPrintDialog(QWidget* parent, QPrinter& printer) override;
+    void ShowPrintPreview(QWidget* parent, QPrinter& printer, const PrintJob& job) override;
     int ShowModal(QDialog& dialog) override;
 };
 

@@ -1,6 +1,9 @@
 #include "ScriptedDialogs.h"
 
 #include <QDialog>
+#include <QPrinter>
+
+#include "PrintJob.h"
 
 namespace qm7 {
 
@@ -86,6 +89,12 @@ bool ScriptedDialogs::ExecPrintDialog(QWidget*, QPrinter&) {
     const bool accept = printAnswers_.front();
     printAnswers_.pop_front();
     return accept;
+}
+
+void ScriptedDialogs::ShowPrintPreview(QWidget*, QPrinter& printer, const PrintJob& job) {
+    log_.append(QStringLiteral("preview: ") + job.title);
+    const QSize page = PrintableDots(printer.pageLayout());
+    previews_.push_back(job.PagesFor(page.width(), page.height()));
 }
 
 int ScriptedDialogs::ShowModal(QDialog& dialog) {

@@ -1,13 +1,16 @@
 // Dialogs for tests: answers are queued beforehand and taken in order; every dialog
-// shown is logged. Nothing blocks and no window appears. A question without a queued
-// answer is answered with cancel (or No) and counted as unanswered.
+// shown is logged, and the pages of every print preview are kept. Nothing blocks and no window
+// appears. A question without a queued answer is answered with cancel (or No) and counted as
+// unanswered.
 #pragma once
 
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "Dialogs.h"
+#include "PrintLayout.h"
 
 namespace qm7 {
 
@@ -29,8 +32,12 @@ public:
     const QStringList& Messages() const { return messages_; }
     QStringList TakeMessages();
     // Every dialog in the order shown: "message: <text>", "question: <text>", "open",
-    // "save: <initial name>", "folder: <start directory>", "print", "modal: <objectName>".
+    // "save: <initial name>", "folder: <start directory>", "print", "preview: <title>",
+    // "modal: <objectName>".
     const QStringList& Log() const { return log_; }
+    // The pages of every preview shown, laid out for the printable area of the printer
+    // handed to it, as the real preview draws them.
+    const std::vector<std::vector<PrintPage>>& Previews() const { return previews_; }
     int OpenDialogsShown() const { return openShown_; }
     int Unanswered() const { return unanswered_; }
     // True while a file dialog is "open" (inside GetOpenFileName/GetSaveFileName).
@@ -47,6 +54,7 @@ public:
     std::optional<QString> GetExistingDirectory(QWidget* parent, const QString& caption,
                                                 const QString& startDirectory) override;
     bool ExecPrintDialog(QWidget* parent, QPrinter& printer) override;
+    void ShowPrintPreview(QWidget* parent, QPrinter& printer, const PrintJob& job) override;
     int ShowModal(QDialog& dialog) override;
 
 private:
@@ -61,6 +69,7 @@ private:
     std::deque<ModalAction> modalActions_;
     QStringList messages_;
     QStringList log_;
+    std::vector<std::vector<PrintPage>> previews_;
     int openShown_ = 0;
     int unanswered_ = 0;
     bool inFileDialog_ = false;

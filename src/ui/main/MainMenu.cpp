@@ -95,6 +95,8 @@ void TForm1::CreateMenus() {
     Fluggesamtwertung =
         AddItem(results, "Fluggesamtwertung", QStringLiteral("Flugbewertung gesamt"));
     Gesamtergebnis1 = AddItem(results, "Gesamtergebnis1", QStringLiteral("Gesamtergebnis"));
+    results->addSeparator();
+    Exportieren1 = AddItem(results, "Exportieren1", QStringLiteral("Exportieren…"));
 
     Urkunde1 = bar->addAction(QStringLiteral("Urkunde"));
     Urkunde1->setObjectName(QStringLiteral("Urkunde1"));

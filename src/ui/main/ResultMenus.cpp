@@ -1,11 +1,14 @@
 // The ranking commands of the menu "Ergebnis" and the list items of the menu "Drucken",
-// which call the same commands; the participant list and the certificate window.
+// which call the same commands; the export of the results, the participant list and the
+// certificate window.
 #include <QAction>
+#include <QDateTime>
 #include <QLabel>
 #include <QPixmap>
 
 #include "CertificateCommand.h"
 #include "CertificateWindow.h"
+#include "ExportCommand.h"
 #include "ParticipantListCommand.h"
 #include "RankingCommands.h"
 #include "TForm1.h"
@@ -45,6 +48,8 @@ void TForm1::ConnectResultMenus() {
         connect(list.printItem, &QAction::triggered, this, run);
     }
 
+    connect(Exportieren1, &QAction::triggered, this,
+            [this] { ExportResults(state_, dialogs_, this, QDateTime::currentDateTime()); });
     connect(Teilnehmerliste1, &QAction::triggered, this,
             [this] { ShowParticipantList(state_, *form3_, LogoPicture()); });
     if (form4_ != nullptr) {

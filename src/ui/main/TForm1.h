@@ -293,6 +293,7 @@ public:
     QAction* Kuerwertung = nullptr;
     QAction* Fluggesamtwertung = nullptr;
     QAction* Gesamtergebnis1 = nullptr;
+    QAction* Exportieren1 = nullptr;  // the results as HTML and CSV files
     QAction* Urkunde1 = nullptr;
 };
 

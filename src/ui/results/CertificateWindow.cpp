@@ -13,7 +13,9 @@
 #include "CertificatePrint.h"
 #include "CertificateTemplate.h"
 #include "Dialogs.h"
+#include "PrintActions.h"
 #include "PrintRenderer.h"
+#include "ResultExport.h"
 #include "Windows1252.h"
 
 namespace qm7 {
@@ -26,8 +28,16 @@ constexpr int ClientWidth = 571;
 constexpr int ClientHeight = 512;
 constexpr QPoint PictureOrigin(10, 75);
 
-QString PrintFailedMessage() {
-    return QStringLiteral(" Fehler beim Drucken!");
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
 }
 
 }  // namespace
@@ -36,7 +46,8 @@ CertificateWindow::CertificateWindow(ContestState& state, Dialogs& dialogs, QWid
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       state_(state),
-      dialogs_(dialogs) {
+      dialogs_(dialogs),
+      printing_(std::make_unique<PrintActions>(dialogs, this)) {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Urkunde Semi-Scale Wettbewerb QM7-B der HVRB"));
     QFont windowFont(QStringLiteral("System"));
@@ -52,14 +63,23 @@ CertificateWindow::~CertificateWindow() = default;
 
 void CertificateWindow::CreateMenu() {
     menuBar_ = new QMenuBar(this);
-    QMenu* print = menuBar_->addMenu(QStringLiteral("Drucken"));
-    print->setObjectName(QStringLiteral("Drucken1"));
-    QAction* single = print->addAction(QStringLiteral("Einzelnen Teilnehmer"));
-    single->setObjectName(QStringLiteral("EinzelnenTeilnehmer1"));
-    connect(single, &QAction::triggered, this, &CertificateWindow::EinzelnenTeilnehmer1Click);
-    QAction* all = print->addAction(QStringLiteral("Alle"));
-    all->setObjectName(QStringLiteral("Alle1"));
-    connect(all, &QAction::triggered, this, &CertificateWindow::Alle1Click);
+    QMenu* print = AddMenu(menuBar_, "Drucken1", QStringLiteral("Drucken"));
+    connect(AddItem(print, "EinzelnenTeilnehmer1", QStringLiteral("Einzelnen Teilnehmer")),
+            &QAction::triggered, this, &CertificateWindow::EinzelnenTeilnehmer1Click);
+    connect(AddItem(print, "Alle1", QStringLiteral("Alle")), &QAction::triggered, this,
+            &CertificateWindow::Alle1Click);
+
+    QMenu* preview = AddMenu(menuBar_, "PreviewMenu", QStringLiteral("Vorschau"));
+    connect(AddItem(preview, "PreviewShown", QStringLiteral("Einzelnen Teilnehmer")),
+            &QAction::triggered, this, &CertificateWindow::previewShownClicked);
+    connect(AddItem(preview, "PreviewAll", QStringLiteral("Alle")), &QAction::triggered, this,
+            &CertificateWindow::previewAllClicked);
+
+    QMenu* pdf = AddMenu(menuBar_, "PdfMenu", QStringLiteral("Als PDF speichern"));
+    connect(AddItem(pdf, "PdfShown", QStringLiteral("Einzelnen Teilnehmer…")), &QAction::triggered,
+            this, &CertificateWindow::savePdfShownClicked);
+    connect(AddItem(pdf, "PdfAll", QStringLiteral("Alle…")), &QAction::triggered, this,
+            &CertificateWindow::savePdfAllClicked);
 }
 
 void CertificateWindow::CreateControls() {
@@ -156,51 +176,73 @@ void CertificateWindow::Button2Click() {
     ShowSlot(previous < 1 || previous > count ? count : previous);
 }
 
-bool CertificateWindow::PreparePrinter() {
-    if (!dialogs_.ExecPrintDialog(this, Printer()))
-        return false;
-    // The dialog may have chosen another printer or a PDF file: fix the page again.
-    Printer().setResolution(PrinterDotsPerInch);
-    Printer().setPageOrientation(QPageLayout::Portrait);
-    return true;
+QPrinter& CertificateWindow::Printer() {
+    return printing_->Printer();
 }
 
-void CertificateWindow::ReportPrintResult(bool printed) {
-    if (!printed)
-        dialogs_.ShowMessage(this, PrintFailedMessage());
+std::optional<PrintJob> CertificateWindow::ShownCertificateJob() const {
+    if (picture_.isNull())
+        return std::nullopt;
+    return MakePrintJob(
+        QStringLiteral("Urkunde ") + Edit1->text(), [picture = picture_](int width, int height) {
+            return std::vector<PrintPage>{LayOutCertificatePage(picture, width, height)};
+        });
+}
+
+std::optional<PrintJob> CertificateWindow::AllCertificatesJob() const {
+    const int count = std::clamp(state_.ParticipantCount, 0, MaxParticipants);
+    if (count == 0 || template_.isNull())
+        return std::nullopt;
+    PrintJob job;
+    job.title = QStringLiteral("Urkunden");
+    // Each page is composed while the job is drawn, so only one certificate is held at
+    // once. The texts are taken now, as the table stands when the command is chosen.
+    std::vector<std::pair<QString, QString>> texts;
+    for (int n = 1; n <= count; ++n) {
+        const TParticipant& p = state_.Participants[n];
+        texts.emplace_back(FromWindows1252(p.Name), PlacingText(p.OverallPlace));
+    }
+    job.layOut = [picture = template_, texts = std::move(texts)](int width, int height) {
+        return PageSource{static_cast<int>(texts.size()), [=](int i) {
+                              const auto& [name, placing] = texts[static_cast<std::size_t>(i)];
+                              return LayOutCertificatePage(
+                                  ComposeCertificate(picture, name, placing), width, height);
+                          }};
+    };
+    return job;
 }
 
 void CertificateWindow::EinzelnenTeilnehmer1Click() {
-    if (picture_.isNull() || !PreparePrinter())
-        return;
-    const QRect page = Printer().pageLayout().paintRectPixels(PrinterDotsPerInch);
-    ReportPrintResult(
-        RenderPages({LayOutCertificatePage(picture_, page.width(), page.height())}, Printer()));
+    if (const auto job = ShownCertificateJob())
+        printing_->Print(*job);
 }
 
 void CertificateWindow::Alle1Click() {
-    const int count = std::clamp(state_.ParticipantCount, 0, MaxParticipants);
-    if (count == 0 || template_.isNull() || !PreparePrinter())
-        return;
-    const QRect page = Printer().pageLayout().paintRectPixels(PrinterDotsPerInch);
-    // Each page is composed while the job runs, so only one certificate is held at once.
-    const auto pageAt = [&](int i) {
-        const TParticipant& p = state_.Participants[i + 1];
-        const QImage certificate =
-            ComposeCertificate(template_, FromWindows1252(p.Name), PlacingText(p.OverallPlace));
-        return LayOutCertificatePage(certificate, page.width(), page.height());
-    };
-    ReportPrintResult(RenderPages(count, pageAt, Printer()));
+    if (const auto job = AllCertificatesJob())
+        printing_->Print(*job);
 }
 
-QPrinter& CertificateWindow::Printer() {
-    // Made at the first print: the printer system is loaded only when it is needed.
-    if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setResolution(PrinterDotsPerInch);
-        printer_->setPageOrientation(QPageLayout::Portrait);
-    }
-    return *printer_;
+void CertificateWindow::previewShownClicked() {
+    if (const auto job = ShownCertificateJob())
+        printing_->Preview(*job);
+}
+
+void CertificateWindow::previewAllClicked() {
+    if (const auto job = AllCertificatesJob())
+        printing_->Preview(*job);
+}
+
+void CertificateWindow::SavePdf(const std::optional<PrintJob>& job) {
+    if (job)
+        printing_->SaveAsPdf(*job, ContestNameOf(state_.ContestFileName));
+}
+
+void CertificateWindow::savePdfShownClicked() {
+    SavePdf(ShownCertificateJob());
+}
+
+void CertificateWindow::savePdfAllClicked() {
+    SavePdf(AllCertificatesJob());
 }
 
 }  // namespace qm7

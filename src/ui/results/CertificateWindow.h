@@ -1,14 +1,17 @@
 // The certificate window: one participant's name and overall placing on the template
 // picture "urkunde.bmp", stepping through the table with "nächster" and "vorheriger",
-// and printing the certificate shown or those of all participants, one per page.
+// and printing the certificate shown or those of all participants, one per page; both
+// can be previewed and saved as a PDF file.
 #pragma once
 
 #include <QDialog>
 #include <QImage>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "ContestModel.h"
+#include "PrintJob.h"
 
 class QLabel;
 class QLineEdit;
@@ -20,6 +23,7 @@ class QScrollArea;
 namespace qm7 {
 
 class Dialogs;
+class PrintActions;
 
 class CertificateWindow : public QDialog {
     Q_OBJECT
@@ -39,21 +43,30 @@ public:
     const QImage& TemplatePicture() const { return template_; }
     // The composed certificate shown and printed.
     const QImage& Picture() const { return picture_; }
-    // The printer of the print dialog; it keeps the user's choice between prints.
+    // The printer of the print dialog and the preview; it keeps the user's choice.
     QPrinter& Printer();
+
+    // The printouts: the certificate shown, and those of every participant of the
+    // table, one per page. Nothing to print (no picture, an empty table) gives none.
+    std::optional<PrintJob> ShownCertificateJob() const;
+    std::optional<PrintJob> AllCertificatesJob() const;
 
     void Button1Click();  // "nächster"
     void Button2Click();  // "vorheriger"
     void EinzelnenTeilnehmer1Click();
     void Alle1Click();
+    // The menus "Vorschau" and "Als PDF speichern" with the same two items.
+    void previewShownClicked();
+    void previewAllClicked();
+    void savePdfShownClicked();
+    void savePdfAllClicked();
 
 private:
     void CreateMenu();
     void CreateControls();
     void ShowSlot(int number);
     void ShowParticipant(const TParticipant& participant);
-    bool PreparePrinter();
-    void ReportPrintResult(bool printed);
+    void SavePdf(const std::optional<PrintJob>& job);
 
     ContestState& state_;
     Dialogs& dialogs_;
@@ -66,7 +79,7 @@ private:
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QLabel* Image1 = nullptr;
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<PrintActions> printing_;
     QString templateDirectory_;
     QImage template_;
     QImage picture_;

@@ -8,7 +8,9 @@
 
 #include "DateTimeText.h"
 #include "Dialogs.h"
+#include "PrintActions.h"
 #include "PrintRenderer.h"
+#include "ResultExport.h"
 #include "ResultListPrint.h"
 #include "Windows1252.h"
 
@@ -27,6 +29,7 @@ TForm3::TForm3(ContestState& state, Dialogs& dialogs, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       state_(state),
       dialogs_(dialogs),
+      printing_(std::make_unique<PrintActions>(dialogs, this)),
       clock_([] { return QDateTime::currentDateTime(); }) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Ergebnis"));
@@ -67,11 +70,29 @@ void TForm3::CreateControls() {
     Button1->setAutoDefault(false);
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
 
+    // "Schliessen" ends the row under the list's right edge, narrower than designed, to
+    // leave room for the PDF file's longer caption beside "Drucken".
     Button2 = new QPushButton(QStringLiteral("Schliessen"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(320, 408, 129, 25);
+    Button2->setGeometry(481, 408, 88, 25);
     Button2->setAutoDefault(false);
     connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
+
+    // In the order of use: the preview left of "Drucken", the PDF file right of it.
+    previewButton_ = new QPushButton(QStringLiteral("Vorschau"), this);
+    previewButton_->setObjectName(QStringLiteral("PreviewButton"));
+    previewButton_->setGeometry(24, 408, 137, 25);
+    previewButton_->setAutoDefault(false);
+    connect(previewButton_, &QPushButton::clicked, this, &TForm3::previewClicked);
+
+    pdfButton_ = new QPushButton(QStringLiteral("Als PDF speichern…"), this);
+    pdfButton_->setObjectName(QStringLiteral("PdfButton"));
+    pdfButton_->setGeometry(320, 408, 149, 25);
+    pdfButton_->setAutoDefault(false);
+    connect(pdfButton_, &QPushButton::clicked, this, &TForm3::savePdfClicked);
+    setTabOrder(previewButton_, Button1);
+    setTabOrder(Button1, pdfButton_);
+    setTabOrder(pdfButton_, Button2);
 }
 
 void TForm3::SetCaption(const std::string& caption) {
@@ -134,33 +155,33 @@ QStringList TForm3::Lines() const {
     return lines;
 }
 
+QPrinter& TForm3::Printer() {
+    return printing_->Printer();
+}
+
+PrintJob TForm3::ListPrintJob() const {
+    return MakePrintJob(
+        PrintTitleFromCaption(windowTitle()),
+        [lines = Lines(), picture = printPicture_,
+         when = PrintDateTimeText(clock_(), SystemDateLocale())](int width, int height) {
+            return LayOutResultList(lines, picture, when, width, height);
+        });
+}
+
 void TForm3::Button1Click() {
-    if (!dialogs_.ExecPrintDialog(this, Printer()))
-        return;
-    // The dialog may have chosen another printer or a PDF file: fix the page again.
-    Printer().setResolution(PrinterDotsPerInch);
-    Printer().setPageOrientation(QPageLayout::Portrait);
-    const QRect page = Printer().pageLayout().paintRectPixels(PrinterDotsPerInch);
-    const std::vector<PrintPage> pages =
-        LayOutResultList(Lines(), printPicture_, PrintDateTimeText(clock_(), SystemDateLocale()),
-                         page.width(), page.height());
-    if (!RenderPages(pages, Printer())) {
-        dialogs_.ShowMessage(this, QStringLiteral(" Fehler beim Drucken!"));
-    }
+    printing_->Print(ListPrintJob());
+}
+
+void TForm3::previewClicked() {
+    printing_->Preview(ListPrintJob());
+}
+
+void TForm3::savePdfClicked() {
+    printing_->SaveAsPdf(ListPrintJob(), ContestNameOf(state_.ContestFileName));
 }
 
 void TForm3::Button2Click() {
     close();
-}
-
-QPrinter& TForm3::Printer() {
-    // Made at the first print: the printer system is loaded only when it is needed.
-    if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setResolution(PrinterDotsPerInch);
-        printer_->setPageOrientation(QPageLayout::Portrait);
-    }
-    return *printer_;
 }
 
 }  // namespace qm7

@@ -1,6 +1,7 @@
 // The result list window: shows ready-made text lines (ranking lists, a participant's
-// score report, the participant list) and prints them under the listing header. The
-// window computes nothing; its callers fill it and show it modally.
+// score report, the participant list) and prints them under the listing header, shows
+// their print preview or saves them as a PDF file. The window computes nothing; its
+// callers fill it and show it modally.
 #pragma once
 
 #include <QDateTime>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "ContestModel.h"
+#include "PrintJob.h"
 
 class QLabel;
 class QListWidget;
@@ -21,6 +23,7 @@ class QPushButton;
 namespace qm7 {
 
 class Dialogs;
+class PrintActions;
 
 class TForm3 : public QDialog {
     Q_OBJECT
@@ -30,6 +33,7 @@ public:
     ~TForm3() override;
 
     // What the callers use. Texts are Windows-1252 bytes, as the contest holds them.
+    // The caption also names the printout (its PDF file): see PrintTitleFromCaption.
     void SetCaption(const std::string& caption);
     void SetPosition(int x, int y);
     void ClearList();
@@ -45,13 +49,18 @@ public:
     QStringList Lines() const;
     int Columns() const { return columns_; }
     const QImage& PrintPicture() const { return printPicture_; }
-    // The printer of the print dialog; it keeps the user's choice between prints.
+    // The printer of the print dialog and the preview; it keeps the user's choice.
     QPrinter& Printer();
+    // What "Drucken", "Vorschau" and "Als PDF speichern…" draw: the lines under the
+    // listing header, with the date and time of now.
+    PrintJob ListPrintJob() const;
     // The clock of the printed header (tests set a fixed one).
     void SetClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
 
     void Button1Click();  // "Drucken"
     void Button2Click();  // "Schliessen"
+    void previewClicked();
+    void savePdfClicked();
 
 private:
     void CreateControls();
@@ -62,8 +71,10 @@ private:
     QListWidget* ListBox1 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
+    QPushButton* previewButton_ = nullptr;
+    QPushButton* pdfButton_ = nullptr;
     QLabel* Image1 = nullptr;
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<PrintActions> printing_;
     QImage printPicture_;
     int columns_ = 0;
     std::function<QDateTime()> clock_;

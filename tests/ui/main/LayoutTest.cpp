@@ -119,11 +119,12 @@ void LayoutTest::menuBarInDesignedOrder() {
                           "Gesamtergebnis", "Nur Baubewertung", "Gesamtflugbewertung",
                           "Pflichtwertung", "Kuerwertung"}));
     QCOMPARE(f.Get<QMenu>("Durchgnge1")->actions().size(), 8);
-    QCOMPARE(f.Get<QMenu>("Ergebnis1")->actions().size(), 5);
+    // The five lists, a separator and the export.
+    QCOMPARE(f.Get<QMenu>("Ergebnis1")->actions().size(), 7);
     for (const char* name :
          {"Neu1", "ndern1", "Lschen1", "Teilnehmerliste1", "EinzelnerTeilmehmer1",
           "AlleTeilneinzeln1", "Gesamtergnis1", "Baubewertung1", "Pflichtwertung", "Kuerwertung",
-          "Fluggesamtwertung", "Gesamtergebnis1", "Urkunde1"}) {
+          "Fluggesamtwertung", "Gesamtergebnis1", "Exportieren1", "Urkunde1"}) {
         QVERIFY2(f.Action(name) != nullptr, name);
     }
 }
@@ -257,7 +258,9 @@ void LayoutTest::menusFollowConfiguration() {
     WriteContestSetup(f.Dir(), QString(), config.c_str());
     f.Start();
     QCOMPARE(Captions(f.Get<QMenu>("Durchgnge1")->actions(), true), roundChoices);
-    QCOMPARE(Captions(f.Get<QMenu>("Ergebnis1")->actions(), true), results);
+    // The export follows the lists whatever the sections.
+    QCOMPARE(Captions(f.Get<QMenu>("Ergebnis1")->actions(), true),
+             results << QStringLiteral("Exportieren…"));
 }
 
 void LayoutTest::demoContestPicture() {

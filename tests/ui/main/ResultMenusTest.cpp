@@ -1,7 +1,9 @@
 // The ranking items of the menus "Ergebnis" and "Drucken" open the result list window
-// with the list of the contest shown in the main window.
+// with the list of the contest shown in the main window; "Exportieren…" writes the
+// results into a folder.
 #include <QDialog>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 #include "CertificateWindow.h"
 #include "MainWindowFixture.h"
@@ -119,6 +121,47 @@ private slots:
             QCOMPARE(windows.form4.Picture().size(), QSize(790, 1200));
         }
         QCOMPARE(f.Dialogs().Messages(), QStringList());
+    }
+
+    // "Exportieren…" writes the page and the lists of the contest open into the folder
+    // chosen, named after the contest file, and says so; a cancelled folder dialog writes
+    // nothing. A list's PDF file is named after the contest too.
+    void exportAndPdfFilesAreNamedAfterTheContest() {
+        MainWindowFixture f;
+        WriteContestSetup(f.Dir());
+        WriteContest(f.StartPath(), f.Path("wettbewerb.dat"), ThreeParticipants);
+        AllWindows windows(f);
+        f.OpenContest(f.Path("wettbewerb.dat"));
+        QTemporaryDir out;
+        f.Dialogs().QueueFolder(std::nullopt);
+        f.Trigger("Exportieren1");
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(f.Dialogs().Messages(), QStringList());
+
+        f.Dialogs().QueueFolder(out.path());
+        f.Trigger("Exportieren1");
+        const QStringList files = {
+            "wettbewerb - Baubewertung.csv",   "wettbewerb - Ergebnisse.html",
+            "wettbewerb - Gesamtergebnis.csv", "wettbewerb - Gesamtflugwertung.csv",
+            "wettbewerb - Kürwertung.csv",     "wettbewerb - Pflichtwertung.csv"};
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files), files);
+        const QStringList messages = f.Dialogs().TakeMessages();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith(" Ergebnisse exportiert nach " + out.path() + ":\n"),
+                 qPrintable(messages[0]));
+        QFile page(out.filePath("wettbewerb - Ergebnisse.html"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(page.readAll());
+        for (const char* name : {"Anna", "Bernd", "Carla"})
+            QVERIFY2(html.contains(QStringLiteral("<td>%1</td>").arg(name)), name);
+
+        f.Dialogs().QueueSaveFile(std::nullopt);
+        f.Dialogs().QueueModal([](QDialog& dialog) {
+            dialog.findChild<QPushButton*>("PdfButton")->click();
+            return 0;
+        });
+        f.Trigger("Gesamtergebnis1");
+        QCOMPARE(f.Dialogs().Log().last(), QStringLiteral("save: wettbewerb - Gesamtergebnis.pdf"));
     }
 };
 

@@ -74,7 +74,7 @@ void OpenContest(MainWindowFixture& f, const char* savedState) {
 QStringList VisibleCaptions(QMenu* menu) {
     QStringList captions;
     for (QAction* item : menu->actions()) {
-        if (item->isVisible())
+        if (item->isVisible() && !item->isSeparator())
             captions << item->text();
     }
     return captions;
@@ -163,6 +163,7 @@ void RoundMenuTest::menusFollowConfiguration() {
     QFETCH(QList<int>, counts);
     QFETCH(QStringList, choices);
     QFETCH(QStringList, results);
+    results << QStringLiteral("Exportieren…");  // whatever the sections
     MainWindowFixture f;
     const std::string config = Config(counts[0], counts[1], counts[2]);
     WriteContestSetup(f.Dir(), QString(), config.c_str());

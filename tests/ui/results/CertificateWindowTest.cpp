@@ -1,7 +1,8 @@
 // The certificate window driven through its controls: the window as designed, opening
 // from "Urkunde" with or without a selection, the template read anew each time (or the
 // blank framed one with a message), name and placing on the picture, stepping with
-// wrap-around, and printing one certificate or all of them into PDF files.
+// wrap-around, and printing one certificate or all of them into PDF files; their
+// preview and the PDF files saved without a printer draw the pages of the print.
 #include <QAction>
 #include <QBuffer>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include "CertificatePrint.h"
 #include "CertificateTemplate.h"
 #include "CertificateWindow.h"
+#include "PrintJob.h"
 #include "ResultsFixture.h"
 #include "ScoreComputation.h"
 #include "ScriptedDialogs.h"
@@ -438,6 +440,54 @@ private slots:
         dialogs_->QueuePrint(true);
         window_->Alle1Click();
         QCOMPARE(dialogs_->Messages(), QStringList{QStringLiteral(" Fehler beim Drucken!")});
+    }
+
+    // The menus "Vorschau" and "Als PDF speichern" offer the same two printouts: the
+    // preview holds the print's pages, the PDF files as many pages, named after the
+    // contest and the participant shown, or "Urkunden".
+    void previewAndPdfOfOneOrAll() {
+        if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+            QSKIP("pdfinfo is not installed");
+        QVERIFY(folder_->CopyDemoTemplate());
+        for (const char* name : {"Adler", "Berger", "Caspar"})
+            AddNamed(name, 10);
+        state_->Participants[3].OverallTotal = 20;
+        PlaceTable();
+        state_->ContestFileName = "/daten/demo.dat";
+        QTemporaryDir dir;
+        dialogs_->QueueSaveFile(dir.filePath("eine.pdf"));
+        dialogs_->QueueSaveFile(dir.filePath("alle.pdf"));
+        QStringList menus;
+        dialogs_->QueueModal([&](QDialog& dialog) {
+            for (const char* menu : {"PreviewMenu", "PdfMenu"})
+                menus << FindChild<QMenu>(dialog, menu)->title();
+            for (const char* item : {"PreviewShown", "PreviewAll", "PdfShown", "PdfAll"})
+                FindChild<QAction>(dialog, item)->trigger();
+            return 0;
+        });
+        window_->OpenCertificate(state_->Participants[2], 2);
+        QCOMPARE(menus, (QStringList{"Vorschau", "Als PDF speichern"}));
+        QCOMPARE(dialogs_->Log(),
+                 (QStringList{"modal: Form4", "preview: Urkunde Berger", "preview: Urkunden",
+                              "save: demo - Urkunde Berger.pdf", "save: demo - Urkunden.pdf"}));
+        QVERIFY(dialogs_->Messages().isEmpty());
+
+        const QSize page = PrintableDots(window_->Printer().pageLayout());
+        const auto certificatePage = [&](const QImage& picture) {
+            return LayOutCertificatePage(picture, page.width(), page.height());
+        };
+        QCOMPARE(dialogs_->Previews().size(), std::size_t{2});
+        QCOMPARE(DescribePages(dialogs_->Previews()[0]),
+                 DescribePages({certificatePage(window_->Picture())}));
+        std::vector<PrintPage> all;
+        for (const auto& [name, placing] :
+             {std::pair{"Adler", "2. Platz"}, {"Berger", "2. Platz"}, {"Caspar", "1. Platz"}}) {
+            all.push_back(certificatePage(ComposeCertificate(window_->TemplatePicture(), name,
+                                                             QString::fromLatin1(placing))));
+        }
+        QCOMPARE(DescribePages(dialogs_->Previews()[1]), DescribePages(all));
+        QCOMPARE(PdfPages(dir.filePath("eine.pdf")), 1);
+        QCOMPARE(PdfPages(dir.filePath("alle.pdf")), 3);
     }
 
 private:

@@ -1,6 +1,7 @@
 // The result list window as the callers use it: its controls as designed, the list's
 // two column modes, closing, and printing through the print dialog of the seam, into a
-// PDF file whose text is read back with pdftotext.
+// PDF file whose text is read back with pdftotext; the preview and the PDF file saved
+// without a printer draw the same pages as the print.
 #include <QDialog>
 #include <QLabel>
 #include <QPrinter>
@@ -13,9 +14,11 @@
 #include <memory>
 
 #include "DateTimeText.h"
+#include "PrintJob.h"
 #include "PrintLayout.h"
 #include "QtDialogs.h"
 #include "RankingCommands.h"
+#include "ResultListPrint.h"
 #include "ResultsFixture.h"
 #include "ScriptedDialogs.h"
 #include "TForm3.h"
@@ -42,6 +45,17 @@ QStringList SimplifiedLines(const QString& text) {
             lines.append(simple);
     }
     return lines;
+}
+
+int PdfPages(const QString& pdf) {
+    const QString info = RunPoppler(QStandardPaths::findExecutable("pdfinfo"), {pdf});
+    const QRegularExpressionMatch match = QRegularExpression("Pages:\\s+(\\d+)").match(info);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+QStringList PdfLines(const QString& pdf) {
+    return SimplifiedLines(RunPoppler(QStandardPaths::findExecutable("pdftotext"),
+                                      {"-layout", pdf, QStringLiteral("-")}));
 }
 
 void PrintToPdf(TForm3& form, const QString& path) {
@@ -84,13 +98,25 @@ private slots:
             QRect geometry;
         } controls[] = {{"ListBox1", QRect(24, 16, 545, 385)},
                         {"Button1", QRect(176, 408, 129, 25)},
-                        {"Button2", QRect(320, 408, 129, 25)},
                         {"Image1", QRect(8, 360, 129, 73)}};
         for (const auto& control : controls) {
             QCOMPARE(FindChild<QWidget>(form, control.name)->geometry(), control.geometry);
         }
         QCOMPARE(FindChild<QPushButton>(form, "Button1")->text(), QStringLiteral("Drucken"));
         QCOMPARE(FindChild<QPushButton>(form, "Button2")->text(), QStringLiteral("Schliessen"));
+        QCOMPARE(FindChild<QPushButton>(form, "PreviewButton")->text(), QStringLiteral("Vorschau"));
+        QCOMPARE(FindChild<QPushButton>(form, "PdfButton")->text(),
+                 QStringLiteral("Als PDF speichern…"));
+        // One row in the order of use, within the list's width, every caption whole.
+        int left = 24;  // the list's left edge
+        for (const char* name : {"PreviewButton", "Button1", "PdfButton", "Button2"}) {
+            const auto* button = FindChild<QPushButton>(form, name);
+            QCOMPARE(button->y(), 408);
+            QVERIFY2(button->x() >= left, name);
+            QVERIFY2(button->width() >= button->sizeHint().width(), name);
+            left = button->geometry().right() + 1;
+        }
+        QVERIFY(left <= 569);  // the list's right edge
         auto* image = FindChild<QLabel>(form, "Image1");
         QVERIFY(image->pixmap().isNull() && image->text().isEmpty());
 
@@ -225,6 +251,84 @@ private slots:
         const QString info = RunPoppler(QStandardPaths::findExecutable("pdfinfo"), {pdf});
         if (!info.isEmpty())
             QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\n")), qPrintable(info));
+    }
+
+    // "Vorschau" shows the pages the print draws, item for item; "Als PDF speichern…"
+    // writes them into the file chosen, with no printer set up, proposing the list's
+    // title and the contest's name. A list longer than a page keeps its page count.
+    void previewAndPdfDrawThePrintsPages() {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty() ||
+            QStandardPaths::findExecutable("pdfinfo").isEmpty())
+            QSKIP("poppler-utils are not installed");
+        TForm3& form = *form3_;
+        state_->ContestFileName = "/daten/demo.dat";
+        form.SetCaption("Gesamtergebnis ( Bau, Pflicht, K\xFCr )");
+        form.SetPrintPicture(RedLogo());
+        for (int i = 1; i <= 80; ++i)
+            form.AppendLine("Zeile " + std::to_string(i) + " M\xFCller <&>");
+        QTemporaryDir dir;
+        const QString saved = dir.filePath("gespeichert.pdf");
+
+        QTest::mouseClick(FindChild<QPushButton>(form, "PreviewButton"), Qt::LeftButton);
+        dialogs_->QueueSaveFile(saved);
+        QTest::mouseClick(FindChild<QPushButton>(form, "PdfButton"), Qt::LeftButton);
+        QCOMPARE(dialogs_->Log(),
+                 (QStringList{"preview: Gesamtergebnis", "save: demo - Gesamtergebnis.pdf"}));
+        QVERIFY(dialogs_->Messages().isEmpty());
+
+        // The preview's pages are the print layout of the window's lines.
+        QCOMPARE(dialogs_->Previews().size(), std::size_t{1});
+        const std::vector<PrintPage>& preview = dialogs_->Previews()[0];
+        const QSize page = PrintableDots(form.Printer().pageLayout());
+        const std::vector<PrintPage> print = LayOutResultList(
+            form.Lines(), RedLogo(),
+            PrintDateTimeText(QDateTime(QDate(2024, 6, 8), QTime(14, 5, 9)), SystemDateLocale()),
+            page.width(), page.height());
+        QCOMPARE(preview.size(), std::size_t{2});
+        QCOMPARE(DescribePages(preview), DescribePages(print));
+        QCOMPARE(PdfPages(saved), 2);
+        QCOMPARE(PdfLines(saved), PageTexts(preview));
+
+        // Printed on an A4 PDF printer: the same pages as its preview.
+        const QString printed = dir.filePath("gedruckt.pdf");
+        PrintToPdf(form, printed);
+        dialogs_->QueuePrint(true);
+        QTest::mouseClick(FindChild<QPushButton>(form, "Button1"), Qt::LeftButton);
+        QTest::mouseClick(FindChild<QPushButton>(form, "PreviewButton"), Qt::LeftButton);
+        QCOMPARE(dialogs_->Previews().size(), std::size_t{2});
+        QCOMPARE(PdfPages(printed), int(dialogs_->Previews()[1].size()));
+        QCOMPARE(PdfLines(printed), PageTexts(dialogs_->Previews()[1]));
+        QVERIFY(dialogs_->Messages().isEmpty());
+    }
+
+    // A cancelled save dialog writes nothing; a file that cannot be written is reported
+    // with its name; an older file is replaced.
+    void pdfFileErrors() {
+        form3_->SetCaption("Teilnehmerliste..");
+        form3_->AppendLine(" Teilnehmerliste");
+        QTemporaryDir dir;
+        dialogs_->QueueSaveFile(std::nullopt);
+        form3_->savePdfClicked();
+        QCOMPARE(dialogs_->Log(), QStringList{"save: Teilnehmerliste.pdf"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 0);
+
+        const QString missing = dir.filePath("fehlt/liste.pdf");
+        dialogs_->QueueSaveFile(missing);
+        form3_->savePdfClicked();
+        QCOMPARE(dialogs_->TakeMessages(),
+                 QStringList{"Die Datei " + missing +
+                             " kann nicht angelegt werden (Ein-/Ausgabefehler)"});
+
+        const QString old = dir.filePath("liste.pdf");
+        QFile file(old);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("alt") == 3);
+        file.close();
+        dialogs_->QueueSaveFile(old);
+        form3_->savePdfClicked();
+        QVERIFY(dialogs_->Messages().isEmpty());
+        QFile written(old);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().startsWith("%PDF-"));
     }
 
 private:

@@ -3,12 +3,16 @@
 // commands must compute them (the records start with no totals and no placings).
 #pragma once
 
+#include <QCryptographicHash>
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
+#include <variant>
+#include <vector>
 
 #include "ContestModel.h"
+#include "PrintLayout.h"
 
 namespace qm7::testing {
 
@@ -81,6 +85,57 @@ inline QImage RedLogo() {
     QImage logo(40, 40, QImage::Format_RGB32);
     logo.fill(Qt::red);
     return logo;
+}
+
+// Every item of every page as a line of text, pictures by their content, so that two
+// sets of pages compare equal exactly when they draw the same.
+inline QString ImageKey(const QImage& image) {
+    const QByteArray bits(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    return QStringLiteral("%1x%2 %3")
+        .arg(image.width())
+        .arg(image.height())
+        .arg(QString::fromLatin1(QCryptographicHash::hash(bits, QCryptographicHash::Md5).toHex()));
+}
+inline QString RectText(const DeviceRect& r) {
+    return QStringLiteral("%1,%2,%3,%4").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom);
+}
+inline QStringList DescribePages(const std::vector<PrintPage>& pages) {
+    QStringList lines;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        lines << QStringLiteral("page %1").arg(i + 1);
+        for (const PrintItem& item : pages[i].items) {
+            if (const auto* text = std::get_if<PrintText>(&item)) {
+                lines << QStringLiteral("text %1,%2 %3 %4 %5")
+                             .arg(text->x)
+                             .arg(text->y)
+                             .arg(text->font.family)
+                             .arg(text->font.pointSize)
+                             .arg(text->text);
+            } else if (const auto* picture = std::get_if<PrintPicture>(&item)) {
+                lines << "picture " + RectText(picture->target) + " " + ImageKey(picture->picture);
+            } else if (const auto* fill = std::get_if<PrintFilledRect>(&item)) {
+                lines << "fill " + RectText(fill->rect) + " " + fill->color.name();
+            } else if (const auto* copy = std::get_if<PrintImageCopy>(&item)) {
+                lines << "copy " + RectText(copy->target) + " " + RectText(copy->source) + " " +
+                             ImageKey(copy->image);
+            }
+        }
+    }
+    return lines;
+}
+
+// The texts of the pages in order, blanks simplified, as pdftotext reads them back.
+inline QStringList PageTexts(const std::vector<PrintPage>& pages) {
+    QStringList texts;
+    for (const PrintPage& page : pages) {
+        for (const PrintItem& item : page.items) {
+            if (const auto* text = std::get_if<PrintText>(&item)) {
+                if (!text->text.simplified().isEmpty())
+                    texts << text->text.simplified();
+            }
+        }
+    }
+    return texts;
 }
 
 }  // namespace qm7::testing

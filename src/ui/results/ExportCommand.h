@@ -1,0 +1,23 @@
+// "Ergebnis → Exportieren…": brings totals and placings up to date and writes, into a
+// folder the user picks, the HTML page and the CSV files of every ranking list.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include "ContestModel.h"
+
+class QWidget;
+
+namespace qm7 {
+
+class Dialogs;
+
+// The folder dialog's caption.
+QString ExportFolderCaption();
+
+// when: the time of publishing, written on the page. The user is told which files went
+// where, or why they could not be written; a cancelled folder dialog writes nothing.
+void ExportResults(ContestState& state, Dialogs& dialogs, QWidget* parent, const QDateTime& when);
+
+}  // namespace qm7
