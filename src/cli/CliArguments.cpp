@@ -47,6 +47,7 @@ const char* UsageText() {
            "  qm7-cli ranking LISTE WETTBEWERB [--dir VERZ] [--rounds P K]\n"
            "  qm7-cli participants WETTBEWERB [--dir VERZ]\n"
            "  qm7-cli rewrite WETTBEWERB ZIEL [--dir VERZ] [--rounds P K]\n"
+           "  qm7-cli report WETTBEWERB [--participant N] [--dir VERZ] [--rounds P K]\n"
            "  qm7-cli --help\n"
            "\n"
            "ranking  gibt eine Ergebnisliste aus (Titel, Kopfzeile, Teilnehmer in\n"
@@ -57,6 +58,9 @@ const char* UsageText() {
            "         nach Startnummer).\n"
            "rewrite  liest WETTBEWERB und schreibt ihn neu berechnet nach ZIEL, wie das\n"
            "         Programm beim Speichern.\n"
+           "report   gibt den Wertungsbogen des Teilnehmers auf Tabellenplatz N aus, wie\n"
+           "         \"Einzelner Teilnehmer\" ihn zeigt; ohne --participant die Bögen aller\n"
+           "         Teilnehmer nacheinander, jeder gefolgt von einer Leerzeile.\n"
            "\n"
            "--dir VERZ     Verzeichnis mit qm7.ini, bau_koeff.ini, flug_koeff.ini und\n"
            "               qm7save.txt (Vorgabe: aktuelles Verzeichnis)\n"
@@ -101,6 +105,15 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& args) {
             parsed.compulsoryRoundsFlown = *compulsory;
             parsed.freeRoundsFlown = *free;
             i += 2;
+        } else if (arg == "--participant") {
+            if (parsed.participantGiven)
+                return Fail("--participant ist doppelt angegeben");
+            if (i + 1 >= args.size())
+                return Fail("--participant braucht eine Zahl");
+            if (!ParseInt(args[i + 1], parsed.participant))
+                return Fail("--participant braucht eine ganze Zahl: " + args[i + 1]);
+            parsed.participantGiven = true;
+            ++i;
         } else if (arg.size() > 1 && arg[0] == '-') {
             return Fail("unbekannte Option " + arg);
         } else {
@@ -137,9 +150,18 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& args) {
         parsed.command = CliCommand::Rewrite;
         parsed.contest = operands[1];
         parsed.output = operands[2];
+    } else if (command == "report") {
+        if (operands.size() < 2)
+            return Fail("report braucht WETTBEWERB");
+        if (operands.size() > 2)
+            return Fail("zu viele Angaben: " + operands[2]);
+        parsed.command = CliCommand::Report;
+        parsed.contest = operands[1];
     } else {
         return Fail("unbekannter Befehl " + command);
     }
+    if (parsed.participantGiven && parsed.command != CliCommand::Report)
+        return Fail("--participant gilt nur für report");
     if (parsed.contest.empty() ||
         (parsed.command == CliCommand::Rewrite && parsed.output.empty())) {
         return Fail("leerer Dateiname");

@@ -12,7 +12,7 @@ namespace qm7 {
 // Exit status of the tool.
 enum ExitCode : int { ExitSuccess = 0, ExitFileError = 1, ExitUsageError = 2 };
 
-enum class CliCommand { Help, Ranking, Participants, Rewrite };
+enum class CliCommand { Help, Ranking, Participants, Rewrite, Report };
 
 struct CliArguments {
     CliCommand command = CliCommand::Help;
@@ -23,6 +23,8 @@ struct CliArguments {
     bool roundsGiven = false;
     int32_t compulsoryRoundsFlown = 1;
     int32_t freeRoundsFlown = 0;
+    bool participantGiven = false;  // report: one table slot instead of all
+    int32_t participant = 0;
 };
 
 struct CliParseResult {

@@ -1,6 +1,6 @@
 // qm7-cli: the program's headless front end for scripts and for checking files. Lists
-// the rankings and the participants of a contest and rewrites a contest file as the
-// program saves it.
+// the rankings, the participants and the score reports of a contest and rewrites a
+// contest file as the program saves it.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
             return RunRanking(parsed.arguments, std::cout, std::cerr);
         case CliCommand::Participants:
             return RunParticipants(parsed.arguments, std::cout, std::cerr);
+        case CliCommand::Report:
+            return RunReport(parsed.arguments, std::cout, std::cerr);
         case CliCommand::Rewrite:
             return RunRewrite(parsed.arguments, std::cerr);
     }
