@@ -2,6 +2,7 @@
 // printed pages of "Alle Teiln. einzeln" (exact positions in printer dots, one report a
 // page, long reports continued) and all reports printed into a PDF file.
 #include <QPageLayout>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -12,6 +13,7 @@
 #include "ParticipantReport.h"
 #include "ParticipantReportCommand.h"
 #include "ParticipantReportPrint.h"
+#include "PrintRenderer.h"
 #include "ResultsFixture.h"
 #include "ScoreComputation.h"
 #include "ScriptedDialogs.h"
@@ -182,6 +184,14 @@ private slots:
                 QVERIFY(texts[t].y + texts[t].font.HeightInDots() <= height);
                 printed.append(texts[t].text);
             }
+        }
+        // QM7_KEEP_PDF=file: the pages are also written there, to be looked at.
+        if (!qEnvironmentVariableIsEmpty("QM7_KEEP_PDF")) {
+            QPdfWriter writer(qEnvironmentVariable("QM7_KEEP_PDF") + QStringLiteral(".lang.pdf"));
+            writer.setResolution(PrinterDotsPerInch);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setPageMargins(QMarginsF());
+            QVERIFY(RenderPages(pages, writer));
         }
         QStringList expected;
         for (const std::string& row : rows) {
