@@ -28,13 +28,19 @@ ParticipantReportPrinter::ParticipantReportPrinter(const ContestState& state, Di
     : state_(state),
       dialogs_(dialogs),
       messageParent_(messageParent),
-      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
-      clock_([] { return QDateTime::currentDateTime(); }) {
-    printer_->setResolution(PrinterDotsPerInch);
-    printer_->setPageOrientation(QPageLayout::Portrait);
-}
+      clock_([] { return QDateTime::currentDateTime(); }) {}
 
 ParticipantReportPrinter::~ParticipantReportPrinter() = default;
+
+QPrinter& ParticipantReportPrinter::Printer() {
+    // The printer system is loaded only when it is needed.
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setResolution(PrinterDotsPerInch);
+        printer_->setPageOrientation(QPageLayout::Portrait);
+    }
+    return *printer_;
+}
 
 std::vector<PrintPage> ParticipantReportPrinter::Pages(int pageWidth, int pageHeight) const {
     return LayOutAllParticipantReports(
@@ -42,17 +48,18 @@ std::vector<PrintPage> ParticipantReportPrinter::Pages(int pageWidth, int pageHe
 }
 
 void ParticipantReportPrinter::AlleTeilneinzeln1Click() {
-    if (!dialogs_.ExecPrintDialog(messageParent_, *printer_))
+    QPrinter& printer = Printer();
+    if (!dialogs_.ExecPrintDialog(messageParent_, printer))
         return;
     // The dialog may have chosen another printer or a PDF file: fix the page again.
-    printer_->setResolution(PrinterDotsPerInch);
-    printer_->setPageOrientation(QPageLayout::Portrait);
-    const QRect page = printer_->pageLayout().paintRectPixels(PrinterDotsPerInch);
+    printer.setResolution(PrinterDotsPerInch);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    const QRect page = printer.pageLayout().paintRectPixels(PrinterDotsPerInch);
     const std::vector<PrintPage> pages = Pages(page.width(), page.height());
     // An empty table prints nothing, not an empty sheet.
     if (pages.empty())
         return;
-    if (!RenderPages(pages, *printer_))
+    if (!RenderPages(pages, printer))
         dialogs_.ShowMessage(messageParent_, QStringLiteral(" Fehler beim Drucken!"));
 }
 

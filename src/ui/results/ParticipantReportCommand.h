@@ -37,8 +37,9 @@ public:
     void SetLogo(const QImage& logo) { logo_ = logo; }
     // The clock of the printed header (tests set a fixed one).
     void SetClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
-    // The printer of the print dialog; it keeps the user's choice between prints.
-    QPrinter& Printer() { return *printer_; }
+    // The printer of the print dialog, made at the first print; it keeps the user's
+    // choice between prints.
+    QPrinter& Printer();
 
     // The pages of every report for a page of pageWidth x pageHeight dots.
     std::vector<PrintPage> Pages(int pageWidth, int pageHeight) const;

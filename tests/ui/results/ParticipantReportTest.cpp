@@ -203,7 +203,7 @@ private slots:
 
     // "Alle Teiln. einzeln" through the print dialog into a PDF file: a page per
     // participant with his name and overall total; the working copy stays as it was.
-    // A cancelled dialog prints nothing.
+    // A cancelled dialog or an empty table prints nothing.
     void allReportsPrintedToPdf() {
         if (QStandardPaths::findExecutable("pdftotext").isEmpty() ||
             QStandardPaths::findExecutable("pdfinfo").isEmpty())
@@ -251,6 +251,14 @@ private slots:
         }
         if (!qEnvironmentVariableIsEmpty("QM7_KEEP_PDF"))
             QFile::copy(pdf, qEnvironmentVariable("QM7_KEEP_PDF"));
+
+        // An empty table prints no sheet.
+        QVERIFY(QFile::remove(pdf));
+        state->ParticipantCount = 0;
+        dialogs.QueuePrint(true);
+        printer.AlleTeilneinzeln1Click();
+        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(dialogs.Messages(), QStringList());
     }
 };
 
