@@ -49,6 +49,7 @@ const char* UsageText() {
            "  qm7-cli rewrite WETTBEWERB ZIEL [--dir VERZ] [--rounds P K]\n"
            "  qm7-cli export WETTBEWERB --out ORDNER [--format html|csv] [--dir VERZ]\n"
            "                [--rounds P K]\n"
+           "  qm7-cli report WETTBEWERB [--participant N] [--dir VERZ] [--rounds P K]\n"
            "  qm7-cli --help\n"
            "  qm7-cli --version\n"
            "\n"
@@ -63,6 +64,9 @@ const char* UsageText() {
            "export   schreibt die Ergebnislisten nach ORDNER: eine HTML-Seite mit einer\n"
            "         Tabelle je Liste und je Liste eine CSV-Datei (Semikolon, Dezimal-\n"
            "         komma, UTF-8). --format html oder csv schreibt nur diese Art.\n"
+           "report   gibt den Wertungsbogen des Teilnehmers auf Tabellenplatz N aus, wie\n"
+           "         \"Einzelner Teilnehmer\" ihn zeigt; ohne --participant die Bögen aller\n"
+           "         Teilnehmer nacheinander, jeder gefolgt von einer Leerzeile.\n"
            "\n"
            "--dir VERZ     Verzeichnis mit qm7.ini, bau_koeff.ini, flug_koeff.ini und\n"
            "               qm7save.txt (Vorgabe: aktuelles Verzeichnis)\n"
@@ -135,6 +139,15 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& args) {
             parsed.compulsoryRoundsFlown = *compulsory;
             parsed.freeRoundsFlown = *free;
             i += 2;
+        } else if (arg == "--participant") {
+            if (parsed.participantGiven)
+                return Fail("--participant ist doppelt angegeben");
+            if (i + 1 >= args.size())
+                return Fail("--participant braucht eine Zahl");
+            if (!ParseInt(args[i + 1], parsed.participant))
+                return Fail("--participant braucht eine ganze Zahl: " + args[i + 1]);
+            parsed.participantGiven = true;
+            ++i;
         } else if (arg.size() > 1 && arg[0] == '-') {
             return Fail("unbekannte Option " + arg);
         } else {
@@ -180,11 +193,20 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& args) {
             return Fail("export braucht --out ORDNER");
         parsed.command = CliCommand::Export;
         parsed.contest = operands[1];
+    } else if (command == "report") {
+        if (operands.size() < 2)
+            return Fail("report braucht WETTBEWERB");
+        if (operands.size() > 2)
+            return Fail("zu viele Angaben: " + operands[2]);
+        parsed.command = CliCommand::Report;
+        parsed.contest = operands[1];
     } else {
         return Fail("unbekannter Befehl " + command);
     }
     if (parsed.command != CliCommand::Export && (outGiven || formatGiven))
         return Fail(std::string(outGiven ? "--out" : "--format") + " gilt nur für export");
+    if (parsed.participantGiven && parsed.command != CliCommand::Report)
+        return Fail("--participant gilt nur für report");
     if (parsed.contest.empty() ||
         (parsed.command == CliCommand::Rewrite && parsed.output.empty())) {
         return Fail("leerer Dateiname");

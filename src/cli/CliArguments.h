@@ -12,7 +12,7 @@ namespace qm7 {
 // Exit status of the tool.
 enum ExitCode : int { ExitSuccess = 0, ExitFileError = 1, ExitUsageError = 2 };
 
-enum class CliCommand { Help, Version, Ranking, Participants, Rewrite, Export };
+enum class CliCommand { Help, Version, Ranking, Participants, Rewrite, Export, Report };
 
 // What export writes: the HTML page, the CSV files, or both.
 enum class ExportFormat { Both, Html, Csv };
@@ -28,6 +28,8 @@ struct CliArguments {
     bool roundsGiven = false;
     int32_t compulsoryRoundsFlown = 1;
     int32_t freeRoundsFlown = 0;
+    bool participantGiven = false;  // report: one table slot instead of all
+    int32_t participant = 0;
 };
 
 struct CliParseResult {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <memory>
 
 #include "ContestConfigReader.h"
@@ -12,6 +13,7 @@
 #include "GesamtFile.h"
 #include "KFactorCatalogueReader.h"
 #include "ParticipantListLines.h"
+#include "ParticipantReport.h"
 #include "Rankings.h"
 #include "ResultExport.h"
 #include "SaveStateFile.h"
@@ -105,6 +107,30 @@ int RunParticipants(const CliArguments& args, std::ostream& out, std::ostream& e
     if (!state)
         return ExitFileError;
     return PrintLines(ParticipantListLines(*state), out);
+}
+
+int RunReport(const CliArguments& args, std::ostream& out, std::ostream& err) {
+    const std::unique_ptr<ContestState> state = LoadContest(args, err);
+    if (!state)
+        return ExitFileError;
+    const int count = std::clamp(state->ParticipantCount, 0, MaxParticipants);
+    if (args.participantGiven) {
+        if (args.participant < 1 || args.participant > count) {
+            err << " Teilnehmer " << args.participant << " gibt es nicht; die Tabelle hat " << count
+                << " Teilnehmer.\n";
+            return ExitUsageError;
+        }
+        return PrintLines(ParticipantReportLines(*state, state->Participants[args.participant]),
+                          out);
+    }
+    std::vector<std::string> lines;
+    for (int k = 1; k <= count; ++k) {
+        const std::vector<std::string> report =
+            ParticipantReportLines(*state, state->Participants[k]);
+        lines.insert(lines.end(), report.begin(), report.end());
+        lines.emplace_back();
+    }
+    return PrintLines(lines, out);
 }
 
 int RunRewrite(const CliArguments& args, std::ostream& err) {

@@ -1,6 +1,6 @@
-// The commands of qm7-cli: list a ranking or the participants, rewrite a contest file
-// as the program's save does, and publish the results as HTML and CSV files. Each
-// returns the tool's exit status.
+// The commands of qm7-cli: list a ranking, the participants or score reports, rewrite a
+// contest file as the program's save does, and publish the results as HTML and CSV
+// files. Each returns the tool's exit status.
 #pragma once
 
 #include <ostream>
@@ -14,6 +14,10 @@ int RunRanking(const CliArguments& args, std::ostream& out, std::ostream& err);
 
 // Prints the participant list's heading and participant lines (UTF-8).
 int RunParticipants(const CliArguments& args, std::ostream& out, std::ostream& err);
+
+// Prints the score report lines of one table slot, or of every slot each followed by an
+// empty line (UTF-8); a slot outside the table is a usage error.
+int RunReport(const CliArguments& args, std::ostream& out, std::ostream& err);
 
 // Loads the contest and writes it to the output file.
 int RunRewrite(const CliArguments& args, std::ostream& err);

@@ -1,6 +1,6 @@
 // qm7-cli: the program's headless front end for scripts and for checking files. Lists
-// the rankings and the participants of a contest, rewrites a contest file as the
-// program saves it and publishes the results as HTML and CSV files.
+// the rankings, the participants and the score reports of a contest, rewrites a contest
+// file as the program saves it and publishes the results as HTML and CSV files.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
             return RunRanking(parsed.arguments, std::cout, std::cerr);
         case CliCommand::Participants:
             return RunParticipants(parsed.arguments, std::cout, std::cerr);
+        case CliCommand::Report:
+            return RunReport(parsed.arguments, std::cout, std::cerr);
         case CliCommand::Rewrite:
             return RunRewrite(parsed.arguments, std::cerr);
         case CliCommand::Export:

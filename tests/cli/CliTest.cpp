@@ -417,6 +417,93 @@ TEST_F(CliTest, RewriteRefusesToOverwriteTheContestItself) {
     EXPECT_EQ(absolute.exitCode, 2);
 }
 
+// Anna Bäcker's report (slot 1) with the 2 compulsory and 1 free round of qm7save.txt.
+const Lines ClubReportOfSlot1 = {
+    "Name    : Anna Bäcker",
+    "Verein  : MFC Adler",
+    "Modell  : Piper J-3 Cub",
+    "Startnr.: 3",
+    " ",
+    "Ergebnis Bau:",
+    "Genauigkeit            2.0    2.0    2.0",
+    "Farbgebung             2.0    2.0    2.0",
+    "Summe Punktwerter:    30.0   30.0   30.0      90.0",
+    "Zusatzpunkte :       0.0        0.0        0.0        0.0",
+    "Summe Bau:       90.0",
+    " ",
+    "Ergebnis Pflicht:",
+    "Durchgang 1",
+    "Start                  1.0    1.0    1.0",
+    "Landung                1.0    1.0    1.0",
+    "Summe Punktwerter:    15.0   15.0   15.0      45.0",
+    "Zusatzpunkte :       0.0        0.0        0.0        0.0",
+    "Pflicht Durchgang: 1         45.0",
+    "Durchgang 2",
+    "Start                  2.0    2.0    2.0",
+    "Landung                2.0    2.0    2.0",
+    "Summe Punktwerter:    30.0   30.0   30.0      90.0",
+    "Zusatzpunkte :       0.0        0.0        0.0        0.0",
+    "Pflicht Durchgang: 2         90.0",
+    "Summe Pflicht:      90.0",
+    " ",
+    "Ergebnis Kür:",
+    "Durchgang 1",
+    "Start                  1.0    1.0    1.0",
+    "Landung                1.0    1.0    1.0",
+    "Summe Punktwerter:    15.0   15.0   15.0      45.0",
+    "Zusatzpunkte :       0.0        0.0        0.0        0.0",
+    "Kür Durchgang: 1         45.0",
+    "Summe Kür:      45.0",
+    " ",
+    "Summe Pflicht und Kür :     135.0",
+    "Summe Geamtpunkte:     225.0",
+    "Platzierungen: Bau: 2.Platz Flug: 3.Platz Gesamt: 2.Platz",
+};
+
+TEST_F(CliTest, ReportPrintsOneSlotOrEverySlotFollowedByAnEmptyLine) {
+    Use("club", "club.dat");
+    const CliRun one = Run({"report", "club.dat", "--participant", "1"});
+    EXPECT_EQ(one.exitCode, 0) << one.err;
+    EXPECT_EQ(one.err, "");
+    EXPECT_EQ(SplitLines(one.out), ClubReportOfSlot1);
+
+    // Every slot in table order, each report ending in an empty line.
+    const CliRun all = Run({"report", "club.dat"});
+    EXPECT_EQ(all.exitCode, 0) << all.err;
+    const Lines lines = SplitLines(all.out);
+    const std::size_t length = ClubReportOfSlot1.size() + 1;
+    ASSERT_EQ(lines.size(), 4 * length);
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + length - 1), ClubReportOfSlot1);
+    const char* names[] = {"Anna Bäcker", "Bernd Müller", "Carla Schäfer", "Dieter Groß"};
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(lines[k * length], std::string("Name    : ") + names[k]);
+        EXPECT_EQ(lines[k * length + length - 1], "");
+    }
+    EXPECT_EQ(lines[4 * length - 2], "Platzierungen: Bau: 4.Platz Flug: 1.Platz Gesamt: 1.Platz");
+
+    // One compulsory and no free round counted: the free section has no round.
+    const CliRun counted = Run({"report", "club.dat", "--rounds", "1", "0", "--participant", "4"});
+    EXPECT_EQ(counted.exitCode, 0) << counted.err;
+    const Lines tail = SplitLines(counted.out);
+    ASSERT_GE(tail.size(), 9u);
+    EXPECT_EQ(Lines(tail.end() - 9, tail.end()),
+              (Lines{"Pflicht Durchgang: 1        135.0", "Summe Pflicht:     135.0", " ",
+                     "Ergebnis Kür:", "Summe Kür:       0.0", " ",
+                     "Summe Pflicht und Kür :     135.0", "Summe Geamtpunkte:     157.5",
+                     "Platzierungen: Bau: 4.Platz Flug: 1.Platz Gesamt: 2.Platz"}));
+}
+
+TEST_F(CliTest, ReportOfASlotOutsideTheTableEndsWithStatusTwo) {
+    Use("club", "club.dat");
+    for (const char* slot : {"0", "5", "-1"}) {
+        const CliRun run = Run({"report", "club.dat", "--participant", slot});
+        EXPECT_EQ(run.exitCode, 2) << slot;
+        EXPECT_EQ(run.out, "") << slot;
+        EXPECT_EQ(run.err, std::string(" Teilnehmer ") + slot +
+                               " gibt es nicht; die Tabelle hat 4 Teilnehmer.\n");
+    }
+}
+
 TEST_F(CliTest, WrongCommandLinesEndWithStatusTwoAndTheUsage) {
     Use("example", "example.dat");
     const QStringList cases[] = {
@@ -445,6 +532,12 @@ TEST_F(CliTest, WrongCommandLinesEndWithStatusTwoAndTheUsage) {
         {"export", "example.dat", "--out", ".", "--out", "."},
         {"ranking", "bau", "example.dat", "--out", "."},
         {"participants", "example.dat", "--format", "csv"},
+        {"report"},
+        {"report", "example.dat", "mehr"},
+        {"report", "example.dat", "--participant"},
+        {"report", "example.dat", "--participant", "x"},
+        {"report", "example.dat", "--participant", "1", "--participant", "2"},
+        {"ranking", "bau", "example.dat", "--participant", "1"},
     };
     for (const QStringList& args : cases) {
         const CliRun run = Run(args);

@@ -1,15 +1,17 @@
 // The ranking commands of the menu "Ergebnis" and the list items of the menu "Drucken",
-// which call the same commands; the export of the results, the participant list and the
-// certificate window.
+// which call the same commands; the export of the results, the participant list, the
+// score reports and the certificate window.
 #include <QAction>
 #include <QDateTime>
 #include <QLabel>
 #include <QPixmap>
+#include <memory>
 
 #include "CertificateCommand.h"
 #include "CertificateWindow.h"
 #include "ExportCommand.h"
 #include "ParticipantListCommand.h"
+#include "ParticipantReportCommand.h"
 #include "RankingCommands.h"
 #include "TForm1.h"
 #include "TForm3.h"
@@ -52,6 +54,14 @@ void TForm1::ConnectResultMenus() {
             [this] { ExportResults(state_, dialogs_, this, QDateTime::currentDateTime()); });
     connect(Teilnehmerliste1, &QAction::triggered, this,
             [this] { ShowParticipantList(state_, *form3_, LogoPicture()); });
+    connect(EinzelnerTeilmehmer1, &QAction::triggered, this,
+            [this] { ShowParticipantReport(state_, *form3_, LogoPicture()); });
+    // The printer lives as long as the menu item's connection and keeps the user's choice.
+    auto reports = std::make_shared<ParticipantReportPrinter>(state_, dialogs_, this);
+    connect(AlleTeilneinzeln1, &QAction::triggered, this, [this, reports] {
+        reports->SetLogo(LogoPicture());
+        reports->AlleTeilneinzeln1Click();
+    });
     if (form4_ != nullptr) {
         connect(Urkunde1, &QAction::triggered, this,
                 [this] { OpenCertificateWindow(state_, *form4_, dialogs_, this); });

@@ -1,6 +1,7 @@
 // The ranking items of the menus "Ergebnis" and "Drucken" open the result list window
 // with the list of the contest shown in the main window; "Exportieren…" writes the
-// results into a folder.
+// results into a folder; the score report items show the selected participant's report
+// or print everybody's.
 #include <QDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -162,6 +163,38 @@ private slots:
         });
         f.Trigger("Gesamtergebnis1");
         QCOMPARE(f.Dialogs().Log().last(), QStringLiteral("save: wettbewerb - Gesamtergebnis.pdf"));
+    }
+
+    // "Einzelner Teilnehmer" shows the working copy's report; "Alle Teiln. einzeln" asks
+    // for the printer (cancelled here) and leaves the working copy as it was.
+    void scoreReportItems() {
+        MainWindowFixture f;
+        WriteContestSetup(f.Dir());
+        WriteContest(f.StartPath(), f.Path("wettbewerb.dat"), ThreeParticipants);
+        AllWindows windows(f);
+        f.OpenContest(f.Path("wettbewerb.dat"));
+        f.State().CurrentNumber = 2;
+        LoadCurrentParticipant(f.State());
+
+        QString caption;
+        QStringList lines;
+        f.Dialogs().QueueModal([&](QDialog& dialog) {
+            caption = dialog.windowTitle();
+            lines = windows.form3.Lines();
+            return 0;
+        });
+        f.Trigger("EinzelnerTeilmehmer1");
+        QCOMPARE(caption, QStringLiteral("Ergebnis von Bernd..."));
+        QVERIFY(lines.size() > 10);
+        QCOMPARE(lines.first(), QStringLiteral("Name    : Bernd"));
+        QVERIFY(lines.last().startsWith(QStringLiteral("Platzierungen: Bau: ")));
+
+        const TParticipant workingCopy = f.State().CurrentParticipant;
+        f.Dialogs().QueuePrint(false);
+        f.Trigger("AlleTeilneinzeln1");
+        QCOMPARE(f.Dialogs().Log().last(), QStringLiteral("print"));
+        QVERIFY(f.State().CurrentParticipant == workingCopy);
+        QCOMPARE(f.Dialogs().Messages(), QStringList());
     }
 };
 

@@ -1,0 +1,60 @@
+// The score report commands of the menu "Drucken": "Einzelner Teilnehmer" shows the
+// working copy's report in the result list window (printed from there), "Alle Teiln.
+// einzeln" prints every participant's report of the table, one after another, each
+// starting on a page of its own. Neither computes or changes anything.
+#pragma once
+
+#include <QDateTime>
+#include <QImage>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ContestModel.h"
+#include "PrintLayout.h"
+
+class QPrinter;
+class QWidget;
+
+namespace qm7 {
+
+class Dialogs;
+class TForm3;
+
+// "Einzelner Teilnehmer": the working copy's report in the result list window, shown
+// modally at 0, 0 with the logo as its print picture.
+void ShowParticipantReport(const ContestState& state, TForm3& form3, const QImage& logo);
+
+// "Alle Teiln. einzeln", with the printer of its print dialog.
+class ParticipantReportPrinter {
+public:
+    // messageParent: the window over which the print dialog and a message are shown.
+    ParticipantReportPrinter(const ContestState& state, Dialogs& dialogs,
+                             QWidget* messageParent = nullptr);
+    ~ParticipantReportPrinter();
+
+    // The main window's logo, printed in the header of every report.
+    void SetLogo(const QImage& logo) { logo_ = logo; }
+    // The clock of the printed header (tests set a fixed one).
+    void SetClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
+    // The printer of the print dialog, made at the first print; it keeps the user's
+    // choice between prints.
+    QPrinter& Printer();
+
+    // The pages of every report for a page of pageWidth x pageHeight dots.
+    std::vector<PrintPage> Pages(int pageWidth, int pageHeight) const;
+
+    // Asks for the printer and prints every report; nothing when the dialog is cancelled
+    // or the table is empty.
+    void AlleTeilneinzeln1Click();
+
+private:
+    const ContestState& state_;
+    Dialogs& dialogs_;
+    QWidget* messageParent_;
+    std::unique_ptr<QPrinter> printer_;
+    QImage logo_;
+    std::function<QDateTime()> clock_;
+};
+
+}  // namespace qm7
