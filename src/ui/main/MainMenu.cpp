@@ -59,6 +59,12 @@ void TForm1::CreateMenus() {
     NurFlugbewertung1 = AddItem(print, "NurFlugbewertung1", QStringLiteral("Gesamtflugbewertung"));
     Pflichtwertung1 = AddItem(print, "Pflichtwertung1", QStringLiteral("Pflichtwertung"));
     Kuerwertung1 = AddItem(print, "Kuerwertung1", QStringLiteral("Kuerwertung"));
+    // Every participant's report seen before printing, or as a PDF file.
+    print->addSeparator();
+    AlleTeilnVorschau =
+        AddItem(print, "AlleTeilnVorschau", QStringLiteral("Alle Teiln. einzeln – Vorschau"));
+    AlleTeilnPdf =
+        AddItem(print, "AlleTeilnPdf", QStringLiteral("Alle Teiln. einzeln als PDF speichern…"));
 
     Durchgnge1 = AddMenu(bar, "Durchgnge1", QStringLiteral("Einstellungen"));
     const struct {

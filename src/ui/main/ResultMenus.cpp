@@ -62,6 +62,14 @@ void TForm1::ConnectResultMenus() {
         reports->SetLogo(LogoPicture());
         reports->AlleTeilneinzeln1Click();
     });
+    connect(AlleTeilnVorschau, &QAction::triggered, this, [this, reports] {
+        reports->SetLogo(LogoPicture());
+        reports->Preview();
+    });
+    connect(AlleTeilnPdf, &QAction::triggered, this, [this, reports] {
+        reports->SetLogo(LogoPicture());
+        reports->SaveAsPdf();
+    });
     if (form4_ != nullptr) {
         connect(Urkunde1, &QAction::triggered, this,
                 [this] { OpenCertificateWindow(state_, *form4_, dialogs_, this); });

@@ -281,6 +281,8 @@ public:
     QAction* Teilnehmerliste1 = nullptr;
     QAction* EinzelnerTeilmehmer1 = nullptr;
     QAction* AlleTeilneinzeln1 = nullptr;
+    QAction* AlleTeilnVorschau = nullptr;
+    QAction* AlleTeilnPdf = nullptr;
     QAction* Gesamtergnis1 = nullptr;
     QAction* NurBaubwertung1 = nullptr;
     QAction* NurFlugbewertung1 = nullptr;

@@ -7,6 +7,7 @@
 #include "ParticipantReport.h"
 #include "ParticipantReportPrint.h"
 #include "PrintRenderer.h"
+#include "ResultExport.h"
 #include "TForm3.h"
 
 namespace qm7 {
@@ -28,6 +29,7 @@ ParticipantReportPrinter::ParticipantReportPrinter(const ContestState& state, Di
     : state_(state),
       dialogs_(dialogs),
       messageParent_(messageParent),
+      printing_(std::make_unique<PrintActions>(dialogs, messageParent)),
       clock_([] { return QDateTime::currentDateTime(); }) {}
 
 ParticipantReportPrinter::~ParticipantReportPrinter() = default;
@@ -61,6 +63,20 @@ void ParticipantReportPrinter::AlleTeilneinzeln1Click() {
         return;
     if (!RenderPages(pages, printer))
         dialogs_.ShowMessage(messageParent_, QStringLiteral(" Fehler beim Drucken!"));
+}
+
+PrintJob ParticipantReportPrinter::Job() const {
+    return MakePrintJob(QStringLiteral("Wertungsbögen"), [this](int pageWidth, int pageHeight) {
+        return Pages(pageWidth, pageHeight);
+    });
+}
+
+void ParticipantReportPrinter::Preview() {
+    printing_->Preview(Job());
+}
+
+void ParticipantReportPrinter::SaveAsPdf() {
+    printing_->SaveAsPdf(Job(), ContestNameOf(state_.ContestFileName));
 }
 
 }  // namespace qm7

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "ContestModel.h"
+#include "PrintActions.h"
+#include "PrintJob.h"
 #include "PrintLayout.h"
 
 class QPrinter;
@@ -48,11 +50,19 @@ public:
     // or the table is empty.
     void AlleTeilneinzeln1Click();
 
+    // Every report as one printout, for its preview and its PDF file.
+    PrintJob Job() const;
+    // The print preview of every report.
+    void Preview();
+    // Every report into a PDF file chosen in the save dialog, with no printer needed.
+    void SaveAsPdf();
+
 private:
     const ContestState& state_;
     Dialogs& dialogs_;
     QWidget* messageParent_;
     std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<PrintActions> printing_;
     QImage logo_;
     std::function<QDateTime()> clock_;
 };

@@ -117,7 +117,8 @@ void LayoutTest::menuBarInDesignedOrder() {
     QCOMPARE(Captions(f.Get<QMenu>("Drucken1")->actions(), false),
              (QStringList{"Teilnehmerliste", "Einzelner Teilnehmer", "Alle Teiln. einzeln",
                           "Gesamtergebnis", "Nur Baubewertung", "Gesamtflugbewertung",
-                          "Pflichtwertung", "Kuerwertung"}));
+                          "Pflichtwertung", "Kuerwertung", "Alle Teiln. einzeln – Vorschau",
+                          "Alle Teiln. einzeln als PDF speichern…"}));
     QCOMPARE(f.Get<QMenu>("Durchgnge1")->actions().size(), 8);
     // The five lists, a separator and the export.
     QCOMPARE(f.Get<QMenu>("Ergebnis1")->actions().size(), 7);

@@ -19,7 +19,9 @@ namespace {
 // The main window started, with the other three windows wired to it.
 struct AllWindows {
     explicit AllWindows(MainWindowFixture& f)
-        : form1(f.Start()), form2(f.State(), f.Dialogs()), form3(f.State(), f.Dialogs()),
+        : form1(f.Start()),
+          form2(f.State(), f.Dialogs()),
+          form3(f.State(), f.Dialogs()),
           form4(f.State(), f.Dialogs()) {
         form1.ConnectWindows(&form2, &form3, &form4);
     }
@@ -195,6 +197,16 @@ private slots:
         QCOMPARE(f.Dialogs().Log().last(), QStringLiteral("print"));
         QVERIFY(f.State().CurrentParticipant == workingCopy);
         QCOMPARE(f.Dialogs().Messages(), QStringList());
+
+        // The preview shows one report per participant, as the print does; the PDF file
+        // is proposed under the contest's name.
+        f.Trigger("AlleTeilnVorschau");
+        QCOMPARE(f.Dialogs().Log().last(), QStringLiteral("preview: Wertungsbögen"));
+        QCOMPARE(static_cast<int>(f.Dialogs().Previews().back().size()), 3);
+        f.Dialogs().QueueSaveFile(std::nullopt);
+        f.Trigger("AlleTeilnPdf");
+        QCOMPARE(f.Dialogs().Log().last(), QStringLiteral("save: wettbewerb - Wertungsbögen.pdf"));
+        QVERIFY(f.State().CurrentParticipant == workingCopy);
     }
 };
 
