@@ -50,6 +50,8 @@ const char* UsageText() {
            "  qm7-cli export WETTBEWERB --out ORDNER [--format html|csv] [--dir VERZ]\n"
            "                [--rounds P K]\n"
            "  qm7-cli report WETTBEWERB [--participant N] [--dir VERZ] [--rounds P K]\n"
+           "  qm7-cli judges WETTBEWERB [--dir VERZ] [--rounds P K]\n"
+           "  qm7-cli firmness WETTBEWERB [--dir VERZ] [--rounds P K]\n"
            "  qm7-cli --help\n"
            "  qm7-cli --version\n"
            "\n"
@@ -67,6 +69,12 @@ const char* UsageText() {
            "report   gibt den Wertungsbogen des Teilnehmers auf Tabellenplatz N aus, wie\n"
            "         \"Einzelner Teilnehmer\" ihn zeigt; ohne --participant die Bögen aller\n"
            "         Teilnehmer nacheinander, jeder gefolgt von einer Leerzeile.\n"
+           "judges   gibt die Punktrichter-Auswertung aus: je Wertung und Punktrichter die\n"
+           "         Abweichung vom Median der Punktrichter, wie oft seine Summe\n"
+           "         gestrichen wurde, und die Rangkorrelation mit dem Ergebnis.\n"
+           "firmness gibt die Liste \"Platzierungen prüfen\" aus: je Teilnehmer der\n"
+           "         Gesamtplatz ohne die Punkte je eines Punktrichters, Vorsprung und\n"
+           "         Abstand in Punkten, \"fest\" oder \"knapp (x.–y.)\".\n"
            "\n"
            "--dir VERZ     Verzeichnis mit qm7.ini, bau_koeff.ini, flug_koeff.ini und\n"
            "               qm7save.txt (Vorgabe: aktuelles Verzeichnis)\n"
@@ -192,6 +200,13 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& args) {
         if (!outGiven)
             return Fail("export braucht --out ORDNER");
         parsed.command = CliCommand::Export;
+        parsed.contest = operands[1];
+    } else if (command == "judges" || command == "firmness") {
+        if (operands.size() < 2)
+            return Fail(command + " braucht WETTBEWERB");
+        if (operands.size() > 2)
+            return Fail("zu viele Angaben: " + operands[2]);
+        parsed.command = command == "judges" ? CliCommand::Judges : CliCommand::Firmness;
         parsed.contest = operands[1];
     } else if (command == "report") {
         if (operands.size() < 2)

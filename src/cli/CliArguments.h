@@ -12,7 +12,17 @@ namespace qm7 {
 // Exit status of the tool.
 enum ExitCode : int { ExitSuccess = 0, ExitFileError = 1, ExitUsageError = 2 };
 
-enum class CliCommand { Help, Version, Ranking, Participants, Rewrite, Export, Report };
+enum class CliCommand {
+    Help,
+    Version,
+    Ranking,
+    Participants,
+    Rewrite,
+    Export,
+    Report,
+    Judges,
+    Firmness
+};
 
 // What export writes: the HTML page, the CSV files, or both.
 enum class ExportFormat { Both, Html, Csv };

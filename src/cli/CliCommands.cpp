@@ -11,9 +11,11 @@
 #include "DateTimeText.h"
 #include "FileAccess.h"
 #include "GesamtFile.h"
+#include "JudgeAnalysis.h"
 #include "KFactorCatalogueReader.h"
 #include "ParticipantListLines.h"
 #include "ParticipantReport.h"
+#include "PlacingFirmness.h"
 #include "Rankings.h"
 #include "ResultExport.h"
 #include "SaveStateFile.h"
@@ -131,6 +133,20 @@ int RunReport(const CliArguments& args, std::ostream& out, std::ostream& err) {
         lines.emplace_back();
     }
     return PrintLines(lines, out);
+}
+
+int RunJudges(const CliArguments& args, std::ostream& out, std::ostream& err) {
+    const std::unique_ptr<ContestState> state = LoadContest(args, err);
+    if (!state)
+        return ExitFileError;
+    return PrintLines(JudgeAnalysisList(*state).lines, out);
+}
+
+int RunFirmness(const CliArguments& args, std::ostream& out, std::ostream& err) {
+    const std::unique_ptr<ContestState> state = LoadContest(args, err);
+    if (!state)
+        return ExitFileError;
+    return PrintLines(PlacingFirmnessList(*state).lines, out);
 }
 
 int RunRewrite(const CliArguments& args, std::ostream& err) {

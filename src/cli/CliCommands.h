@@ -1,6 +1,6 @@
-// The commands of qm7-cli: list a ranking, the participants or score reports, rewrite a
-// contest file as the program's save does, and publish the results as HTML and CSV
-// files. Each returns the tool's exit status.
+// The commands of qm7-cli: list a ranking, the participants or score reports, the judges'
+// analysis or the firmness of the placings, rewrite a contest file as the program's save
+// does, and publish the results as HTML and CSV files. Each returns the tool's exit status.
 #pragma once
 
 #include <ostream>
@@ -18,6 +18,12 @@ int RunParticipants(const CliArguments& args, std::ostream& out, std::ostream& e
 // Prints the score report lines of one table slot, or of every slot each followed by an
 // empty line (UTF-8); a slot outside the table is a usage error.
 int RunReport(const CliArguments& args, std::ostream& out, std::ostream& err);
+
+// Prints the judges' analysis per section (UTF-8).
+int RunJudges(const CliArguments& args, std::ostream& out, std::ostream& err);
+
+// Prints the list of the overall placings with each judge left out in turn (UTF-8).
+int RunFirmness(const CliArguments& args, std::ostream& out, std::ostream& err);
 
 // Loads the contest and writes it to the output file.
 int RunRewrite(const CliArguments& args, std::ostream& err);

@@ -366,6 +366,9 @@ TEST_F(CliTest, FileErrorsEndWithStatusOneAndTheMessage) {
         {{"export", "example.dat", "--out", missingDir},
          " Verzeichnis " + missingDir.toStdString() + " nicht gefunden!\n"},
         {{"export", "fehlt.dat", "--out", "."}, " Datei fehlt.dat nicht gefunden!\n"},
+        {{"judges", "fehlt.dat"}, " Datei fehlt.dat nicht gefunden!\n"},
+        {{"firmness", "example.dat", "--dir", missingDir},
+         " Verzeichnis " + missingDir.toStdString() + " nicht gefunden!\n"},
     };
     for (const Case& c : cases) {
         const CliRun run = Run(c.args);
@@ -460,6 +463,98 @@ const Lines ClubReportOfSlot1 = {
     "Platzierungen: Bau: 2.Platz Flug: 3.Platz Gesamt: 2.Platz",
 };
 
+// The panel contest: in the build judging (five judges) judge 4 gives 2 points more than
+// the others on every item; in the compulsory rounds (three judges, both rounds alike)
+// judge 3 alone puts Anna ahead of Bernd.
+TEST_F(CliTest, JudgesListsEachSectionsJudgesAsCounted) {
+    Use("panel", "panel.dat");
+    const Lines build = {
+        "Punktrichter-Auswertung",
+        "",
+        "Bau: 4 Teilnehmer, 5 Punktrichter",
+        "  PR  Abweichung   Betrag  gestrichen  Rangkorrelation",
+        "   1        0.00     0.00           4             1.00",
+        "   2        0.00     0.00           0             1.00",
+        "   3        0.00     0.00           0             1.00",
+        "   4       +2.00     2.00           4             1.00  auffällig",
+        "   5        0.00     0.00           0             1.00",
+        "",
+    };
+    const Lines compulsory = {
+        "  PR  Abweichung   Betrag  gestrichen  Rangkorrelation",
+        "   1        0.00     0.00           0             0.95",
+        "   2        0.00     0.00           0             0.95",
+        "   3       -0.25     1.25           0             0.95  auffällig",
+        "",
+        "Abweichung: Punkte je Bewertung über (+) oder unter (-) dem Median aller",
+        "Punktrichter, im Mittel; Betrag: dasselbe ohne Vorzeichen; gestrichen:",
+        "wie oft die Summe als höchste oder niedrigste gestrichen wurde;",
+        "Rangkorrelation (Spearman): Reihenfolge nach den Summen des Punktrichters",
+        "gegenüber dem Ergebnis, 1 gleich, -1 umgekehrt, – ohne Unterschiede;",
+        "auffällig: Betrag über dem Doppelten des Medians aller Punktrichter.",
+    };
+    const auto joined = [&](const std::string& heading, const Lines& figures) {
+        Lines lines = build;
+        lines.push_back(heading);
+        lines.insert(lines.end(), figures.begin(), figures.end());
+        return lines;
+    };
+    // Without qm7save.txt one compulsory round counts.
+    const CliRun oneRound = Run({"judges", "panel.dat"});
+    EXPECT_EQ(oneRound.exitCode, 0) << oneRound.err;
+    EXPECT_EQ(oneRound.err, "");
+    EXPECT_EQ(SplitLines(oneRound.out),
+              joined("Pflicht: Durchgang 1, 4 Teilnehmer, 3 Punktrichter", compulsory));
+    EXPECT_EQ(SplitLines(Run({"judges", "panel.dat", "--rounds", "2", "0"}).out),
+              joined("Pflicht: Durchgänge 1–2, 4 Teilnehmer, 3 Punktrichter", compulsory));
+    EXPECT_EQ(SplitLines(Run({"judges", "--rounds", "0", "0", "panel.dat"}).out),
+              joined("Pflicht: kein Durchgang gewertet, 4 Teilnehmer, 3 Punktrichter",
+                     Lines(compulsory.begin() + 4, compulsory.end())));
+    EXPECT_FALSE(QFileInfo::exists(dir_.filePath("gesamt.txt")));
+}
+
+TEST_F(CliTest, FirmnessShowsThePlacingsWithEachJudgeLeftOut) {
+    Use("panel", "panel.dat");
+    const Lines legend = {
+        "",
+        "Vorspr.: Punkte vor dem Nächsten, Abstand: Punkte hinter dem Vorigen.",
+        "Platz ohne Punktrichter: der Gesamtplatz, wenn die Punkte dieses",
+        "Punktrichters wegfallen und die übrigen nach denselben Regeln gewertet",
+        "werden (von fünf bleiben vier, dann wird nichts gestrichen).",
+        "fest: kein einzelner Punktrichter ändert den Platz; knapp: die Plätze,",
+        "die sich ergeben können.",
+    };
+    Lines expected = {
+        "Platzierungen prüfen",
+        "Platz Name                 Verein                 Gesamt Vorspr. Abstand",
+        "      Platz ohne Punktrichter    1    2    3    4    5   Bewertung",
+        "   1. Anna Bäcker          MSG Oberschwaben e.V    690.0    30.0       –",
+        "                                 1.   1.   2.   1.   1.  knapp (1.–2.)",
+        "   2. Bernd Müller         LSV Möwe Überlingen     660.0   210.0    30.0",
+        "                                 2.   2.   1.   2.   2.  knapp (1.–2.)",
+        "   3. Carla Schäfer        MFC Adler               450.0   150.0   210.0",
+        "                                 3.   3.   3.   3.   3.  fest",
+        "   4. Dieter Groß          FG Hülben               300.0       –   150.0",
+        "                                 4.   4.   4.   4.   4.  fest",
+    };
+    expected.insert(expected.end(), legend.begin(), legend.end());
+    const CliRun run = Run({"firmness", "panel.dat"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(SplitLines(run.out), expected);
+
+    // Without a counted compulsory round the build judging alone decides, by wide margins.
+    const Lines buildOnly = {
+        "   1. Bernd Müller         LSV Möwe Überlingen     345.0    45.0       –",
+        "                                 1.   1.   1.   1.   1.  fest",
+        "   2. Anna Bäcker          MSG Oberschwaben e.V    300.0    75.0    45.0",
+        "                                 2.   2.   2.   2.   2.  fest",
+    };
+    const Lines lines = SplitLines(Run({"firmness", "panel.dat", "--rounds", "0", "0"}).out);
+    ASSERT_GE(lines.size(), 7u);
+    EXPECT_EQ(Lines(lines.begin() + 3, lines.begin() + 7), buildOnly);
+}
+
 TEST_F(CliTest, ReportPrintsOneSlotOrEverySlotFollowedByAnEmptyLine) {
     Use("club", "club.dat");
     const CliRun one = Run({"report", "club.dat", "--participant", "1"});
@@ -538,6 +633,10 @@ TEST_F(CliTest, WrongCommandLinesEndWithStatusTwoAndTheUsage) {
         {"report", "example.dat", "--participant", "x"},
         {"report", "example.dat", "--participant", "1", "--participant", "2"},
         {"ranking", "bau", "example.dat", "--participant", "1"},
+        {"judges"},
+        {"judges", "example.dat", "mehr"},
+        {"firmness", "example.dat", "--out", "."},
+        {"firmness", "example.dat", "--rounds", "1"},
     };
     for (const QStringList& args : cases) {
         const CliRun run = Run(args);
