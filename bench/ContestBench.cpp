@@ -1,6 +1,7 @@
 // The largest contest the program holds (50 participants, 15 items, 5 judges, build
-// judging, 3 compulsory and 3 free rounds, catalogues loaded): recomputing it, saving
-// and loading its file, and, as the floor for saving, a plain write of the same bytes.
+// judging, 3 compulsory and 3 free rounds, catalogues loaded): recomputing it, the lists
+// of the judges' analysis and of the firmness of the placings, saving and loading its
+// file, and, as the floor for saving, a plain write of the same bytes.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -13,6 +14,8 @@
 #include "ContestFile.h"
 #include "FileAccess.h"
 #include "FullSizeContest.h"
+#include "JudgeAnalysis.h"
+#include "PlacingFirmness.h"
 #include "ScoreComputation.h"
 
 namespace {
@@ -52,6 +55,27 @@ void BM_RecomputeAllParticipants(benchmark::State& bench) {
     }
 }
 BENCHMARK(BM_RecomputeAllParticipants)->Unit(benchmark::kMicrosecond);
+
+// The list "Punktrichter-Auswertung", lines included (one frame is 16 ms).
+void BM_JudgeAnalysisList(benchmark::State& bench) {
+    const ContestState& state = *Contest().state;
+    for (auto _ : bench) {
+        const RankingList list = JudgeAnalysisList(state);
+        benchmark::DoNotOptimize(list.lines.data());
+    }
+}
+BENCHMARK(BM_JudgeAnalysisList)->Unit(benchmark::kMicrosecond);
+
+// The list "Platzierungen prüfen": the table recomputed with every judge and with each
+// of the five left out, lines included.
+void BM_PlacingFirmnessList(benchmark::State& bench) {
+    const ContestState& state = *Contest().state;
+    for (auto _ : bench) {
+        const RankingList list = PlacingFirmnessList(state);
+        benchmark::DoNotOptimize(list.lines.data());
+    }
+}
+BENCHMARK(BM_PlacingFirmnessList)->Unit(benchmark::kMicrosecond);
 
 void BM_WriteContestFile(benchmark::State& bench) {
     ContestState& state = *Contest().state;
