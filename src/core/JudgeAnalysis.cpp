@@ -211,14 +211,15 @@ RankingList JudgeAnalysisList(const ContestState& state) {
     list.lines.emplace_back();
     for (const char* legend : {
              "Abweichung: Punkte je Bewertung \xFC"
-             "ber (+) oder unter (-) dem Median aller",
-             "Punktrichter, im Mittel; Betrag: dasselbe ohne Vorzeichen; gestrichen:",
-             "wie oft die Summe als h\xF6"
-             "chste oder niedrigste gestrichen wurde;",
-             "Rangkorrelation (Spearman): Reihenfolge nach den Summen des Punktrichters",
-             "gegen\xFC"
-             "ber dem Ergebnis, 1 gleich, -1 umgekehrt, \x96 ohne Unterschiede;",
-             "auff\xE4llig: Betrag \xFC"
+             "ber (+) oder unter (-) dem",
+             "Median aller Punktrichter, im Mittel; Betrag: dasselbe ohne",
+             "Vorzeichen; gestrichen: wie oft die Summe als h\xF6"
+             "chste oder",
+             "niedrigste gestrichen wurde; Rangkorrelation (Spearman): die",
+             "Reihenfolge nach den Summen des Punktrichters gegen\xFC"
+             "ber dem",
+             "Ergebnis, 1 gleich, -1 umgekehrt, \x96 ohne Unterschiede; auff\xE4llig:",
+             "Betrag \xFC"
              "ber dem Doppelten des Medians aller Punktrichter.",
          })
         list.lines.push_back(legend);

@@ -10,8 +10,10 @@ namespace qm7 {
 
 namespace {
 
-// Where the placings without each judge start on a participant's second line.
-constexpr int PlacesIndent = 30;
+// A participant's two lines: placing, name, points and verdict; under the name the club
+// and the placings without each judge. Names and clubs are never cut.
+constexpr const char* Indent = "      ";
+constexpr int IdentityWidth = MaxIdentityLength;
 
 TSectionConfig& SectionOf(TContestConfig& config, int32_t section) {
     if (section == SectionCompulsory)
@@ -127,36 +129,36 @@ RankingList PlacingFirmnessList(const ContestState& state) {
     list.caption =
         "Platzierungen pr\xFC"
         "fen";
-    list.lines = {list.caption, "Platz " + PadToWidth("Name", 21) + PadToWidth("Verein", 20) +
-                                    "   Gesamt Vorspr. Abstand"};
-    std::string judgesHeading = PadToWidth("      Platz ohne Punktrichter", PlacesIndent);
+    std::string clubHeading = Indent + PadToWidth("Verein", IdentityWidth);
     for (int32_t j = 1; j <= firmness.judges; ++j)
-        judgesHeading += IntToRight(j, 4) + " ";
-    list.lines.push_back(judgesHeading + "  Bewertung");
+        clubHeading += IntToRight(j, 4) + " ";
+    list.lines = {
+        list.caption,
+        "Platz " + PadToWidth("Name", IdentityWidth) + "  Gesamt Vorspr. Abstand  Bewertung",
+        clubHeading + " Platz ohne PR"};
     for (const PlacingCheck& row : firmness.rows) {
         const TParticipant& p = state.Participants[row.slot];
-        list.lines.push_back(IntToRight(row.place, 4) + ". " + PadToWidth(p.Name, 20) + " " +
-                             PadToWidth(p.Club, 20) + RealToRight(row.total, 9, 1) +
-                             DifferenceText(row.lead, 8) + DifferenceText(row.gap, 8));
-        std::string places(PlacesIndent, ' ');
+        const std::string verdict =
+            row.Firm() ? std::string("fest")
+                       : "knapp (" + PlaceText(row.best) + "\x96" + PlaceText(row.worst) + ")";
+        list.lines.push_back(IntToRight(row.place, 4) + ". " + PadToWidth(p.Name, IdentityWidth) +
+                             RealToRight(row.total, 8, 1) + DifferenceText(row.lead, 8) +
+                             DifferenceText(row.gap, 8) + "  " + verdict);
+        std::string places = Indent + PadToWidth(p.Club, IdentityWidth);
         for (const int32_t place : row.placesWithout)
             places += IntToRight(place, 4) + ".";
-        places += "  ";
-        places += row.Firm()
-                      ? std::string("fest")
-                      : "knapp (" + PlaceText(row.best) + "\x96" + PlaceText(row.worst) + ")";
         list.lines.push_back(places);
     }
     list.lines.emplace_back();
     for (const char* legend : {
              "Vorspr.: Punkte vor dem N\xE4"
-             "chsten, Abstand: Punkte hinter dem Vorigen.",
-             "Platz ohne Punktrichter: der Gesamtplatz, wenn die Punkte dieses",
+             "chsten, Abstand: hinter dem Vorigen.",
+             "Platz ohne PR: der Gesamtplatz, wenn die Punkte dieses",
              "Punktrichters wegfallen und die \xFC"
-             "brigen nach denselben Regeln gewertet",
-             "werden (von f\xFCnf bleiben vier, dann wird nichts gestrichen).",
-             "fest: kein einzelner Punktrichter \xE4ndert den Platz; knapp: die Pl\xE4tze,",
-             "die sich ergeben k\xF6nnen.",
+             "brigen nach denselben Regeln",
+             "gewertet werden (von f\xFCnf bleiben vier, nichts wird gestrichen).",
+             "fest: kein einzelner Punktrichter \xE4ndert den Platz;",
+             "knapp: die Pl\xE4tze, die sich so ergeben k\xF6nnen.",
          })
         list.lines.push_back(legend);
     return list;

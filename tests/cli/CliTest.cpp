@@ -486,12 +486,13 @@ TEST_F(CliTest, JudgesListsEachSectionsJudgesAsCounted) {
         "   2        0.00     0.00           0             0.95",
         "   3       -0.25     1.25           0             0.95  auffällig",
         "",
-        "Abweichung: Punkte je Bewertung über (+) oder unter (-) dem Median aller",
-        "Punktrichter, im Mittel; Betrag: dasselbe ohne Vorzeichen; gestrichen:",
-        "wie oft die Summe als höchste oder niedrigste gestrichen wurde;",
-        "Rangkorrelation (Spearman): Reihenfolge nach den Summen des Punktrichters",
-        "gegenüber dem Ergebnis, 1 gleich, -1 umgekehrt, – ohne Unterschiede;",
-        "auffällig: Betrag über dem Doppelten des Medians aller Punktrichter.",
+        "Abweichung: Punkte je Bewertung über (+) oder unter (-) dem",
+        "Median aller Punktrichter, im Mittel; Betrag: dasselbe ohne",
+        "Vorzeichen; gestrichen: wie oft die Summe als höchste oder",
+        "niedrigste gestrichen wurde; Rangkorrelation (Spearman): die",
+        "Reihenfolge nach den Summen des Punktrichters gegenüber dem",
+        "Ergebnis, 1 gleich, -1 umgekehrt, – ohne Unterschiede; auffällig:",
+        "Betrag über dem Doppelten des Medians aller Punktrichter.",
     };
     const auto joined = [&](const std::string& heading, const Lines& figures) {
         Lines lines = build;
@@ -517,25 +518,25 @@ TEST_F(CliTest, FirmnessShowsThePlacingsWithEachJudgeLeftOut) {
     Use("panel", "panel.dat");
     const Lines legend = {
         "",
-        "Vorspr.: Punkte vor dem Nächsten, Abstand: Punkte hinter dem Vorigen.",
-        "Platz ohne Punktrichter: der Gesamtplatz, wenn die Punkte dieses",
-        "Punktrichters wegfallen und die übrigen nach denselben Regeln gewertet",
-        "werden (von fünf bleiben vier, dann wird nichts gestrichen).",
-        "fest: kein einzelner Punktrichter ändert den Platz; knapp: die Plätze,",
-        "die sich ergeben können.",
+        "Vorspr.: Punkte vor dem Nächsten, Abstand: hinter dem Vorigen.",
+        "Platz ohne PR: der Gesamtplatz, wenn die Punkte dieses",
+        "Punktrichters wegfallen und die übrigen nach denselben Regeln",
+        "gewertet werden (von fünf bleiben vier, nichts wird gestrichen).",
+        "fest: kein einzelner Punktrichter ändert den Platz;",
+        "knapp: die Plätze, die sich so ergeben können.",
     };
     Lines expected = {
         "Platzierungen prüfen",
-        "Platz Name                 Verein                 Gesamt Vorspr. Abstand",
-        "      Platz ohne Punktrichter    1    2    3    4    5   Bewertung",
-        "   1. Anna Bäcker          MSG Oberschwaben e.V    690.0    30.0       –",
-        "                                 1.   1.   2.   1.   1.  knapp (1.–2.)",
-        "   2. Bernd Müller         LSV Möwe Überlingen     660.0   210.0    30.0",
-        "                                 2.   2.   1.   2.   2.  knapp (1.–2.)",
-        "   3. Carla Schäfer        MFC Adler               450.0   150.0   210.0",
-        "                                 3.   3.   3.   3.   3.  fest",
-        "   4. Dieter Groß          FG Hülben               300.0       –   150.0",
-        "                                 4.   4.   4.   4.   4.  fest",
+        "Platz Name                  Gesamt Vorspr. Abstand  Bewertung",
+        "      Verein                 1    2    3    4    5  Platz ohne PR",
+        "   1. Anna Bäcker            690.0    30.0       –  knapp (1.–2.)",
+        "      MSG Oberschwaben e.V   1.   1.   2.   1.   1.",
+        "   2. Bernd Müller           660.0   210.0    30.0  knapp (1.–2.)",
+        "      LSV Möwe Überlingen    2.   2.   1.   2.   2.",
+        "   3. Carla Schäfer          450.0   150.0   210.0  fest",
+        "      MFC Adler              3.   3.   3.   3.   3.",
+        "   4. Dieter Groß            300.0       –   150.0  fest",
+        "      FG Hülben              4.   4.   4.   4.   4.",
     };
     expected.insert(expected.end(), legend.begin(), legend.end());
     const CliRun run = Run({"firmness", "panel.dat"});
@@ -545,10 +546,10 @@ TEST_F(CliTest, FirmnessShowsThePlacingsWithEachJudgeLeftOut) {
 
     // Without a counted compulsory round the build judging alone decides, by wide margins.
     const Lines buildOnly = {
-        "   1. Bernd Müller         LSV Möwe Überlingen     345.0    45.0       –",
-        "                                 1.   1.   1.   1.   1.  fest",
-        "   2. Anna Bäcker          MSG Oberschwaben e.V    300.0    75.0    45.0",
-        "                                 2.   2.   2.   2.   2.  fest",
+        "   1. Bernd Müller           345.0    45.0       –  fest",
+        "      LSV Möwe Überlingen    1.   1.   1.   1.   1.",
+        "   2. Anna Bäcker            300.0    75.0    45.0  fest",
+        "      MSG Oberschwaben e.V   2.   2.   2.   2.   2.",
     };
     const Lines lines = SplitLines(Run({"firmness", "panel.dat", "--rounds", "0", "0"}).out);
     ASSERT_GE(lines.size(), 7u);

@@ -57,23 +57,22 @@ TEST(PlacingFirmness, AJudgeWhoAloneDecidesAPlacingMakesItClose) {
               "Platzierungen pr\xFC"
               "fen");
     const std::vector<std::string> head(list.lines.begin(), list.lines.begin() + 11);
-    EXPECT_EQ(head,
-              (std::vector<std::string>{
-                  "Platzierungen pr\xFC"
-                  "fen",
-                  "Platz Name                 Verein                 Gesamt Vorspr. Abstand",
-                  "      Platz ohne Punktrichter    1    2    3   Bewertung",
-                  "   1. A                    MFC A                    24.0     2.0       \x96",
-                  "                                 1.   1.   2.  knapp (1.\x96"
-                  "2.)",
-                  "   2. B                    MFC B                    22.0    13.0     2.0",
-                  "                                 2.   2.   1.  knapp (1.\x96"
-                  "2.)",
-                  "   3. C                    MFC C                     9.0     6.0    13.0",
-                  "                                 3.   3.   3.  fest",
-                  "   4. D                    MFC D                     3.0       \x96     6.0",
-                  "                                 4.   4.   4.  fest",
-              }));
+    EXPECT_EQ(head, (std::vector<std::string>{
+                        "Platzierungen pr\xFC"
+                        "fen",
+                        "Platz Name                  Gesamt Vorspr. Abstand  Bewertung",
+                        "      Verein                 1    2    3  Platz ohne PR",
+                        "   1. A                       24.0     2.0       \x96  knapp (1.\x96"
+                        "2.)",
+                        "      MFC A                  1.   1.   2.",
+                        "   2. B                       22.0    13.0     2.0  knapp (1.\x96"
+                        "2.)",
+                        "      MFC B                  2.   2.   1.",
+                        "   3. C                        9.0     6.0    13.0  fest",
+                        "      MFC C                  3.   3.   3.",
+                        "   4. D                        3.0       \x96     6.0  fest",
+                        "      MFC D                  4.   4.   4.",
+                    }));
 }
 
 // Leaving out one of five leaves four, and of four nothing is dropped; a section with
@@ -127,5 +126,5 @@ TEST(PlacingFirmness, AWideLeadIsFirmAndTheStateIsLeftAlone) {
     EXPECT_EQ(firmness.rows[0].slot, 1);
     EXPECT_TRUE(firmness.rows[0].Firm());
     EXPECT_EQ(firmness.rows[0].placesWithout, (std::vector<int32_t>{1, 1, 1, 1, 1}));
-    EXPECT_EQ(PlacingFirmnessList(*state).lines[4].substr(57), "fest");
+    EXPECT_TRUE(PlacingFirmnessList(*state).lines[3].ends_with("  fest"));
 }
