@@ -102,6 +102,10 @@ void TForm1::CreateMenus() {
         AddItem(results, "Fluggesamtwertung", QStringLiteral("Flugbewertung gesamt"));
     Gesamtergebnis1 = AddItem(results, "Gesamtergebnis1", QStringLiteral("Gesamtergebnis"));
     results->addSeparator();
+    // Connected with the result lists (ResultMenus.cpp).
+    AddItem(results, "PunktrichterAuswertung1", QStringLiteral("Punktrichter-Auswertung"));
+    AddItem(results, "PlatzierungenPruefen1", QStringLiteral("Platzierungen prüfen"));
+    results->addSeparator();
     Exportieren1 = AddItem(results, "Exportieren1", QStringLiteral("Exportieren…"));
 
     Urkunde1 = bar->addAction(QStringLiteral("Urkunde"));

@@ -1,12 +1,14 @@
 // The ranking commands of the menu "Ergebnis" and the list items of the menu "Drucken",
-// which call the same commands; the export of the results, the participant list, the
-// score reports and the certificate window.
+// which call the same commands; the judges' analysis and the firmness of the placings,
+// the export of the results, the participant list, the score reports and the
+// certificate window.
 #include <QAction>
 #include <QDateTime>
 #include <QLabel>
 #include <QPixmap>
 #include <memory>
 
+#include "AnalysisListCommands.h"
 #include "CertificateCommand.h"
 #include "CertificateWindow.h"
 #include "ExportCommand.h"
@@ -48,6 +50,20 @@ void TForm1::ConnectResultMenus() {
         };
         connect(list.resultItem, &QAction::triggered, this, run);
         connect(list.printItem, &QAction::triggered, this, run);
+    }
+
+    const struct {
+        const char* item;
+        void (*show)(const ContestState&, TForm3&, const QImage&);
+    } analyses[] = {
+        {"PunktrichterAuswertung1", &ShowJudgeAnalysis},
+        {"PlatzierungenPruefen1", &ShowPlacingFirmness},
+    };
+    for (const auto& analysis : analyses) {
+        if (auto* item = findChild<QAction*>(QString::fromLatin1(analysis.item))) {
+            connect(item, &QAction::triggered, this,
+                    [this, show = analysis.show] { show(state_, *form3_, LogoPicture()); });
+        }
     }
 
     connect(Exportieren1, &QAction::triggered, this,

@@ -4,6 +4,7 @@
 // or print everybody's.
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTemporaryDir>
 
 #include "CertificateWindow.h"
@@ -82,6 +83,65 @@ private slots:
         // The overall command writes gesamt.txt into the data directory.
         QVERIFY(QFile::exists(f.Path("gesamt.txt")));
         QCOMPARE(f.Dialogs().Messages(), QStringList());
+    }
+
+    // "Punktrichter-Auswertung" and "Platzierungen prüfen" follow the five lists behind a
+    // separator and show their lists in the result window, which saves them as PDF files
+    // like every list; the table and the working copy stay as they were.
+    void judgesAnalysisAndPlacingItems() {
+        MainWindowFixture f;
+        WriteContestSetup(f.Dir());
+        WriteContest(f.StartPath(), f.Path("wettbewerb.dat"), ThreeParticipants);
+        AllWindows windows(f);
+        f.OpenContest(f.Path("wettbewerb.dat"));
+        f.State().CurrentNumber = 2;
+        LoadCurrentParticipant(f.State());
+        f.State().CurrentParticipant.Build.Points[1][1] = 9;  // not saved
+        const TParticipant workingCopy = f.State().CurrentParticipant;
+        const auto table = f.State().Participants;
+
+        QStringList names;
+        for (const QAction* item :
+             windows.form1.findChild<QMenu*>(QStringLiteral("Ergebnis1"))->actions())
+            names << (item->isSeparator() ? QStringLiteral("-") : item->objectName());
+        QCOMPARE(names,
+                 (QStringList{"Baubewertung1", "Pflichtwertung", "Kuerwertung", "Fluggesamtwertung",
+                              "Gesamtergebnis1", "-", "PunktrichterAuswertung1",
+                              "PlatzierungenPruefen1", "-", "Exportieren1"}));
+
+        const struct {
+            const char* item;
+            QString caption;
+            QString line;  // a line the list holds
+            QString pdf;
+        } cases[] = {
+            {"PunktrichterAuswertung1", "Punktrichter-Auswertung",
+             "Bau: 3 Teilnehmer, 5 Punktrichter", "wettbewerb - Punktrichter-Auswertung.pdf"},
+            {"PlatzierungenPruefen1", "Platzierungen pr\u00fcfen",
+             "   1. Anna                   566.0   566.0       \u2013  fest",
+             "wettbewerb - Platzierungen pr\u00fcfen.pdf"},
+        };
+        for (const auto& c : cases) {
+            QString caption;
+            QStringList lines;
+            const QString pdf = f.Path(c.pdf);
+            f.Dialogs().QueueSaveFile(pdf);
+            f.Dialogs().QueueModal([&](QDialog& dialog) {
+                caption = dialog.windowTitle();
+                lines = windows.form3.Lines();
+                dialog.findChild<QPushButton*>("PdfButton")->click();
+                return 0;
+            });
+            f.Trigger(QString::fromLatin1(c.item));
+            QCOMPARE(caption, c.caption);
+            QCOMPARE(lines.first(), c.caption);
+            QVERIFY2(lines.contains(c.line), qPrintable(lines.join('\n')));
+            QCOMPARE(f.Dialogs().Log().last(), "save: " + c.pdf);
+            QVERIFY(QFileInfo(pdf).size() > 0);
+        }
+        QCOMPARE(f.Dialogs().Messages(), QStringList());
+        QVERIFY(f.State().CurrentParticipant == workingCopy);
+        QVERIFY(f.State().Participants == table);
     }
 
     // "Teilnehmerliste" fills the result window with the participant list; "Urkunde"
