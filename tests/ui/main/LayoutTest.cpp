@@ -120,12 +120,14 @@ void LayoutTest::menuBarInDesignedOrder() {
                           "Pflichtwertung", "Kuerwertung", "Alle Teiln. einzeln – Vorschau",
                           "Alle Teiln. einzeln als PDF speichern…"}));
     QCOMPARE(f.Get<QMenu>("Durchgnge1")->actions().size(), 8);
-    // The five lists, a separator and the export.
-    QCOMPARE(f.Get<QMenu>("Ergebnis1")->actions().size(), 7);
+    // The five lists, a separator, the judges' analysis and the check of the placings, a
+    // separator and the export.
+    QCOMPARE(f.Get<QMenu>("Ergebnis1")->actions().size(), 10);
     for (const char* name :
          {"Neu1", "ndern1", "Lschen1", "Teilnehmerliste1", "EinzelnerTeilmehmer1",
           "AlleTeilneinzeln1", "Gesamtergnis1", "Baubewertung1", "Pflichtwertung", "Kuerwertung",
-          "Fluggesamtwertung", "Gesamtergebnis1", "Exportieren1", "Urkunde1"}) {
+          "Fluggesamtwertung", "Gesamtergebnis1", "PunktrichterAuswertung1",
+          "PlatzierungenPruefen1", "Exportieren1", "Urkunde1"}) {
         QVERIFY2(f.Action(name) != nullptr, name);
     }
 }
@@ -259,9 +261,11 @@ void LayoutTest::menusFollowConfiguration() {
     WriteContestSetup(f.Dir(), QString(), config.c_str());
     f.Start();
     QCOMPARE(Captions(f.Get<QMenu>("Durchgnge1")->actions(), true), roundChoices);
-    // The export follows the lists whatever the sections.
+    // The judges' analysis, the check of the placings and the export follow the lists
+    // whatever the sections.
     QCOMPARE(Captions(f.Get<QMenu>("Ergebnis1")->actions(), true),
-             results << QStringLiteral("Exportieren…"));
+             results << QStringLiteral("Punktrichter-Auswertung")
+                     << QStringLiteral("Platzierungen prüfen") << QStringLiteral("Exportieren…"));
 }
 
 void LayoutTest::demoContestPicture() {

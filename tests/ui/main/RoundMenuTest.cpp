@@ -163,7 +163,9 @@ void RoundMenuTest::menusFollowConfiguration() {
     QFETCH(QList<int>, counts);
     QFETCH(QStringList, choices);
     QFETCH(QStringList, results);
-    results << QStringLiteral("Exportieren…");  // whatever the sections
+    // whatever the sections
+    results << QStringLiteral("Punktrichter-Auswertung") << QStringLiteral("Platzierungen prüfen")
+            << QStringLiteral("Exportieren…");
     MainWindowFixture f;
     const std::string config = Config(counts[0], counts[1], counts[2]);
     WriteContestSetup(f.Dir(), QString(), config.c_str());
