@@ -7,9 +7,9 @@
 
 #include "ContestFile.h"
 #include "Dialogs.h"
+#include "ParticipantDialog.h"
 #include "ParticipantTable.h"
 #include "TForm1.h"
-#include "TForm2.h"
 #include "Windows1252.h"
 
 namespace qm7 {
@@ -32,10 +32,10 @@ void TForm1::ConnectParticipantMenus() {
 
 void TForm1::Neu1Click() {
     if (ParticipantTableFull(state_)) {
-        dialogs_.ShowMessage(this, TForm2::TableFullMessage());
+        dialogs_.ShowMessage(this, ParticipantDialog::tableFullMessage());
         return;
     }
-    form2_->SetDialogMode(TForm2::NewMode);
+    form2_->setMode(ParticipantDialog::NewMode);
     dialogs_.ShowModal(*form2_);
     SortParticipants();
 }
@@ -43,20 +43,20 @@ void TForm1::Neu1Click() {
 void TForm1::ndern1Click() {
     // With an empty table the dialog opens for a new participant.
     if (state_.ParticipantCount > 0 && !ParticipantSelected(state_)) {
-        dialogs_.ShowMessage(this, TForm2::NoParticipantSelectedMessage());
+        dialogs_.ShowMessage(this, ParticipantDialog::noParticipantSelectedMessage());
         return;
     }
-    form2_->SetDialogMode(TForm2::ChangeMode);
+    form2_->setMode(ParticipantDialog::ChangeMode);
     dialogs_.ShowModal(*form2_);
     SortParticipants();
 }
 
 void TForm1::Lschen1Click() {
     if (state_.ParticipantCount > 0 && !ParticipantSelected(state_)) {
-        dialogs_.ShowMessage(this, TForm2::NoParticipantSelectedMessage());
+        dialogs_.ShowMessage(this, ParticipantDialog::noParticipantSelectedMessage());
         return;
     }
-    form2_->SetDialogMode(TForm2::DeleteMode);
+    form2_->setMode(ParticipantDialog::DeleteMode);
     dialogs_.ShowModal(*form2_);
 }
 

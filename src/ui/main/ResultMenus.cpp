@@ -13,8 +13,8 @@
 #include "ParticipantListCommand.h"
 #include "ParticipantReportCommand.h"
 #include "RankingCommands.h"
+#include "ResultListWindow.h"
 #include "TForm1.h"
-#include "TForm3.h"
 
 namespace qm7 {
 
@@ -35,15 +35,15 @@ void TForm1::ConnectResultMenus() {
         QAction* printItem;
         void (RankingCommands::*command)();
     } lists[] = {
-        {Gesamtergebnis1, Gesamtergnis1, &RankingCommands::GesamtergebnisClick},
-        {Baubewertung1, NurBaubwertung1, &RankingCommands::Baubewertung1Click},
-        {Pflichtwertung, Pflichtwertung1, &RankingCommands::PflichtwertungClick},
-        {Kuerwertung, Kuerwertung1, &RankingCommands::KuerwertungClick},
-        {Fluggesamtwertung, NurFlugbewertung1, &RankingCommands::FluggesamtwertungClick},
+        {Gesamtergebnis1, Gesamtergnis1, &RankingCommands::showOverallRanking},
+        {Baubewertung1, NurBaubwertung1, &RankingCommands::showBuildRanking},
+        {Pflichtwertung, Pflichtwertung1, &RankingCommands::showCompulsoryRanking},
+        {Kuerwertung, Kuerwertung1, &RankingCommands::showFreeRanking},
+        {Fluggesamtwertung, NurFlugbewertung1, &RankingCommands::showFlightRanking},
     };
     for (const auto& list : lists) {
         const auto run = [this, command = list.command] {
-            rankings_->SetLogo(LogoPicture());
+            rankings_->setLogo(LogoPicture());
             ((*rankings_).*command)();
         };
         connect(list.resultItem, &QAction::triggered, this, run);
@@ -59,16 +59,16 @@ void TForm1::ConnectResultMenus() {
     // The printer lives as long as the menu item's connection and keeps the user's choice.
     auto reports = std::make_shared<ParticipantReportPrinter>(state_, dialogs_, this);
     connect(AlleTeilneinzeln1, &QAction::triggered, this, [this, reports] {
-        reports->SetLogo(LogoPicture());
-        reports->AlleTeilneinzeln1Click();
+        reports->setLogo(LogoPicture());
+        reports->printAll();
     });
     connect(AlleTeilnVorschau, &QAction::triggered, this, [this, reports] {
-        reports->SetLogo(LogoPicture());
-        reports->Preview();
+        reports->setLogo(LogoPicture());
+        reports->preview();
     });
     connect(AlleTeilnPdf, &QAction::triggered, this, [this, reports] {
-        reports->SetLogo(LogoPicture());
-        reports->SaveAsPdf();
+        reports->setLogo(LogoPicture());
+        reports->saveAsPdf();
     });
     if (form4_ != nullptr) {
         connect(Urkunde1, &QAction::triggered, this,

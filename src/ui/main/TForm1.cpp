@@ -44,7 +44,8 @@ TForm1::TForm1(ContestState& state, Dialogs& dialogs, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::ConnectWindows(TForm2* form2, TForm3* form3, CertificateWindow* form4) {
+void TForm1::ConnectWindows(ParticipantDialog* form2, ResultListWindow* form3,
+                            CertificateWindow* form4) {
     form2_ = form2;
     form3_ = form3;
     form4_ = form4;

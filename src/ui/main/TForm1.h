@@ -50,8 +50,8 @@ namespace qm7 {
 
 class Dialogs;
 class RankingCommands;
-class TForm2;
-class TForm3;
+class ParticipantDialog;
+class ResultListWindow;
 class CertificateWindow;
 
 // What a save of the score sheet came to.
@@ -65,7 +65,8 @@ public:
     ~TForm1() override;
 
     // The other windows, handed over once they exist; wires the menus that use them.
-    void ConnectWindows(TForm2* form2, TForm3* form3, CertificateWindow* form4);
+    void ConnectWindows(ParticipantDialog* form2, ResultListWindow* form3,
+                        CertificateWindow* form4);
 
     // The main window's logo picture (Image1), printed in the header of the lists.
     QImage LogoPicture() const;
@@ -215,8 +216,8 @@ private:
     ContestState& state_;
     Dialogs& dialogs_;
     QWidget* client_ = nullptr;  // the client area, parent of every control
-    TForm2* form2_ = nullptr;
-    TForm3* form3_ = nullptr;
+    ParticipantDialog* form2_ = nullptr;
+    ResultListWindow* form3_ = nullptr;
     CertificateWindow* form4_ = nullptr;
     std::unique_ptr<RankingCommands> rankings_;
     QStandardItemModel* participantSearch_ = nullptr;  // "name, Startnr. n" per list entry
