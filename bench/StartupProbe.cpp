@@ -21,10 +21,10 @@
 #include "ContestFile.h"
 #include "ContestModel.h"
 #include "FullSizeContest.h"
+#include "ParticipantDialog.h"
+#include "ResultListWindow.h"
 #include "ScriptedDialogs.h"
 #include "MainWindow.h"
-#include "TForm2.h"
-#include "TForm3.h"
 
 namespace {
 
@@ -92,8 +92,8 @@ int main(int argc, char* argv[]) {
         qm7::ScriptedDialogs dialogs;
         dialogs.QueueOpenFile(QStringLiteral("voll.dat"));
         qm7::MainWindow form1(*state, dialogs);
-        qm7::TForm2 form2(*state, dialogs);
-        qm7::TForm3 form3(*state, dialogs);
+        qm7::ParticipantDialog form2(*state, dialogs);
+        qm7::ResultListWindow form3(*state, dialogs);
         qm7::CertificateWindow form4(*state, dialogs);
         form1.connectWindows(&form2, &form3, &form4);
         form1.show();

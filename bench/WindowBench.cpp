@@ -28,10 +28,10 @@
 #include "ContestModel.h"
 #include "FileAccess.h"
 #include "FullSizeContest.h"
+#include "ParticipantDialog.h"
+#include "ResultListWindow.h"
 #include "ScriptedDialogs.h"
 #include "MainWindow.h"
-#include "TForm2.h"
-#include "TForm3.h"
 
 namespace {
 
@@ -54,8 +54,8 @@ struct Program {
     std::unique_ptr<ContestState> state = std::make_unique<ContestState>();
     ScriptedDialogs dialogs;
     std::unique_ptr<MainWindow> form1;
-    std::unique_ptr<TForm2> form2;
-    std::unique_ptr<TForm3> form3;
+    std::unique_ptr<ParticipantDialog> form2;
+    std::unique_ptr<ResultListWindow> form3;
     std::unique_ptr<CertificateWindow> form4;
 
     Program() {
@@ -68,8 +68,8 @@ struct Program {
         WriteContest();
 
         form1 = std::make_unique<MainWindow>(*state, dialogs);
-        form2 = std::make_unique<TForm2>(*state, dialogs);
-        form3 = std::make_unique<TForm3>(*state, dialogs);
+        form2 = std::make_unique<ParticipantDialog>(*state, dialogs);
+        form3 = std::make_unique<ResultListWindow>(*state, dialogs);
         form4 = std::make_unique<CertificateWindow>(*state, dialogs);
         form1->connectWindows(form2.get(), form3.get(), form4.get());
         dialogs.QueueOpenFile(contestPath);
@@ -220,12 +220,12 @@ BENCHMARK_CAPTURE(Ranking, Fluggesamtwertung, "Fluggesamtwertung")->Unit(benchma
 void BM_PrintOverallRankingToPdf(benchmark::State& bench) {
     Program& p = TheProgram();
     p.Trigger("Gesamtergebnis1");
-    QPrinter& printer = p.form3->Printer();
+    QPrinter& printer = p.form3->printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(p.dir.filePath("gesamt.pdf"));
     for (auto _ : bench) {
         p.dialogs.QueuePrint(true);
-        p.form3->Button1Click();
+        p.form3->printClicked();
     }
     p.form3->hide();
 }

@@ -17,10 +17,10 @@
 #include "CertificateWindow.h"
 #include "ContestModel.h"
 #include "FirstStart.h"
+#include "ParticipantDialog.h"
+#include "ResultListWindow.h"
 #include "ScriptedDialogs.h"
 #include "MainWindow.h"
-#include "TForm2.h"
-#include "TForm3.h"
 
 namespace {
 
@@ -54,12 +54,12 @@ int main(int argc, char** argv) {
     auto state = std::make_unique<qm7::ContestState>();
     qm7::ScriptedDialogs dialogs;
     qm7::MainWindow form1(*state, dialogs);
-    qm7::TForm2 form2(*state, dialogs);
-    qm7::TForm3 form3(*state, dialogs);
+    qm7::ParticipantDialog form2(*state, dialogs);
+    qm7::ResultListWindow form3(*state, dialogs);
     qm7::CertificateWindow form4(*state, dialogs);
     form1.connectWindows(&form2, &form3, &form4);
     form1.setClock([] { return QDateTime(QDate(2026, 6, 14), QTime(10, 30)); });
-    form3.SetClock([] { return QDateTime(QDate(2026, 6, 14), QTime(10, 30)); });
+    form3.setClock([] { return QDateTime(QDate(2026, 6, 14), QTime(10, 30)); });
     dialogs.QueueOpenFile(work.filePath(QStringLiteral("demo.dat")));
     form1.show();
     form1.activated();

@@ -8,11 +8,11 @@
 #include "CertificateWindow.h"
 #include "ContestModel.h"
 #include "FirstStart.h"
+#include "ParticipantDialog.h"
 #include "ProgramFiles.h"
 #include "QtDialogs.h"
+#include "ResultListWindow.h"
 #include "MainWindow.h"
-#include "TForm2.h"
-#include "TForm3.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -22,11 +22,11 @@ int main(int argc, char* argv[]) {
     qm7::QtDialogs dialogs;
     // Started where no contest is set up (from the desktop menu): offer a contest folder.
     qm7::OfferContestFolder(dialogs, qm7::FindProgramFiles().templateDirectory);
-    qm7::MainWindow form1(*state, dialogs);
-    qm7::TForm2 form2(*state, dialogs);
-    qm7::TForm3 form3(*state, dialogs);
-    qm7::CertificateWindow form4(*state, dialogs);
-    form1.connectWindows(&form2, &form3, &form4);
-    form1.show();
+    qm7::MainWindow mainWindow(*state, dialogs);
+    qm7::ParticipantDialog participantDialog(*state, dialogs);
+    qm7::ResultListWindow resultList(*state, dialogs);
+    qm7::CertificateWindow certificate(*state, dialogs);
+    mainWindow.connectWindows(&participantDialog, &resultList, &certificate);
+    mainWindow.show();
     return QApplication::exec();
 }

@@ -116,7 +116,7 @@ void MainWindow::wireParts() {
             [this] { participant_->refillList(state_.CurrentNumber - 1); });
 }
 
-void MainWindow::connectWindows(TForm2* participantDialog, TForm3* resultList,
+void MainWindow::connectWindows(ParticipantDialog* participantDialog, ResultListWindow* resultList,
                                 CertificateWindow* certificates) {
     results_->connectWindows(resultList, certificates, [this] { return logoPicture(); });
     if (participantDialog == nullptr)

@@ -18,13 +18,13 @@ class Dialogs;
 class HelpMenu;
 class MainStatusBar;
 class ParticipantCommands;
+class ParticipantDialog;
 class ParticipantPanel;
+class ResultListWindow;
 class ResultMenus;
 class RoundMenu;
 class ScoreSheetPanel;
 class SectionChooser;
-class TForm2;
-class TForm3;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -34,7 +34,7 @@ public:
     ~MainWindow() override;
 
     // The other windows, handed over once they exist; wires the menus that use them.
-    void connectWindows(TForm2* participantDialog, TForm3* resultList,
+    void connectWindows(ParticipantDialog* participantDialog, ResultListWindow* resultList,
                         CertificateWindow* certificates);
 
     // The grey emblem, printed in the header of the lists.

@@ -6,7 +6,7 @@
 #include "ContestModel.h"
 #include "Dialogs.h"
 #include "ParticipantTable.h"
-#include "TForm2.h"
+#include "ParticipantDialog.h"
 
 namespace qm7 {
 
@@ -17,10 +17,10 @@ ParticipantCommands::ParticipantCommands(ContestState& state, Dialogs& dialogs, 
 
 void ParticipantCommands::newParticipant() {
     if (ParticipantTableFull(state_)) {
-        dialogs_.ShowMessage(window_, TForm2::TableFullMessage());
+        dialogs_.ShowMessage(window_, ParticipantDialog::tableFullMessage());
         return;
     }
-    dialog_->SetDialogMode(TForm2::NewMode);
+    dialog_->setMode(ParticipantDialog::NewMode);
     dialogs_.ShowModal(*dialog_);
     sortParticipants();
 }
@@ -28,20 +28,20 @@ void ParticipantCommands::newParticipant() {
 void ParticipantCommands::changeParticipant() {
     // With an empty table the dialog opens for a new participant.
     if (state_.ParticipantCount > 0 && !ParticipantSelected(state_)) {
-        dialogs_.ShowMessage(window_, TForm2::NoParticipantSelectedMessage());
+        dialogs_.ShowMessage(window_, ParticipantDialog::noParticipantSelectedMessage());
         return;
     }
-    dialog_->SetDialogMode(TForm2::ChangeMode);
+    dialog_->setMode(ParticipantDialog::ChangeMode);
     dialogs_.ShowModal(*dialog_);
     sortParticipants();
 }
 
 void ParticipantCommands::deleteParticipant() {
     if (state_.ParticipantCount > 0 && !ParticipantSelected(state_)) {
-        dialogs_.ShowMessage(window_, TForm2::NoParticipantSelectedMessage());
+        dialogs_.ShowMessage(window_, ParticipantDialog::noParticipantSelectedMessage());
         return;
     }
-    dialog_->SetDialogMode(TForm2::DeleteMode);
+    dialog_->setMode(ParticipantDialog::DeleteMode);
     dialogs_.ShowModal(*dialog_);
 }
 

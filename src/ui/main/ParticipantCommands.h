@@ -11,7 +11,7 @@ namespace qm7 {
 
 struct ContestState;
 class Dialogs;
-class TForm2;
+class ParticipantDialog;
 
 class ParticipantCommands : public QObject {
     Q_OBJECT
@@ -19,7 +19,7 @@ public:
     // window: the main window, over which messages are shown.
     ParticipantCommands(ContestState& state, Dialogs& dialogs, QWidget* window);
 
-    void setDialog(TForm2* dialog) { dialog_ = dialog; }
+    void setDialog(ParticipantDialog* dialog) { dialog_ = dialog; }
     bool hasDialog() const { return dialog_ != nullptr; }
 
     void newParticipant();
@@ -36,7 +36,7 @@ private:
     ContestState& state_;
     Dialogs& dialogs_;
     QWidget* window_;
-    TForm2* dialog_ = nullptr;
+    ParticipantDialog* dialog_ = nullptr;
 };
 
 }  // namespace qm7

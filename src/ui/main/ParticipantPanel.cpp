@@ -131,8 +131,8 @@ void ParticipantPanel::createEmblems() {
             other->show();
         }
     };
-    connect(grey, &EmblemPicture::clicked, this, [=] { swap(greyEmblem_, colouredEmblem_); });
-    connect(coloured, &EmblemPicture::clicked, this, [=] { swap(colouredEmblem_, greyEmblem_); });
+    connect(grey, &EmblemPicture::clicked, this, [this, swap] { swap(greyEmblem_, colouredEmblem_); });
+    connect(coloured, &EmblemPicture::clicked, this, [this, swap] { swap(colouredEmblem_, greyEmblem_); });
 }
 
 QImage ParticipantPanel::logoPicture() const {

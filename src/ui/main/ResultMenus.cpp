@@ -12,7 +12,7 @@
 #include "ParticipantListCommand.h"
 #include "ParticipantReportCommand.h"
 #include "RankingCommands.h"
-#include "TForm3.h"
+#include "ResultListWindow.h"
 #include "Windows1252.h"
 
 namespace qm7 {
@@ -66,7 +66,7 @@ ResultMenus::ResultMenus(ContestState& state, Dialogs& dialogs, QMenu* print, QM
 
 ResultMenus::~ResultMenus() = default;
 
-void ResultMenus::connectWindows(TForm3* resultList, CertificateWindow* certificateWindow,
+void ResultMenus::connectWindows(ResultListWindow* resultList, CertificateWindow* certificateWindow,
                                  std::function<QImage()> logo) {
     if (resultList == nullptr)
         return;
@@ -79,15 +79,15 @@ void ResultMenus::connectWindows(TForm3* resultList, CertificateWindow* certific
         QAction* printItem;
         void (RankingCommands::*command)();
     } lists[] = {
-        {showOverall_, printOverall_, &RankingCommands::GesamtergebnisClick},
-        {showBuild_, printBuild_, &RankingCommands::Baubewertung1Click},
-        {showCompulsory_, printCompulsory_, &RankingCommands::PflichtwertungClick},
-        {showFree_, printFree_, &RankingCommands::KuerwertungClick},
-        {showFlight_, printFlight_, &RankingCommands::FluggesamtwertungClick},
+        {showOverall_, printOverall_, &RankingCommands::showOverallRanking},
+        {showBuild_, printBuild_, &RankingCommands::showBuildRanking},
+        {showCompulsory_, printCompulsory_, &RankingCommands::showCompulsoryRanking},
+        {showFree_, printFree_, &RankingCommands::showFreeRanking},
+        {showFlight_, printFlight_, &RankingCommands::showFlightRanking},
     };
     for (const auto& list : lists) {
         const auto run = [this, logo, command = list.command] {
-            rankings_->SetLogo(logo());
+            rankings_->setLogo(logo());
             ((*rankings_).*command)();
         };
         connect(list.resultItem, &QAction::triggered, this, run);
@@ -105,16 +105,16 @@ void ResultMenus::connectWindows(TForm3* resultList, CertificateWindow* certific
     // The printer lives as long as the menu items' connections and keeps the user's choice.
     auto reports = std::make_shared<ParticipantReportPrinter>(state_, dialogs_, window_);
     connect(printAllReports_, &QAction::triggered, this, [reports, logo] {
-        reports->SetLogo(logo());
-        reports->AlleTeilneinzeln1Click();
+        reports->setLogo(logo());
+        reports->printAll();
     });
     connect(previewAllReports_, &QAction::triggered, this, [reports, logo] {
-        reports->SetLogo(logo());
-        reports->Preview();
+        reports->setLogo(logo());
+        reports->preview();
     });
     connect(pdfAllReports_, &QAction::triggered, this, [reports, logo] {
-        reports->SetLogo(logo());
-        reports->SaveAsPdf();
+        reports->setLogo(logo());
+        reports->saveAsPdf();
     });
     if (certificateWindow != nullptr) {
         connect(certificates_, &QAction::triggered, this, [this, certificateWindow] {

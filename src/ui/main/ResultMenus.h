@@ -18,7 +18,7 @@ struct ContestState;
 class CertificateWindow;
 class Dialogs;
 class RankingCommands;
-class TForm3;
+class ResultListWindow;
 
 class ResultMenus : public QObject {
     Q_OBJECT
@@ -31,7 +31,7 @@ public:
 
     // Connects the items to the windows that show the lists and certificates; logo gives
     // the picture printed in the lists' header.
-    void connectWindows(TForm3* resultList, CertificateWindow* certificates,
+    void connectWindows(ResultListWindow* resultList, CertificateWindow* certificates,
                         std::function<QImage()> logo);
     // The items of "Drucken" offered by the configuration, with its short names.
     void setPrintCaptions();

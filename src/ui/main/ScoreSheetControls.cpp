@@ -211,12 +211,9 @@ void ScoreSheetPanel::layOut() {
         SetShown(itemNumberEdits_[i], row);
         SetShown(itemNameLabels_[i], row);
         SetShown(kFactorLabels_[i], row);
-        for (int j = 1; j <= MaxJudges; ++j) {
-            const bool shown = row && j <= judges;
-            if (shown)
-                SetTextIfChanged(pointEdits_[i][j], QStringLiteral("0.0"));
-            SetShown(pointEdits_[i][j], shown);
-        }
+        // The points keep their texts: showRound writes those of the unit shown.
+        for (int j = 1; j <= MaxJudges; ++j)
+            SetShown(pointEdits_[i][j], row && j <= judges);
     }
     distinguishItemRows();
 

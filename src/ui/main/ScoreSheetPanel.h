@@ -30,7 +30,9 @@ public:
     // Creates the controls at their designed places in the client area.
     ScoreSheetPanel(ContestState& state, Dialogs& dialogs, QWidget* client);
 
-    // Lays the sheet out for the section in SheetInput: rows, columns, captions.
+    // Lays the sheet out for the section in SheetInput: rows, columns, captions. Only
+    // what differs from the layout shown is touched; the points keep their texts until
+    // showRound writes those of the unit.
     void layOut();
     // The item rows as the shown unit numbers them.
     void showItemRows();

@@ -5,42 +5,42 @@
 
 #include "ContestFile.h"
 #include "Dialogs.h"
+#include "ParticipantDialog.h"
 #include "ParticipantTable.h"
-#include "TForm2.h"
 #include "Windows1252.h"
 
 namespace qm7 {
 
-void TForm2::BitBtn1Click() {
-    if (DialogMode == DeleteMode) {
-        DeleteParticipant();
+void ParticipantDialog::okClicked() {
+    if (mode_ == DeleteMode) {
+        deleteParticipant();
         accept();
-    } else if (SaveParticipant()) {
+    } else if (saveParticipant()) {
         accept();
     }
 }
 
-void TForm2::BitBtn2Click() {
+void ParticipantDialog::cancelClicked() {
     reject();
 }
 
 // False when the dialog has to stay open: nothing is stored then.
-bool TForm2::SaveParticipant() {
-    const bool adding = DialogMode == NewMode;
-    const QLineEdit* name = Fields[1];
+bool ParticipantDialog::saveParticipant() {
+    const bool adding = mode_ == NewMode;
+    const QLineEdit* name = fields_[1];
     if ((adding && !name->isModified()) || name->text().size() < 2) {
-        dialogs_.ShowMessage(this, MissingNameMessage());
+        dialogs_.ShowMessage(this, missingNameMessage());
         return false;
     }
     if (adding && ParticipantTableFull(state_)) {
-        dialogs_.ShowMessage(this, TableFullMessage());
+        dialogs_.ShowMessage(this, tableFullMessage());
         return false;
     }
     if (!adding && !ParticipantSelected(state_)) {
-        dialogs_.ShowMessage(this, NoParticipantSelectedMessage());
+        dialogs_.ShowMessage(this, noParticipantSelectedMessage());
         return false;
     }
-    if (!ReadFields())
+    if (!readFields())
         return false;
 
     if (adding) {
@@ -51,11 +51,11 @@ bool TForm2::SaveParticipant() {
         state_.NameChanged = true;
         state_.RefreshRequest = RefreshCurrentChanged;
     }
-    ShowFileResult(SaveContestFile(state_));
+    showFileResult(SaveContestFile(state_));
     return true;
 }
 
-void TForm2::DeleteParticipant() {
+void ParticipantDialog::deleteParticipant() {
     const QString question = QStringLiteral(" Soll der Teilnehmer ") +
                              FromWindows1252(state_.CurrentParticipant.Name) +
                              QStringLiteral(" wirklich gelöscht werden?");
@@ -63,18 +63,18 @@ void TForm2::DeleteParticipant() {
         if (state_.CurrentNumber >= 1) {
             DeleteCurrentParticipant(state_);
             if (state_.ParticipantCount == 0)
-                ClearFields();
+                clearFields();
         }
-        ShowFileResult(SaveContestFile(state_));
+        showFileResult(SaveContestFile(state_));
         // With nobody selected left, the main window must not show a participant.
         if (!ParticipantSelected(state_))
             SetDefaultParticipant(state_);
     }
-    ShowButtonCaption(false);
+    showButtonCaption(false);
     state_.RefreshRequest = RefreshTableReloaded;
 }
 
-void TForm2::ShowFileResult(const FileStatus& status) {
+void ParticipantDialog::showFileResult(const FileStatus& status) {
     if (!status)
         dialogs_.ShowMessage(this, QString::fromStdString(status.message));
 }

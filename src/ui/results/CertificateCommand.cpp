@@ -16,14 +16,14 @@ void OpenCertificateWindow(ContestState& state, CertificateWindow& window, Dialo
     ComputeScores(state);
     if (ParticipantSelected(state)) {
         // The working copy, with what the score sheet holds, as the user sees it.
-        window.OpenCertificate(state.CurrentParticipant, state.CurrentNumber);
+        window.openCertificate(state.CurrentParticipant, state.CurrentNumber);
         return;
     }
     if (state.ParticipantCount <= 0) {
         dialogs.ShowMessage(messageParent, NoParticipantMessage());
         return;
     }
-    window.OpenCertificate(state.Participants[1], 1);
+    window.openCertificate(state.Participants[1], 1);
 }
 
 }  // namespace qm7

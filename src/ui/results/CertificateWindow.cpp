@@ -54,20 +54,20 @@ CertificateWindow::CertificateWindow(ContestState& state, Dialogs& dialogs, QWid
     windowFont.setPixelSize(13);
     setFont(windowFont);
     InstallFontSubstitutes();
-    CreateMenu();
-    CreateControls();
+    createMenu();
+    createControls();
     resize(ClientWidth, ClientHeight);
 }
 
 CertificateWindow::~CertificateWindow() = default;
 
-void CertificateWindow::CreateMenu() {
+void CertificateWindow::createMenu() {
     menuBar_ = new QMenuBar(this);
     QMenu* print = AddMenu(menuBar_, "Drucken1", QStringLiteral("Drucken"));
     connect(AddItem(print, "EinzelnenTeilnehmer1", QStringLiteral("Einzelnen Teilnehmer")),
-            &QAction::triggered, this, &CertificateWindow::EinzelnenTeilnehmer1Click);
+            &QAction::triggered, this, &CertificateWindow::printShownClicked);
     connect(AddItem(print, "Alle1", QStringLiteral("Alle")), &QAction::triggered, this,
-            &CertificateWindow::Alle1Click);
+            &CertificateWindow::printAllClicked);
 
     QMenu* preview = AddMenu(menuBar_, "PreviewMenu", QStringLiteral("Vorschau"));
     connect(AddItem(preview, "PreviewShown", QStringLiteral("Einzelnen Teilnehmer")),
@@ -82,7 +82,7 @@ void CertificateWindow::CreateMenu() {
             &CertificateWindow::savePdfAllClicked);
 }
 
-void CertificateWindow::CreateControls() {
+void CertificateWindow::createControls() {
     // The whole client area scrolls when the picture is larger than the window.
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setFrameShape(QFrame::NoFrame);
@@ -104,9 +104,9 @@ void CertificateWindow::CreateControls() {
         edit->setPalette(palette);
         return edit;
     };
-    Edit1 = addField("Edit1", QRect(24, 24, 161, 24));
-    Edit2 = addField("Edit2", QRect(192, 24, 81, 24));
-    Edit3 = addField("Edit3", QRect(280, 24, 73, 24));
+    nameField_ = addField("Edit1", QRect(24, 24, 161, 24));
+    placingField_ = addField("Edit2", QRect(192, 24, 81, 24));
+    numberField_ = addField("Edit3", QRect(280, 24, 73, 24));
 
     const auto addButton = [this](const char* name, const QString& caption, int x) {
         auto* button = new QPushButton(caption, client_);
@@ -115,81 +115,82 @@ void CertificateWindow::CreateControls() {
         button->setAutoDefault(false);
         return button;
     };
-    Button1 = addButton("Button1", QStringLiteral("nächster"), 360);
-    Button2 = addButton("Button2", QStringLiteral("vorheriger"), 448);
-    connect(Button1, &QPushButton::clicked, this, &CertificateWindow::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &CertificateWindow::Button2Click);
+    nextButton_ = addButton("Button1", QStringLiteral("nächster"), 360);
+    previousButton_ = addButton("Button2", QStringLiteral("vorheriger"), 448);
+    connect(nextButton_, &QPushButton::clicked, this, &CertificateWindow::nextClicked);
+    connect(previousButton_, &QPushButton::clicked, this, &CertificateWindow::previousClicked);
 
-    Image1 = new QLabel(client_);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->move(PictureOrigin);
+    pictureLabel_ = new QLabel(client_);
+    pictureLabel_->setObjectName(QStringLiteral("Image1"));
+    pictureLabel_->move(PictureOrigin);
 
-    setTabOrder(Button1, Button2);
-    setTabOrder(Button2, Edit1);
-    setTabOrder(Edit1, Edit2);
-    setTabOrder(Edit2, Edit3);
+    setTabOrder(nextButton_, previousButton_);
+    setTabOrder(previousButton_, nameField_);
+    setTabOrder(nameField_, placingField_);
+    setTabOrder(placingField_, numberField_);
     client_->resize(ClientWidth, PictureOrigin.y());
 }
 
-int CertificateWindow::OpenCertificate(const TParticipant& participant, int number) {
+int CertificateWindow::openCertificate(const TParticipant& participant, int number) {
     number_ = number;
     move(0, 0);
     const CertificateTemplate loaded = LoadCertificateTemplate(templateDirectory_);
     if (!loaded.message.isEmpty())
         dialogs_.ShowMessage(this, loaded.message);
     template_ = loaded.picture;
-    ShowParticipant(participant);
+    showParticipant(participant);
     return dialogs_.ShowModal(*this);
 }
 
-void CertificateWindow::ShowParticipant(const TParticipant& participant) {
+void CertificateWindow::showParticipant(const TParticipant& participant) {
     const QString name = FromWindows1252(participant.Name);
     const QString placing = PlacingText(participant.OverallPlace);
     picture_ = ComposeCertificate(template_, name, placing);
-    Image1->setPixmap(QPixmap::fromImage(picture_));
-    Image1->resize(picture_.size());
+    pictureLabel_->setPixmap(QPixmap::fromImage(picture_));
+    pictureLabel_->resize(picture_.size());
     client_->resize(std::max(ClientWidth, PictureOrigin.x() + picture_.width()),
                     PictureOrigin.y() + picture_.height());
-    Edit1->setText(name);
-    Edit2->setText(placing);
-    Edit3->setText(QStringLiteral("Nr.") + QString::number(number_));
+    nameField_->setText(name);
+    placingField_->setText(placing);
+    numberField_->setText(QStringLiteral("Nr.") + QString::number(number_));
 }
 
-void CertificateWindow::ShowSlot(int number) {
+void CertificateWindow::showSlot(int number) {
     number_ = number;
-    ShowParticipant(state_.Participants[number]);
+    showParticipant(state_.Participants[number]);
 }
 
-void CertificateWindow::Button1Click() {
+void CertificateWindow::nextClicked() {
     const int count = std::clamp(state_.ParticipantCount, 0, MaxParticipants);
     if (count == 0)
         return;
     const int next = number_ + 1;
-    ShowSlot(next > count || next < 1 ? 1 : next);
+    showSlot(next > count || next < 1 ? 1 : next);
 }
 
-void CertificateWindow::Button2Click() {
+void CertificateWindow::previousClicked() {
     const int count = std::clamp(state_.ParticipantCount, 0, MaxParticipants);
     if (count == 0)
         return;
     const int previous = number_ - 1;
-    ShowSlot(previous < 1 || previous > count ? count : previous);
+    showSlot(previous < 1 || previous > count ? count : previous);
 }
 
-QPrinter& CertificateWindow::Printer() {
+QPrinter& CertificateWindow::printer() {
     return printing_->Printer();
 }
 
-std::optional<PrintJob> CertificateWindow::ShownCertificateJob() const {
+std::optional<PrintJob> CertificateWindow::shownCertificateJob() const {
     if (picture_.isNull())
         return std::nullopt;
     return MakePrintJob(
-        QStringLiteral("Urkunde ") + Edit1->text(), [picture = picture_](int width, int height) {
+        QStringLiteral("Urkunde ") + nameField_->text(),
+        [picture = picture_](int width, int height) {
             return std::vector<PrintPage>{LayOutCertificatePage(picture, width, height)};
         });
 }
 
-std::optional<PrintJob> CertificateWindow::AllCertificatesJob() const {
+std::optional<PrintJob> CertificateWindow::allCertificatesJob() const {
     const int count = std::clamp(state_.ParticipantCount, 0, MaxParticipants);
     if (count == 0 || template_.isNull())
         return std::nullopt;
@@ -212,37 +213,37 @@ std::optional<PrintJob> CertificateWindow::AllCertificatesJob() const {
     return job;
 }
 
-void CertificateWindow::EinzelnenTeilnehmer1Click() {
-    if (const auto job = ShownCertificateJob())
+void CertificateWindow::printShownClicked() {
+    if (const auto job = shownCertificateJob())
         printing_->Print(*job);
 }
 
-void CertificateWindow::Alle1Click() {
-    if (const auto job = AllCertificatesJob())
+void CertificateWindow::printAllClicked() {
+    if (const auto job = allCertificatesJob())
         printing_->Print(*job);
 }
 
 void CertificateWindow::previewShownClicked() {
-    if (const auto job = ShownCertificateJob())
+    if (const auto job = shownCertificateJob())
         printing_->Preview(*job);
 }
 
 void CertificateWindow::previewAllClicked() {
-    if (const auto job = AllCertificatesJob())
+    if (const auto job = allCertificatesJob())
         printing_->Preview(*job);
 }
 
-void CertificateWindow::SavePdf(const std::optional<PrintJob>& job) {
+void CertificateWindow::savePdf(const std::optional<PrintJob>& job) {
     if (job)
         printing_->SaveAsPdf(*job, ContestNameOf(state_.ContestFileName));
 }
 
 void CertificateWindow::savePdfShownClicked() {
-    SavePdf(ShownCertificateJob());
+    savePdf(shownCertificateJob());
 }
 
 void CertificateWindow::savePdfAllClicked() {
-    SavePdf(AllCertificatesJob());
+    savePdf(allCertificatesJob());
 }
 
 }  // namespace qm7

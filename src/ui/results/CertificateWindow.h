@@ -32,29 +32,29 @@ public:
     ~CertificateWindow() override;
 
     // Where urkunde.bmp is read; empty (the default) means the current directory.
-    void SetTemplateDirectory(const QString& directory) { templateDirectory_ = directory; }
+    void setTemplateDirectory(const QString& directory) { templateDirectory_ = directory; }
 
     // Reads the template anew (telling the user when it is missing or unreadable), shows
     // participant as table slot number and shows the window modally at 0, 0; returns
     // when it is closed.
-    int OpenCertificate(const TParticipant& participant, int number);
+    int openCertificate(const TParticipant& participant, int number);
 
-    int Number() const { return number_; }
-    const QImage& TemplatePicture() const { return template_; }
+    int number() const { return number_; }
+    const QImage& templatePicture() const { return template_; }
     // The composed certificate shown and printed.
-    const QImage& Picture() const { return picture_; }
+    const QImage& picture() const { return picture_; }
     // The printer of the print dialog and the preview; it keeps the user's choice.
-    QPrinter& Printer();
+    QPrinter& printer();
 
     // The printouts: the certificate shown, and those of every participant of the
     // table, one per page. Nothing to print (no picture, an empty table) gives none.
-    std::optional<PrintJob> ShownCertificateJob() const;
-    std::optional<PrintJob> AllCertificatesJob() const;
+    std::optional<PrintJob> shownCertificateJob() const;
+    std::optional<PrintJob> allCertificatesJob() const;
 
-    void Button1Click();  // "nächster"
-    void Button2Click();  // "vorheriger"
-    void EinzelnenTeilnehmer1Click();
-    void Alle1Click();
+    void nextClicked();      // "nächster"
+    void previousClicked();  // "vorheriger"
+    void printShownClicked();
+    void printAllClicked();
     // The menus "Vorschau" and "Als PDF speichern" with the same two items.
     void previewShownClicked();
     void previewAllClicked();
@@ -62,23 +62,23 @@ public:
     void savePdfAllClicked();
 
 private:
-    void CreateMenu();
-    void CreateControls();
-    void ShowSlot(int number);
-    void ShowParticipant(const TParticipant& participant);
-    void SavePdf(const std::optional<PrintJob>& job);
+    void createMenu();
+    void createControls();
+    void showSlot(int number);
+    void showParticipant(const TParticipant& participant);
+    void savePdf(const std::optional<PrintJob>& job);
 
     ContestState& state_;
     Dialogs& dialogs_;
     QMenuBar* menuBar_ = nullptr;
     QScrollArea* scrollArea_ = nullptr;
     QWidget* client_ = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    QLineEdit* Edit2 = nullptr;
-    QLineEdit* Edit3 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QLabel* Image1 = nullptr;
+    QLineEdit* nameField_ = nullptr;
+    QLineEdit* placingField_ = nullptr;
+    QLineEdit* numberField_ = nullptr;
+    QPushButton* nextButton_ = nullptr;
+    QPushButton* previousButton_ = nullptr;
+    QLabel* pictureLabel_ = nullptr;
     std::unique_ptr<PrintActions> printing_;
     QString templateDirectory_;
     QImage template_;

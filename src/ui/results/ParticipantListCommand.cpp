@@ -1,19 +1,20 @@
 #include "ParticipantListCommand.h"
 
 #include "ParticipantListLines.h"
-#include "TForm3.h"
+#include "ResultListWindow.h"
 
 namespace qm7 {
 
-void ShowParticipantList(const ContestState& state, TForm3& form3, const QImage& logo) {
-    form3.SetCaption(ParticipantListCaption);
-    form3.SetPosition(0, 0);
-    form3.ClearList();
-    form3.SetColumns(0);
+void ShowParticipantList(const ContestState& state, ResultListWindow& resultList,
+                         const QImage& logo) {
+    resultList.setCaption(ParticipantListCaption);
+    resultList.setPosition(0, 0);
+    resultList.clearList();
+    resultList.setColumns(0);
     for (const std::string& line : ParticipantListLines(state))
-        form3.AppendLine(line);
-    form3.SetPrintPicture(logo);
-    form3.ShowModal();
+        resultList.appendLine(line);
+    resultList.setPrintPicture(logo);
+    resultList.showModal();
 }
 
 }  // namespace qm7

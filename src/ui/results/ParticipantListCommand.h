@@ -8,8 +8,9 @@
 
 namespace qm7 {
 
-class TForm3;
+class ResultListWindow;
 
-void ShowParticipantList(const ContestState& state, TForm3& form3, const QImage& logo);
+void ShowParticipantList(const ContestState& state, ResultListWindow& resultList,
+                         const QImage& logo);
 
 }  // namespace qm7

@@ -8,20 +8,21 @@
 #include "ParticipantReportPrint.h"
 #include "PrintRenderer.h"
 #include "ResultExport.h"
-#include "TForm3.h"
+#include "ResultListWindow.h"
 
 namespace qm7 {
 
-void ShowParticipantReport(const ContestState& state, TForm3& form3, const QImage& logo) {
+void ShowParticipantReport(const ContestState& state, ResultListWindow& resultList,
+                           const QImage& logo) {
     const TParticipant& p = state.CurrentParticipant;
-    form3.SetCaption(ParticipantReportCaption(p));
-    form3.SetPosition(0, 0);
-    form3.ClearList();
-    form3.SetColumns(0);
+    resultList.setCaption(ParticipantReportCaption(p));
+    resultList.setPosition(0, 0);
+    resultList.clearList();
+    resultList.setColumns(0);
     for (const std::string& line : ParticipantReportLines(state, p))
-        form3.AppendLine(line);
-    form3.SetPrintPicture(logo);
-    form3.ShowModal();
+        resultList.appendLine(line);
+    resultList.setPrintPicture(logo);
+    resultList.showModal();
 }
 
 ParticipantReportPrinter::ParticipantReportPrinter(const ContestState& state, Dialogs& dialogs,
@@ -34,7 +35,7 @@ ParticipantReportPrinter::ParticipantReportPrinter(const ContestState& state, Di
 
 ParticipantReportPrinter::~ParticipantReportPrinter() = default;
 
-QPrinter& ParticipantReportPrinter::Printer() {
+QPrinter& ParticipantReportPrinter::printer() {
     // The printer system is loaded only when it is needed.
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -44,39 +45,39 @@ QPrinter& ParticipantReportPrinter::Printer() {
     return *printer_;
 }
 
-std::vector<PrintPage> ParticipantReportPrinter::Pages(int pageWidth, int pageHeight) const {
+std::vector<PrintPage> ParticipantReportPrinter::pages(int pageWidth, int pageHeight) const {
     return LayOutAllParticipantReports(
         state_, logo_, PrintDateTimeText(clock_(), SystemDateLocale()), pageWidth, pageHeight);
 }
 
-void ParticipantReportPrinter::AlleTeilneinzeln1Click() {
-    QPrinter& printer = Printer();
-    if (!dialogs_.ExecPrintDialog(messageParent_, printer))
+void ParticipantReportPrinter::printAll() {
+    QPrinter& target = printer();
+    if (!dialogs_.ExecPrintDialog(messageParent_, target))
         return;
     // The dialog may have chosen another printer or a PDF file: fix the page again.
-    printer.setResolution(PrinterDotsPerInch);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    const QRect page = printer.pageLayout().paintRectPixels(PrinterDotsPerInch);
-    const std::vector<PrintPage> pages = Pages(page.width(), page.height());
+    target.setResolution(PrinterDotsPerInch);
+    target.setPageOrientation(QPageLayout::Portrait);
+    const QRect page = target.pageLayout().paintRectPixels(PrinterDotsPerInch);
+    const std::vector<PrintPage> laidOut = pages(page.width(), page.height());
     // An empty table prints nothing, not an empty sheet.
-    if (pages.empty())
+    if (laidOut.empty())
         return;
-    if (!RenderPages(pages, printer))
+    if (!RenderPages(laidOut, target))
         dialogs_.ShowMessage(messageParent_, QStringLiteral(" Fehler beim Drucken!"));
 }
 
-PrintJob ParticipantReportPrinter::Job() const {
+PrintJob ParticipantReportPrinter::job() const {
     return MakePrintJob(QStringLiteral("Wertungsbögen"), [this](int pageWidth, int pageHeight) {
-        return Pages(pageWidth, pageHeight);
+        return pages(pageWidth, pageHeight);
     });
 }
 
-void ParticipantReportPrinter::Preview() {
-    printing_->Preview(Job());
+void ParticipantReportPrinter::preview() {
+    printing_->Preview(job());
 }
 
-void ParticipantReportPrinter::SaveAsPdf() {
-    printing_->SaveAsPdf(Job(), ContestNameOf(state_.ContestFileName));
+void ParticipantReportPrinter::saveAsPdf() {
+    printing_->SaveAsPdf(job(), ContestNameOf(state_.ContestFileName));
 }
 
 }  // namespace qm7

@@ -21,11 +21,12 @@ class QWidget;
 namespace qm7 {
 
 class Dialogs;
-class TForm3;
+class ResultListWindow;
 
 // "Einzelner Teilnehmer": the working copy's report in the result list window, shown
 // modally at 0, 0 with the logo as its print picture.
-void ShowParticipantReport(const ContestState& state, TForm3& form3, const QImage& logo);
+void ShowParticipantReport(const ContestState& state, ResultListWindow& resultList,
+                           const QImage& logo);
 
 // "Alle Teiln. einzeln", with the printer of its print dialog.
 class ParticipantReportPrinter {
@@ -36,26 +37,26 @@ public:
     ~ParticipantReportPrinter();
 
     // The main window's logo, printed in the header of every report.
-    void SetLogo(const QImage& logo) { logo_ = logo; }
+    void setLogo(const QImage& logo) { logo_ = logo; }
     // The clock of the printed header (tests set a fixed one).
-    void SetClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
+    void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
     // The printer of the print dialog, made at the first print; it keeps the user's
     // choice between prints.
-    QPrinter& Printer();
+    QPrinter& printer();
 
     // The pages of every report for a page of pageWidth x pageHeight dots.
-    std::vector<PrintPage> Pages(int pageWidth, int pageHeight) const;
+    std::vector<PrintPage> pages(int pageWidth, int pageHeight) const;
 
     // Asks for the printer and prints every report; nothing when the dialog is cancelled
     // or the table is empty.
-    void AlleTeilneinzeln1Click();
+    void printAll();
 
     // Every report as one printout, for its preview and its PDF file.
-    PrintJob Job() const;
+    PrintJob job() const;
     // The print preview of every report.
-    void Preview();
+    void preview();
     // Every report into a PDF file chosen in the save dialog, with no printer needed.
-    void SaveAsPdf();
+    void saveAsPdf();
 
 private:
     const ContestState& state_;

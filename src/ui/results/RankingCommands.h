@@ -14,31 +14,31 @@ class QWidget;
 namespace qm7 {
 
 class Dialogs;
-class TForm3;
+class ResultListWindow;
 
 class RankingCommands {
 public:
     // messageParent: the window over which a file error is shown (the main window).
-    RankingCommands(ContestState& state, TForm3& form3, Dialogs& dialogs,
+    RankingCommands(ContestState& state, ResultListWindow& resultList, Dialogs& dialogs,
                     QWidget* messageParent = nullptr);
 
     // The main window's logo, printed in the header of the list.
-    void SetLogo(const QImage& logo) { logo_ = logo; }
+    void setLogo(const QImage& logo) { logo_ = logo; }
     // Where "gesamt.txt" goes; empty (the default) means the current directory.
-    void SetOutputDirectory(const QString& directory) { outputDirectory_ = directory; }
+    void setOutputDirectory(const QString& directory) { outputDirectory_ = directory; }
 
-    void GesamtergebnisClick();
-    void Baubewertung1Click();
-    void PflichtwertungClick();
-    void KuerwertungClick();
-    void FluggesamtwertungClick();
+    void showOverallRanking();
+    void showBuildRanking();
+    void showCompulsoryRanking();
+    void showFreeRanking();
+    void showFlightRanking();
 
 private:
-    void ShowRanking(RankingKind kind);
-    bool WriteGesamtFile();
+    void showRanking(RankingKind kind);
+    bool writeGesamtFile();
 
     ContestState& state_;
-    TForm3& form3_;
+    ResultListWindow& resultList_;
     Dialogs& dialogs_;
     QWidget* messageParent_;
     QImage logo_;

@@ -9,7 +9,7 @@
 #include "DateTimeText.h"
 #include "Emblems.h"
 #include "MainWindowFixture.h"
-#include "TForm2.h"
+#include "ParticipantDialog.h"
 
 using namespace qm7;
 using namespace qm7::testing;
@@ -727,7 +727,7 @@ void ParticipantViewTest::deletingFirstWithBonusShowsNoMessage() {
         s.Participants[1].Build.BonusFlag = true;
     });
     MainWindow& form = f.Start();
-    TForm2 dialog(f.State(), f.Dialogs());
+    ParticipantDialog dialog(f.State(), f.Dialogs());
     form.connectWindows(&dialog, nullptr, nullptr);
     f.OpenContest(f.Path("verein.dat"));
     form.refreshTick();
@@ -735,7 +735,7 @@ void ParticipantViewTest::deletingFirstWithBonusShowsNoMessage() {
     QVERIFY(f.Get<QCheckBox>("CheckBox1")->isChecked());
     f.Dialogs().QueueYesNo(true);
     f.Dialogs().QueueModal([](QDialog& d) {
-        static_cast<TForm2&>(d).BitBtn1Click();
+        static_cast<ParticipantDialog&>(d).okClicked();
         return d.result();
     });
     f.Trigger("Lschen1");

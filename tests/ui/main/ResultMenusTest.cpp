@@ -9,8 +9,8 @@
 
 #include "CertificateWindow.h"
 #include "MainWindowFixture.h"
-#include "TForm2.h"
-#include "TForm3.h"
+#include "ParticipantDialog.h"
+#include "ResultListWindow.h"
 
 using namespace qm7;
 using namespace qm7::testing;
@@ -27,8 +27,8 @@ struct AllWindows {
         form1.connectWindows(&form2, &form3, &form4);
     }
     MainWindow& form1;
-    TForm2 form2;
-    TForm3 form3;
+    ParticipantDialog form2;
+    ResultListWindow form3;
     CertificateWindow form4;
 };
 
@@ -71,7 +71,7 @@ private slots:
             QString caption;
             f.Dialogs().QueueModal([&](QDialog& dialog) {
                 caption = dialog.windowTitle();
-                shown = windows.form3.Lines();
+                shown = windows.form3.lines();
                 return 0;
             });
             f.Trigger(QString::fromLatin1(c.item));
@@ -160,7 +160,7 @@ private slots:
         QStringList lines;
         f.Dialogs().QueueModal([&](QDialog& dialog) {
             caption = dialog.windowTitle();
-            lines = windows.form3.Lines();
+            lines = windows.form3.lines();
             return 0;
         });
         f.Trigger("Teilnehmerliste1");
@@ -181,7 +181,7 @@ private slots:
             f.Trigger("Urkunde1");
             QCOMPARE(shown,
                      selected == 2 ? QStringLiteral("Bernd Nr.2") : QStringLiteral("Anna Nr.1"));
-            QCOMPARE(windows.form4.Picture().size(), QSize(790, 1200));
+            QCOMPARE(windows.form4.picture().size(), QSize(790, 1200));
         }
         QCOMPARE(f.Dialogs().Messages(), QStringList());
     }
@@ -242,7 +242,7 @@ private slots:
         QStringList lines;
         f.Dialogs().QueueModal([&](QDialog& dialog) {
             caption = dialog.windowTitle();
-            lines = windows.form3.Lines();
+            lines = windows.form3.lines();
             return 0;
         });
         f.Trigger("EinzelnerTeilmehmer1");

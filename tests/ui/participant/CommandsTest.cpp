@@ -285,19 +285,19 @@ private slots:
         bool shown = false;
         d.Run("Neu1", [&] { shown = true; });
         QVERIFY(!shown);
-        QCOMPARE(d.Dialogs().Messages(), QStringList{TForm2::TableFullMessage()});
+        QCOMPARE(d.Dialogs().Messages(), QStringList{ParticipantDialog::tableFullMessage()});
         QCOMPARE(d.State().ParticipantCount, 50);
         QCOMPARE(d.State().CurrentNumber, 50);
         QCOMPARE(ReadBytes(d.ContestPath()), before);
 
         // The dialog itself refuses too, when it is shown for a new participant anyway.
         d.Dialogs().TakeMessages();
-        d.form2->SetDialogMode(TForm2::NewMode);
+        d.form2->setMode(ParticipantDialog::NewMode);
         d.form2->show();
         d.Type("Edit1", "Zu viel");
         d.Press("BitBtn1");
         QVERIFY(d.form2->isVisible());
-        QCOMPARE(d.Dialogs().Messages(), QStringList{TForm2::TableFullMessage()});
+        QCOMPARE(d.Dialogs().Messages(), QStringList{ParticipantDialog::tableFullMessage()});
         QCOMPARE(d.State().ParticipantCount, 50);
         d.Press("BitBtn2");
     }
@@ -310,7 +310,8 @@ private slots:
             bool shown = false;
             d.Run(item, [&] { shown = true; });
             QVERIFY(!shown);
-            QCOMPARE(d.Dialogs().Messages(), QStringList{TForm2::NoParticipantSelectedMessage()});
+            QCOMPARE(d.Dialogs().Messages(),
+                     QStringList{ParticipantDialog::noParticipantSelectedMessage()});
             QCOMPARE(d.Table(), QStringList({"Bernd/2", "Carla/3"}));
             QCOMPARE(d.State().CurrentNumber, 0);
             QCOMPARE(ReadBytes(d.ContestPath()), before);

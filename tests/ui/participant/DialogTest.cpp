@@ -28,7 +28,7 @@ class DialogTest : public QObject {
 private slots:
     void controlsAtTheirDesignedPlaces() {
         ParticipantDialogFixture d({});
-        TForm2& form = *d.form2;
+        ParticipantDialog& form = *d.form2;
         QCOMPARE(form.windowTitle(), QStringLiteral("Teilnehmerdaten eingeben/ändern"));
         QCOMPARE(form.size(), QSize(322, 273));
         QVERIFY(!(form.windowFlags() & Qt::WindowCloseButtonHint));
@@ -90,12 +90,15 @@ private slots:
             QStringList fields;
             int mode;
         } cases[] = {
-            {false, "Neu1", "Neuer Teilnehmer", "&Speichern", cleared, TForm2::NewMode},
-            {false, "ndern1", "Teilnehmerdaten ändern", "&Speichern", bernd, TForm2::ChangeMode},
-            {false, "Lschen1", "Teilnehmer löschen", "&Löschen", bernd, TForm2::DeleteMode},
-            {false, "Neu1", "Neuer Teilnehmer", "&Speichern", cleared, TForm2::NewMode},
-            {true, "ndern1", "Neuer Teilnehmer", "&Speichern", cleared, TForm2::NewMode},
-            {true, "Lschen1", "Neuer Teilnehmer", "&Speichern", cleared, TForm2::NewMode},
+            {false, "Neu1", "Neuer Teilnehmer", "&Speichern", cleared, ParticipantDialog::NewMode},
+            {false, "ndern1", "Teilnehmerdaten ändern", "&Speichern", bernd,
+             ParticipantDialog::ChangeMode},
+            {false, "Lschen1", "Teilnehmer löschen", "&Löschen", bernd,
+             ParticipantDialog::DeleteMode},
+            {false, "Neu1", "Neuer Teilnehmer", "&Speichern", cleared, ParticipantDialog::NewMode},
+            {true, "ndern1", "Neuer Teilnehmer", "&Speichern", cleared, ParticipantDialog::NewMode},
+            {true, "Lschen1", "Neuer Teilnehmer", "&Speichern", cleared,
+             ParticipantDialog::NewMode},
         };
         ParticipantDialogFixture withThree(ThreeEntries);
         ParticipantDialogFixture empty({});
@@ -113,7 +116,7 @@ private slots:
                 heading = d.Control<QLabel>("Label1")->text();
                 caption = d.Button("BitBtn1")->text();
                 fields = FieldTexts(d);
-                mode = d.form2->DialogMode;
+                mode = d.form2->mode();
                 readOnly = d.Field("Edit3")->isReadOnly();
                 refresh = d.State().RefreshRequest;
                 focus = d.form2->focusWidget();
@@ -123,10 +126,11 @@ private slots:
             QVERIFY2(caption == c.caption, qPrintable(what + ": " + caption));
             QVERIFY2(fields == c.fields, qPrintable(what + ": " + fields.join('|')));
             QCOMPARE(mode, c.mode);
-            QCOMPARE(readOnly, c.mode == TForm2::DeleteMode);
+            QCOMPARE(readOnly, c.mode == ParticipantDialog::DeleteMode);
             QCOMPARE(focus, d.Field("Edit1"));
             // Loading the selected participant asks the main window to show it.
-            QCOMPARE(refresh, c.mode == TForm2::NewMode ? RefreshNothing : RefreshCurrentChanged);
+            QCOMPARE(refresh,
+                     c.mode == ParticipantDialog::NewMode ? RefreshNothing : RefreshCurrentChanged);
             QVERIFY(d.Control<QLabel>("Label1")->width() >=
                     d.Control<QLabel>("Label1")->sizeHint().width());
         }
@@ -174,7 +178,7 @@ private slots:
                 QCOMPARE(messages, QStringList());
                 QVERIFY2(QFile::exists(d.ContestPath()), qPrintable(what));
             } else {
-                QCOMPARE(messages, QStringList{TForm2::MissingNameMessage()});
+                QCOMPARE(messages, QStringList{ParticipantDialog::missingNameMessage()});
                 QCOMPARE(tableWhileOpen, QStringList{"Bernd/5"});
                 QCOMPARE(d.Table(), QStringList{"Bernd/5"});
                 QVERIFY2(!QFile::exists(d.ContestPath()), qPrintable(what));

@@ -14,9 +14,9 @@
 
 #include "CertificateWindow.h"
 #include "MainWindowFixture.h"
+#include "ParticipantDialog.h"
 #include "ParticipantTable.h"
-#include "TForm2.h"
-#include "TForm3.h"
+#include "ResultListWindow.h"
 #include "Windows1252.h"
 
 namespace qm7::testing {
@@ -49,8 +49,8 @@ public:
     }
 
     // The other windows are declared first so that the main window goes first.
-    std::unique_ptr<TForm2> form2;
-    std::unique_ptr<TForm3> form3;
+    std::unique_ptr<ParticipantDialog> form2;
+    std::unique_ptr<ResultListWindow> form3;
     std::unique_ptr<CertificateWindow> form4;
     MainWindowFixture f;
 
@@ -162,8 +162,8 @@ public:
 private:
     void StartWindows() {
         MainWindow& form1 = f.Start();
-        form2 = std::make_unique<TForm2>(State(), Dialogs());
-        form3 = std::make_unique<TForm3>(State(), Dialogs());
+        form2 = std::make_unique<ParticipantDialog>(State(), Dialogs());
+        form3 = std::make_unique<ResultListWindow>(State(), Dialogs());
         form4 = std::make_unique<CertificateWindow>(State(), Dialogs());
         form1.connectWindows(form2.get(), form3.get(), form4.get());
     }

@@ -45,7 +45,7 @@ struct Shown {
 Shown Read(CertificateWindow& window) {
     return {FindChild<QLineEdit>(window, "Edit1")->text(),
             FindChild<QLineEdit>(window, "Edit2")->text(),
-            FindChild<QLineEdit>(window, "Edit3")->text(), window.Picture(), window.pos()};
+            FindChild<QLineEdit>(window, "Edit3")->text(), window.picture(), window.pos()};
 }
 
 int PdfPages(const QString& pdf) {
@@ -76,7 +76,7 @@ private slots:
         dialogs_ = std::make_unique<ScriptedDialogs>();
         window_ = std::make_unique<CertificateWindow>(*state_, *dialogs_);
         folder_ = std::make_unique<TemplateFolder>();
-        window_->SetTemplateDirectory(folder_->Path());
+        window_->setTemplateDirectory(folder_->Path());
     }
 
     void cleanup() {
@@ -198,15 +198,15 @@ private slots:
             note();
             return 0;
         });
-        window_->OpenCertificate(state_->Participants[3], 3);
+        window_->openCertificate(state_->Participants[3], 3);
         QCOMPARE(seen, (QStringList{"Nr.3 Caspar 3. Platz", "Nr.1 Adler 2. Platz",
                                     "Nr.3 Caspar 3. Platz", "Nr.2 Berger 1. Platz"}));
 
         // With an empty table the buttons change nothing.
         state_->ParticipantCount = 0;
-        window_->Button1Click();
-        window_->Button2Click();
-        QCOMPARE(window_->Number(), 2);
+        window_->nextClicked();
+        window_->previousClicked();
+        QCOMPARE(window_->number(), 2);
     }
 
     // Placing 2 is "2. Platz" in the field and on the picture: the texts' pixels lie in
@@ -217,13 +217,13 @@ private slots:
         p.Name = "Bernd M\xFCller";
         p.OverallPlace = 2;
         dialogs_->QueueModal([](QDialog&) { return 0; });
-        window_->OpenCertificate(p, 4);
+        window_->openCertificate(p, 4);
         QCOMPARE(FindChild<QLineEdit>(*window_, "Edit1")->text(), QStringLiteral("Bernd Müller"));
         QCOMPARE(FindChild<QLineEdit>(*window_, "Edit2")->text(), QStringLiteral("2. Platz"));
         QCOMPARE(FindChild<QLineEdit>(*window_, "Edit3")->text(), QStringLiteral("Nr.4"));
 
-        const QImage& picture = window_->Picture();
-        const QImage plain = window_->TemplatePicture().convertToFormat(QImage::Format_RGB32);
+        const QImage& picture = window_->picture();
+        const QImage plain = window_->templatePicture().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(picture.size(), plain.size());
         // Nothing changes above row 870.
         QCOMPARE(picture.copy(0, 0, picture.width(), 870), plain.copy(0, 0, plain.width(), 870));
@@ -259,8 +259,8 @@ private slots:
         p.Name = "WWWWWWWWWWWWWWWWWWWW";
         p.OverallPlace = 12;
         dialogs_->QueueModal([](QDialog&) { return 0; });
-        window_->OpenCertificate(p, 1);
-        const QImage& picture = window_->Picture();
+        window_->openCertificate(p, 1);
+        const QImage& picture = window_->picture();
         QCOMPARE(picture.width(), 400);
         const QRect box = DarkBox(picture, 870, 920);
         QVERIFY(!box.isEmpty());
@@ -320,12 +320,12 @@ private slots:
         for (const auto& c : cases) {
             TemplateFolder folder;
             QVERIFY2(c.make(folder), c.what);
-            window_->SetTemplateDirectory(folder.Path());
+            window_->setTemplateDirectory(folder.Path());
             dialogs_->TakeMessages();
             dialogs_->QueueModal([](QDialog&) { return 0; });
-            window_->OpenCertificate(p, 1);
+            window_->openCertificate(p, 1);
             QVERIFY2(dialogs_->TakeMessages() == QStringList{c.message}, c.what);
-            const QImage& picture = window_->Picture();
+            const QImage& picture = window_->picture();
             QCOMPARE(picture.size(), QSize(790, 1200));
             for (QPoint frame :
                  {QPoint(10, 10), QPoint(779, 10), QPoint(10, 1189), QPoint(779, 1189),
@@ -358,27 +358,27 @@ private slots:
         for (const auto& t : templates) {
             QVERIFY(folder_->Write(t.picture));
             dialogs_->QueueModal([](QDialog&) { return 0; });
-            window_->OpenCertificate(p, 1);
+            window_->openCertificate(p, 1);
             QVERIFY(dialogs_->Messages().isEmpty());
-            QCOMPARE(window_->Picture().size(), t.picture.size());
+            QCOMPARE(window_->picture().size(), t.picture.size());
             if (t.colour != 0)
-                QCOMPARE(window_->Picture().pixel(5, 5), t.colour);
-            QVERIFY(!NameBox(window_->Picture()).isEmpty());
+                QCOMPARE(window_->picture().pixel(5, 5), t.colour);
+            QVERIFY(!NameBox(window_->picture()).isEmpty());
         }
         // A picture too small for the text rows keeps its size; the texts fall outside.
         QVERIFY(folder_->Write(Filled(1, 1, Qt::green)));
         dialogs_->QueueModal([](QDialog&) { return 0; });
-        window_->OpenCertificate(p, 1);
+        window_->openCertificate(p, 1);
         QVERIFY(dialogs_->Messages().isEmpty());
-        QCOMPARE(window_->Picture().size(), QSize(1, 1));
-        QCOMPARE(window_->Picture().pixel(0, 0), qRgb(0, 255, 0));
+        QCOMPARE(window_->picture().size(), QSize(1, 1));
+        QCOMPARE(window_->picture().pixel(0, 0), qRgb(0, 255, 0));
 
         QVERIFY(folder_->Remove());
         dialogs_->QueueModal([](QDialog&) { return 0; });
-        window_->OpenCertificate(p, 1);
+        window_->openCertificate(p, 1);
         QCOMPARE(dialogs_->Messages(),
                  QStringList{QStringLiteral("Datei Urkunde.bmp nicht gefunden!")});
-        QCOMPARE(window_->Picture().size(), QSize(790, 1200));
+        QCOMPARE(window_->picture().size(), QSize(790, 1200));
     }
 
     // The page: white, the picture stretched into it less 25 dots on every side.
@@ -419,13 +419,13 @@ private slots:
         int n = 0;
         for (const auto& c : cases) {
             const QString pdf = dir.filePath(QStringLiteral("urkunde%1.pdf").arg(++n));
-            PrintToPdf(window_->Printer(), pdf);
+            PrintToPdf(window_->printer(), pdf);
             dialogs_->QueuePrint(c.accept);
             dialogs_->QueueModal([&](QDialog& dialog) {
                 FindChild<QAction>(dialog, c.item)->trigger();
                 return 0;
             });
-            window_->OpenCertificate(state_->Participants[2], 2);
+            window_->openCertificate(state_->Participants[2], 2);
             QCOMPARE(dialogs_->Log().last(), QStringLiteral("print"));
             QVERIFY(dialogs_->Messages().isEmpty());
             if (c.pages == 0) {
@@ -436,9 +436,9 @@ private slots:
         }
 
         // A print that cannot be made is reported.
-        PrintToPdf(window_->Printer(), dir.filePath("fehlt/urkunde.pdf"));
+        PrintToPdf(window_->printer(), dir.filePath("fehlt/urkunde.pdf"));
         dialogs_->QueuePrint(true);
-        window_->Alle1Click();
+        window_->printAllClicked();
         QCOMPARE(dialogs_->Messages(), QStringList{QStringLiteral(" Fehler beim Drucken!")});
     }
 
@@ -465,24 +465,24 @@ private slots:
                 FindChild<QAction>(dialog, item)->trigger();
             return 0;
         });
-        window_->OpenCertificate(state_->Participants[2], 2);
+        window_->openCertificate(state_->Participants[2], 2);
         QCOMPARE(menus, (QStringList{"Vorschau", "Als PDF speichern"}));
         QCOMPARE(dialogs_->Log(),
                  (QStringList{"modal: Form4", "preview: Urkunde Berger", "preview: Urkunden",
                               "save: demo - Urkunde Berger.pdf", "save: demo - Urkunden.pdf"}));
         QVERIFY(dialogs_->Messages().isEmpty());
 
-        const QSize page = PrintableDots(window_->Printer().pageLayout());
+        const QSize page = PrintableDots(window_->printer().pageLayout());
         const auto certificatePage = [&](const QImage& picture) {
             return LayOutCertificatePage(picture, page.width(), page.height());
         };
         QCOMPARE(dialogs_->Previews().size(), std::size_t{2});
         QCOMPARE(DescribePages(dialogs_->Previews()[0]),
-                 DescribePages({certificatePage(window_->Picture())}));
+                 DescribePages({certificatePage(window_->picture())}));
         std::vector<PrintPage> all;
         for (const auto& [name, placing] :
              {std::pair{"Adler", "2. Platz"}, {"Berger", "2. Platz"}, {"Caspar", "1. Platz"}}) {
-            all.push_back(certificatePage(ComposeCertificate(window_->TemplatePicture(), name,
+            all.push_back(certificatePage(ComposeCertificate(window_->templatePicture(), name,
                                                              QString::fromLatin1(placing))));
         }
         QCOMPARE(DescribePages(dialogs_->Previews()[1]), DescribePages(all));

@@ -18,9 +18,9 @@
 #include "ParticipantListCommand.h"
 #include "PrintLayout.h"
 #include "ResultListPrint.h"
+#include "ResultListWindow.h"
 #include "ResultsFixture.h"
 #include "ScriptedDialogs.h"
-#include "TForm3.h"
 
 using namespace qm7;
 using namespace qm7::testing;
@@ -80,8 +80,8 @@ private slots:
         state_ = std::make_unique<ContestState>();
         AllocateParticipants(*state_);
         dialogs_ = std::make_unique<ScriptedDialogs>();
-        form3_ = std::make_unique<TForm3>(*state_, *dialogs_);
-        form3_->SetClock([] { return QDateTime(QDate(2024, 6, 8), QTime(14, 5, 9)); });
+        form3_ = std::make_unique<ResultListWindow>(*state_, *dialogs_);
+        form3_->setClock([] { return QDateTime(QDate(2024, 6, 8), QTime(14, 5, 9)); });
         const Person people[] = {
             {12, "Dieter Gro\xDF",
              "FG \xDC"
@@ -111,9 +111,9 @@ private slots:
     }
 
     void listShownInTheResultWindow() {
-        form3_->SetCaption("Ergebnis Bau");
-        form3_->SetColumns(1);
-        form3_->AppendLine("alt");
+        form3_->setCaption("Ergebnis Bau");
+        form3_->setColumns(1);
+        form3_->appendLine("alt");
         form3_->move(300, 200);
         QString caption;
         QPoint position;
@@ -122,7 +122,7 @@ private slots:
         dialogs_->QueueModal([&](QDialog& dialog) {
             caption = dialog.windowTitle();
             position = dialog.pos();
-            columns = form3_->Columns();
+            columns = form3_->columns();
             lines = ListLines(dialog);
             return 0;
         });
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(caption, QStringLiteral("Teilnehmerliste.."));
         QCOMPARE(position, QPoint(0, 0));
         QCOMPARE(columns, 0);
-        QCOMPARE(form3_->PrintPicture(), RedLogo());
+        QCOMPARE(form3_->printPicture(), RedLogo());
         QCOMPARE(lines, (QStringList{
                             " Teilnehmerliste",
                             " ",
@@ -155,10 +155,10 @@ private slots:
         full->ParticipantCount = MaxParticipants;
         dialogs_->QueueModal([](QDialog&) { return 0; });
         ShowParticipantList(*full, *form3_, RedLogo());
-        form3_->Printer().setPageSize(QPageSize(QPageSize::A4));
-        const QRect page = form3_->Printer().pageLayout().paintRectPixels(PrinterDotsPerInch);
+        form3_->printer().setPageSize(QPageSize(QPageSize::A4));
+        const QRect page = form3_->printer().pageLayout().paintRectPixels(PrinterDotsPerInch);
         const std::vector<PrintPage> pages = LayOutResultList(
-            form3_->Lines(), RedLogo(), "8.6.24 14:05:09", page.width(), page.height());
+            form3_->lines(), RedLogo(), "8.6.24 14:05:09", page.width(), page.height());
         QCOMPARE(pages.size(), std::size_t{1});
         const auto* last = std::get_if<PrintText>(&pages[0].items.back());
         QVERIFY(last != nullptr);
@@ -175,7 +175,7 @@ private slots:
             QSKIP("poppler's tools are not installed");
         QTemporaryDir dir;
         const QString listPdf = dir.filePath("teilnehmerliste.pdf");
-        PrintToPdf(form3_->Printer(), listPdf);
+        PrintToPdf(form3_->printer(), listPdf);
         dialogs_->QueuePrint(true);
         dialogs_->QueueModal([](QDialog& dialog) {
             QTest::mouseClick(FindChild<QPushButton>(dialog, "Button1"), Qt::LeftButton);
@@ -195,7 +195,7 @@ private slots:
             QStringLiteral("Semi Scale Wettbewerb QM7-B der HVRB ") +
             PrintDateTimeText(QDateTime(QDate(2024, 6, 8), QTime(14, 5, 9)), SystemDateLocale())
                 .simplified()};
-        for (const QString& line : form3_->Lines()) {
+        for (const QString& line : form3_->lines()) {
             if (!line.simplified().isEmpty())
                 expected.append(line.simplified());
         }
@@ -211,16 +211,16 @@ private slots:
         TemplateFolder folder;
         QVERIFY(folder.CopyDemoTemplate());
         CertificateWindow window(*state_, *dialogs_);
-        window.SetTemplateDirectory(folder.Path());
+        window.setTemplateDirectory(folder.Path());
         const QString certificatePdf = dir.filePath("urkunde.pdf");
-        PrintToPdf(window.Printer(), certificatePdf);
+        PrintToPdf(window.printer(), certificatePdf);
         state_->Participants[2].OverallPlace = 2;
         dialogs_->QueuePrint(true);
         dialogs_->QueueModal([](QDialog& dialog) {
             FindChild<QAction>(dialog, "EinzelnenTeilnehmer1")->trigger();
             return 0;
         });
-        window.OpenCertificate(state_->Participants[2], 2);
+        window.openCertificate(state_->Participants[2], 2);
         QVERIFY(dialogs_->Messages().isEmpty());
         KeepForLooking(certificatePdf);
 
@@ -239,7 +239,7 @@ private slots:
 private:
     std::unique_ptr<ContestState> state_;
     std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<TForm3> form3_;
+    std::unique_ptr<ResultListWindow> form3_;
 };
 
 QTEST_MAIN(ParticipantListTest)

@@ -14,10 +14,10 @@
 #include "ParticipantReportCommand.h"
 #include "ParticipantReportPrint.h"
 #include "PrintRenderer.h"
+#include "ResultListWindow.h"
 #include "ResultsFixture.h"
 #include "ScoreComputation.h"
 #include "ScriptedDialogs.h"
-#include "TForm3.h"
 #include "Windows1252.h"
 
 using namespace qm7;
@@ -80,8 +80,8 @@ private slots:
         LoadCurrentParticipant(*state);
         state->CurrentParticipant.Name = "Bernd Neu";
         ScriptedDialogs dialogs;
-        TForm3 form3(*state, dialogs);
-        form3.SetColumns(1);
+        ResultListWindow form3(*state, dialogs);
+        form3.setColumns(1);
 
         QString caption;
         QPoint position;
@@ -90,8 +90,8 @@ private slots:
         dialogs.QueueModal([&](QDialog& dialog) {
             caption = dialog.windowTitle();
             position = dialog.pos();
-            lines = form3.Lines();
-            columns = form3.Columns();
+            lines = form3.lines();
+            columns = form3.columns();
             return 0;
         });
         ShowParticipantReport(*state, form3, RedLogo());
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(columns, 0);
         QCOMPARE(lines, Converted(ParticipantReportLines(*state, state->CurrentParticipant)));
         QCOMPARE(lines.first(), QStringLiteral("Name    : Bernd Neu"));
-        QCOMPARE(form3.PrintPicture(), RedLogo());
+        QCOMPARE(form3.printPicture(), RedLogo());
         QCOMPARE(state->Participants[2].Name, std::string("Bernd"));
     }
 
@@ -217,20 +217,20 @@ private slots:
 
         ScriptedDialogs dialogs;
         ParticipantReportPrinter printer(*state, dialogs);
-        printer.SetLogo(RedLogo());
-        printer.SetClock([] { return QDateTime(QDate(2024, 6, 8), QTime(14, 5, 9)); });
+        printer.setLogo(RedLogo());
+        printer.setClock([] { return QDateTime(QDate(2024, 6, 8), QTime(14, 5, 9)); });
         QTemporaryDir dir;
         const QString pdf = dir.filePath("berichte.pdf");
-        printer.Printer().setOutputFormat(QPrinter::PdfFormat);
-        printer.Printer().setOutputFileName(pdf);
-        printer.Printer().setPageSize(QPageSize(QPageSize::A4));
+        printer.printer().setOutputFormat(QPrinter::PdfFormat);
+        printer.printer().setOutputFileName(pdf);
+        printer.printer().setPageSize(QPageSize(QPageSize::A4));
 
         dialogs.QueuePrint(false);
-        printer.AlleTeilneinzeln1Click();
+        printer.printAll();
         QVERIFY(!QFile::exists(pdf));
 
         dialogs.QueuePrint(true);
-        printer.AlleTeilneinzeln1Click();
+        printer.printAll();
         QVERIFY(QFile::exists(pdf));
         QCOMPARE(dialogs.Messages(), QStringList());
         QVERIFY(state->CurrentParticipant == workingCopy);
@@ -256,7 +256,7 @@ private slots:
         QVERIFY(QFile::remove(pdf));
         state->ParticipantCount = 0;
         dialogs.QueuePrint(true);
-        printer.AlleTeilneinzeln1Click();
+        printer.printAll();
         QVERIFY(!QFile::exists(pdf));
         QCOMPARE(dialogs.Messages(), QStringList());
     }

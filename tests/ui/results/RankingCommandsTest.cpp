@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "RankingCommands.h"
+#include "ResultListWindow.h"
 #include "ResultsFixture.h"
 #include "ScriptedDialogs.h"
-#include "TForm3.h"
 
 using namespace qm7;
 using namespace qm7::testing;
@@ -22,19 +22,19 @@ enum Command { Overall, Build, Compulsory, Free, Flight };
 void Run(RankingCommands& commands, int command) {
     switch (command) {
         case Overall:
-            commands.GesamtergebnisClick();
+            commands.showOverallRanking();
             break;
         case Build:
-            commands.Baubewertung1Click();
+            commands.showBuildRanking();
             break;
         case Compulsory:
-            commands.PflichtwertungClick();
+            commands.showCompulsoryRanking();
             break;
         case Free:
-            commands.KuerwertungClick();
+            commands.showFreeRanking();
             break;
         case Flight:
-            commands.FluggesamtwertungClick();
+            commands.showFlightRanking();
             break;
     }
 }
@@ -72,11 +72,11 @@ private slots:
     void init() {
         state_ = std::make_unique<ContestState>();
         dialogs_ = std::make_unique<ScriptedDialogs>();
-        form3_ = std::make_unique<TForm3>(*state_, *dialogs_);
+        form3_ = std::make_unique<ResultListWindow>(*state_, *dialogs_);
         commands_ = std::make_unique<RankingCommands>(*state_, *form3_, *dialogs_);
         dir_ = std::make_unique<QTemporaryDir>();
-        commands_->SetOutputDirectory(dir_->path());
-        commands_->SetLogo(RedLogo());
+        commands_->setOutputDirectory(dir_->path());
+        commands_->setLogo(RedLogo());
     }
 
     void cleanup() {
@@ -137,7 +137,7 @@ private slots:
         for (const Entrant& e : FourEntrants)
             AddEntrant(*state_, e);
         form3_->move(300, 200);
-        form3_->SetColumns(0);
+        form3_->setColumns(0);
 
         // What the window holds while it is shown.
         QString shownCaption;
@@ -155,8 +155,8 @@ private slots:
         QCOMPARE(shownCaption, caption);
         QCOMPARE(shownLines, lines);
         QCOMPARE(shownAt, QPoint(0, 0));
-        QCOMPARE(form3_->Columns(), 1);
-        QCOMPARE(form3_->PrintPicture(), RedLogo());
+        QCOMPARE(form3_->columns(), 1);
+        QCOMPARE(form3_->printPicture(), RedLogo());
         QVERIFY(dialogs_->Messages().isEmpty());
         // The totals were computed into the table, not only into the list.
         QCOMPARE(state_->Participants[2].OverallTotal, 90.0);
@@ -254,7 +254,7 @@ private slots:
         for (const Entrant& e : FourEntrants)
             AddEntrant(*state_, e);
         const QString path = dir_->filePath("gesamt.txt");
-        commands_->GesamtergebnisClick();
+        commands_->showOverallRanking();
         QCOMPARE(ReadFile(path),
                  QByteArray("Gesamtergebnis ( Bau, Pflicht, K\xFCr )\r\n"
                             "Platz Name             Modell         Gesamt     Bau     Flug\r\n"
@@ -267,7 +267,7 @@ private slots:
         // the whole file, with nothing of the longer first one left behind.
         state_->ParticipantCount = 1;
         state_->Participants[1].Name = "M\xFCller";
-        commands_->GesamtergebnisClick();
+        commands_->showOverallRanking();
         QCOMPARE(ReadFile(path),
                  QByteArray("Gesamtergebnis ( Bau, Pflicht, K\xFCr )\r\n"
                             "Platz Name             Modell         Gesamt     Bau     Flug\r\n"
@@ -283,7 +283,7 @@ private slots:
         AddEntrant(*state_, TwoEntrants[0]);
         RankingCommands commands(*state_, *form3_, *dialogs_);
         QVERIFY(QDir::setCurrent(dir_->path()));
-        commands.GesamtergebnisClick();
+        commands.showOverallRanking();
         QDir::setCurrent(before);
         QVERIFY(ReadFile(dir_->filePath("gesamt.txt")).startsWith("Gesamtergebnis ( Bau"));
     }
@@ -312,12 +312,12 @@ private slots:
                 QSKIP("this user may write into read-only directories");
             }
         }
-        commands_->SetOutputDirectory(outputDirectory);
+        commands_->setOutputDirectory(outputDirectory);
         MakeContest(*state_, true, true, true);
         for (const Entrant& e : FourEntrants)
             AddEntrant(*state_, e);
 
-        commands_->GesamtergebnisClick();
+        commands_->showOverallRanking();
         QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         QCOMPARE(dialogs_->Messages().size(), 1);
@@ -331,7 +331,7 @@ private slots:
 private:
     std::unique_ptr<ContestState> state_;
     std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<TForm3> form3_;
+    std::unique_ptr<ResultListWindow> form3_;
     std::unique_ptr<RankingCommands> commands_;
     std::unique_ptr<QTemporaryDir> dir_;
 };

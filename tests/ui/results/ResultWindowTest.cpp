@@ -19,9 +19,9 @@
 #include "QtDialogs.h"
 #include "RankingCommands.h"
 #include "ResultListPrint.h"
+#include "ResultListWindow.h"
 #include "ResultsFixture.h"
 #include "ScriptedDialogs.h"
-#include "TForm3.h"
 
 using namespace qm7;
 using namespace qm7::testing;
@@ -58,10 +58,10 @@ QStringList PdfLines(const QString& pdf) {
                                       {"-layout", pdf, QStringLiteral("-")}));
 }
 
-void PrintToPdf(TForm3& form, const QString& path) {
-    form.Printer().setOutputFormat(QPrinter::PdfFormat);
-    form.Printer().setOutputFileName(path);
-    form.Printer().setPageSize(QPageSize(QPageSize::A4));
+void PrintToPdf(ResultListWindow& form, const QString& path) {
+    form.printer().setOutputFormat(QPrinter::PdfFormat);
+    form.printer().setOutputFileName(path);
+    form.printer().setPageSize(QPageSize(QPageSize::A4));
 }
 
 }  // namespace
@@ -73,8 +73,8 @@ private slots:
     void init() {
         state_ = std::make_unique<ContestState>();
         dialogs_ = std::make_unique<ScriptedDialogs>();
-        form3_ = std::make_unique<TForm3>(*state_, *dialogs_);
-        form3_->SetClock([] { return QDateTime(QDate(2024, 6, 8), QTime(14, 5, 9)); });
+        form3_ = std::make_unique<ResultListWindow>(*state_, *dialogs_);
+        form3_->setClock([] { return QDateTime(QDate(2024, 6, 8), QTime(14, 5, 9)); });
     }
 
     void cleanup() {
@@ -84,7 +84,7 @@ private slots:
     }
 
     void windowAsDesigned() {
-        TForm3& form = *form3_;
+        ResultListWindow& form = *form3_;
         QCOMPARE(form.objectName(), QStringLiteral("Form3"));
         QCOMPARE(form.windowTitle(), QStringLiteral("Ergebnis"));
         QCOMPARE(form.pos(), QPoint(134, 90));
@@ -129,36 +129,36 @@ private slots:
     }
 
     void operationsOfTheCallers() {
-        TForm3& form = *form3_;
-        form.SetCaption("Ergebnis K\xFCr");
-        form.SetPosition(0, 0);
-        form.AppendLine("alt");
-        form.ClearList();
-        form.AppendLine(" Ergebnis K\xFCr");
-        form.AppendLine("  1. M\xFCller \x80");
-        form.SetPrintPicture(RedLogo());
+        ResultListWindow& form = *form3_;
+        form.setCaption("Ergebnis K\xFCr");
+        form.setPosition(0, 0);
+        form.appendLine("alt");
+        form.clearList();
+        form.appendLine(" Ergebnis K\xFCr");
+        form.appendLine("  1. M\xFCller \x80");
+        form.setPrintPicture(RedLogo());
         QCOMPARE(form.windowTitle(), QStringLiteral("Ergebnis Kür"));
         QCOMPARE(form.pos(), QPoint(0, 0));
         QCOMPARE(ListLines(form),
                  (QStringList{QStringLiteral(" Ergebnis Kür"), QStringLiteral("  1. Müller €")}));
-        QCOMPARE(form.PrintPicture(), RedLogo());
+        QCOMPARE(form.printPicture(), RedLogo());
 
         dialogs_->QueueModal([](QDialog&) { return int(QDialog::Accepted); });
-        QCOMPARE(form.ShowModal(), int(QDialog::Accepted));
+        QCOMPARE(form.showModal(), int(QDialog::Accepted));
         QCOMPARE(dialogs_->Log(), QStringList{QStringLiteral("modal: Form3")});
     }
 
     // One column: the lines run down and continue in a further column to the right;
     // no columns: one plain list that scrolls vertically.
     void columnModes() {
-        TForm3& form = *form3_;
+        ResultListWindow& form = *form3_;
         auto* list = FindChild<QListWidget>(form, "ListBox1");
         for (int i = 1; i <= 60; ++i)
-            form.AppendLine("Zeile " + std::to_string(i));
+            form.appendLine("Zeile " + std::to_string(i));
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-        form.SetColumns(1);
+        form.setColumns(1);
         QTest::qWait(50);
         const QRect first = list->visualItemRect(list->item(0));
         const QRect second = list->visualItemRect(list->item(1));
@@ -170,7 +170,7 @@ private slots:
         QVERIFY(list->horizontalScrollBar()->maximum() > 0);
         QCOMPARE(list->verticalScrollBar()->maximum(), 0);
 
-        form.SetColumns(0);
+        form.setColumns(0);
         QTest::qWait(50);
         QCOMPARE(list->visualItemRect(list->item(59)).x(), list->visualItemRect(list->item(0)).x());
         QVERIFY(list->verticalScrollBar()->maximum() > 0);
@@ -180,11 +180,11 @@ private slots:
 
     void closeEndsTheModalShow() {
         QtDialogs realDialogs;
-        TForm3 form(*state_, realDialogs);
+        ResultListWindow form(*state_, realDialogs);
         QTimer::singleShot(0, &form, [&form] {
             QTest::mouseClick(FindChild<QPushButton>(form, "Button2"), Qt::LeftButton);
         });
-        form.ShowModal();  // returns only when the window has been closed
+        form.showModal();  // returns only when the window has been closed
         QVERIFY(!form.isVisible());
     }
 
@@ -192,7 +192,7 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath("liste.pdf");
         PrintToPdf(*form3_, pdf);
-        form3_->AppendLine(" Ergebnis Bau");
+        form3_->appendLine(" Ergebnis Bau");
         dialogs_->QueuePrint(false);
         QTest::mouseClick(FindChild<QPushButton>(*form3_, "Button1"), Qt::LeftButton);
         QCOMPARE(dialogs_->Log(), QStringList{QStringLiteral("print")});
@@ -204,7 +204,7 @@ private slots:
     void failedPrintIsReported() {
         QTemporaryDir dir;
         PrintToPdf(*form3_, dir.filePath("fehlt/liste.pdf"));
-        form3_->AppendLine(" Ergebnis Bau");
+        form3_->appendLine(" Ergebnis Bau");
         dialogs_->QueuePrint(true);
         QTest::mouseClick(FindChild<QPushButton>(*form3_, "Button1"), Qt::LeftButton);
         QCOMPARE(dialogs_->Messages(), QStringList{QStringLiteral(" Fehler beim Drucken!")});
@@ -224,14 +224,14 @@ private slots:
         AddEntrant(*state_, {"Adler", "Bf 109", 30, 40, 20});
         AddEntrant(*state_, {"M\xFCller", "Fw 190", 10, 40, 20});
         RankingCommands commands(*state_, *form3_, *dialogs_);
-        commands.SetOutputDirectory(dir.path());
-        commands.SetLogo(RedLogo());
+        commands.setOutputDirectory(dir.path());
+        commands.setLogo(RedLogo());
         dialogs_->QueuePrint(true);
         dialogs_->QueueModal([](QDialog& dialog) {
             QTest::mouseClick(FindChild<QPushButton>(dialog, "Button1"), Qt::LeftButton);
             return int(QDialog::Rejected);
         });
-        commands.GesamtergebnisClick();
+        commands.showOverallRanking();
         QCOMPARE(dialogs_->Log(),
                  (QStringList{QStringLiteral("modal: Form3"), QStringLiteral("print")}));
         QVERIFY(dialogs_->Messages().isEmpty());
@@ -260,12 +260,12 @@ private slots:
         if (QStandardPaths::findExecutable("pdftotext").isEmpty() ||
             QStandardPaths::findExecutable("pdfinfo").isEmpty())
             QSKIP("poppler-utils are not installed");
-        TForm3& form = *form3_;
+        ResultListWindow& form = *form3_;
         state_->ContestFileName = "/daten/demo.dat";
-        form.SetCaption("Gesamtergebnis ( Bau, Pflicht, K\xFCr )");
-        form.SetPrintPicture(RedLogo());
+        form.setCaption("Gesamtergebnis ( Bau, Pflicht, K\xFCr )");
+        form.setPrintPicture(RedLogo());
         for (int i = 1; i <= 80; ++i)
-            form.AppendLine("Zeile " + std::to_string(i) + " M\xFCller <&>");
+            form.appendLine("Zeile " + std::to_string(i) + " M\xFCller <&>");
         QTemporaryDir dir;
         const QString saved = dir.filePath("gespeichert.pdf");
 
@@ -279,9 +279,9 @@ private slots:
         // The preview's pages are the print layout of the window's lines.
         QCOMPARE(dialogs_->Previews().size(), std::size_t{1});
         const std::vector<PrintPage>& preview = dialogs_->Previews()[0];
-        const QSize page = PrintableDots(form.Printer().pageLayout());
+        const QSize page = PrintableDots(form.printer().pageLayout());
         const std::vector<PrintPage> print = LayOutResultList(
-            form.Lines(), RedLogo(),
+            form.lines(), RedLogo(),
             PrintDateTimeText(QDateTime(QDate(2024, 6, 8), QTime(14, 5, 9)), SystemDateLocale()),
             page.width(), page.height());
         QCOMPARE(preview.size(), std::size_t{2});
@@ -304,8 +304,8 @@ private slots:
     // A cancelled save dialog writes nothing; a file that cannot be written is reported
     // with its name; an older file is replaced.
     void pdfFileErrors() {
-        form3_->SetCaption("Teilnehmerliste..");
-        form3_->AppendLine(" Teilnehmerliste");
+        form3_->setCaption("Teilnehmerliste..");
+        form3_->appendLine(" Teilnehmerliste");
         QTemporaryDir dir;
         dialogs_->QueueSaveFile(std::nullopt);
         form3_->savePdfClicked();
@@ -334,7 +334,7 @@ private slots:
 private:
     std::unique_ptr<ContestState> state_;
     std::unique_ptr<ScriptedDialogs> dialogs_;
-    std::unique_ptr<TForm3> form3_;
+    std::unique_ptr<ResultListWindow> form3_;
 };
 
 QTEST_MAIN(ResultWindowTest)

@@ -1,4 +1,4 @@
-#include "TForm2.h"
+#include "ParticipantDialog.h"
 
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -17,9 +17,9 @@ namespace {
 
 QString HeadingOf(int mode) {
     switch (mode) {
-        case TForm2::ChangeMode:
+        case ParticipantDialog::ChangeMode:
             return QStringLiteral("Teilnehmerdaten ändern");
-        case TForm2::DeleteMode:
+        case ParticipantDialog::DeleteMode:
             return QStringLiteral("Teilnehmer löschen");
         default:
             return QStringLiteral("Neuer Teilnehmer");
@@ -28,7 +28,7 @@ QString HeadingOf(int mode) {
 
 }  // namespace
 
-TForm2::TForm2(ContestState& state, Dialogs& dialogs, QWidget* parent)
+ParticipantDialog::ParticipantDialog(ContestState& state, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       state_(state),
       dialogs_(dialogs) {
@@ -44,14 +44,14 @@ TForm2::TForm2(ContestState& state, Dialogs& dialogs, QWidget* parent)
     setFont(font);
     setFixedSize(322, 273);
     move(200, 99);
-    CreateControls();
-    SetDialogMode(NewMode);
+    createControls();
+    setMode(NewMode);
 }
 
-void TForm2::CreateControls() {
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(56, 16, 116, 16);
+void ParticipantDialog::createControls() {
+    heading_ = new QLabel(this);
+    heading_->setObjectName(QStringLiteral("Label1"));
+    heading_->setGeometry(56, 16, 116, 16);
 
     const struct {
         const char* label;
@@ -75,70 +75,70 @@ void TForm2::CreateControls() {
         edit->setGeometry(88, top, row.width, 24);
         RefuseUnencodableInput(edit, dialogs_);
         edit->installEventFilter(this);
-        Fields[n] = edit;
+        fields_[n] = edit;
     }
 
-    BitBtn1 = new QPushButton(this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(32, 224, 97, 25);
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm2::BitBtn1Click);
+    okButton_ = new QPushButton(this);
+    okButton_->setObjectName(QStringLiteral("BitBtn1"));
+    okButton_->setGeometry(32, 224, 97, 25);
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &ParticipantDialog::okClicked);
 
-    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                              QStringLiteral("Abbruch"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(184, 224, 97, 25);
-    BitBtn2->setAutoDefault(false);
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm2::BitBtn2Click);
+    cancelButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                    QStringLiteral("Abbruch"), this);
+    cancelButton_->setObjectName(QStringLiteral("BitBtn2"));
+    cancelButton_->setGeometry(184, 224, 97, 25);
+    cancelButton_->setAutoDefault(false);
+    connect(cancelButton_, &QPushButton::clicked, this, &ParticipantDialog::cancelClicked);
 
     for (int n = 1; n < 6; ++n)
-        setTabOrder(Fields[n], Fields[n + 1]);
-    setTabOrder(Fields[6], BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
+        setTabOrder(fields_[n], fields_[n + 1]);
+    setTabOrder(fields_[6], okButton_);
+    setTabOrder(okButton_, cancelButton_);
 }
 
-void TForm2::SetDialogMode(int mode) {
-    DialogMode = mode;
-    ShowHeadingAndCaption();
+void ParticipantDialog::setMode(int mode) {
+    mode_ = mode;
+    showHeadingAndCaption();
 }
 
-void TForm2::ShowHeadingAndCaption() {
-    Label1->setText(HeadingOf(DialogMode));
+void ParticipantDialog::showHeadingAndCaption() {
+    heading_->setText(HeadingOf(mode_));
     // A heading wider than its designed frame grows to the right instead of being cut.
-    Label1->resize(std::max(116, Label1->sizeHint().width()), 16);
-    ShowButtonCaption(DialogMode == DeleteMode);
+    heading_->resize(std::max(116, heading_->sizeHint().width()), 16);
+    showButtonCaption(mode_ == DeleteMode);
 }
 
-void TForm2::ShowButtonCaption(bool deleting) {
-    BitBtn1->setText(deleting ? QStringLiteral("&Löschen") : QStringLiteral("&Speichern"));
-    BitBtn1->setIcon(
+void ParticipantDialog::showButtonCaption(bool deleting) {
+    okButton_->setText(deleting ? QStringLiteral("&Löschen") : QStringLiteral("&Speichern"));
+    okButton_->setIcon(
         style()->standardIcon(deleting ? QStyle::SP_TrashIcon : QStyle::SP_DialogSaveButton));
 }
 
-void TForm2::showEvent(QShowEvent* event) {
+void ParticipantDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        prepareFields();
 }
 
-void TForm2::FormShow() {
-    if (DialogMode == NewMode)
-        ClearFields();
+void ParticipantDialog::prepareFields() {
+    if (mode_ == NewMode)
+        clearFields();
     else
-        LoadFields();
-    ShowHeadingAndCaption();
+        loadFields();
+    showHeadingAndCaption();
     // In delete mode the fields only show whom the question is about.
-    for (QLineEdit* field : Fields)
-        field->setReadOnly(DialogMode == DeleteMode);
-    Fields[1]->setFocus(Qt::TabFocusReason);
-    Fields[1]->selectAll();
+    for (QLineEdit* field : fields_)
+        field->setReadOnly(mode_ == DeleteMode);
+    fields_[1]->setFocus(Qt::TabFocusReason);
+    fields_[1]->selectAll();
 }
 
-bool TForm2::eventFilter(QObject* watched, QEvent* event) {
+bool ParticipantDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         for (int n = 1; n <= 6; ++n) {
-            if (watched == Fields[n])
-                return FieldKey(n, static_cast<QKeyEvent*>(event)->key());
+            if (watched == fields_[n])
+                return fieldKey(n, static_cast<QKeyEvent*>(event)->key());
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -146,38 +146,38 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event) {
 
 // Down and up arrows walk through the fields and on to the default button; Enter
 // presses the default button.
-bool TForm2::FieldKey(int field, int key) {
+bool ParticipantDialog::fieldKey(int field, int key) {
     switch (key) {
         case Qt::Key_Down:
             if (field < 6)
-                Fields[field + 1]->setFocus(Qt::TabFocusReason);
+                fields_[field + 1]->setFocus(Qt::TabFocusReason);
             else
-                BitBtn1->setFocus(Qt::TabFocusReason);
+                okButton_->setFocus(Qt::TabFocusReason);
             return true;
         case Qt::Key_Up:
             if (field > 1)
-                Fields[field - 1]->setFocus(Qt::TabFocusReason);
+                fields_[field - 1]->setFocus(Qt::TabFocusReason);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            BitBtn1->click();
+            okButton_->click();
             return true;
         default:
             return false;
     }
 }
 
-QString TForm2::MissingNameMessage() {
+QString ParticipantDialog::missingNameMessage() {
     return QStringLiteral(" Fehler, es muss mindestens ein Name eingegeben werden!");
 }
 
-QString TForm2::TableFullMessage() {
+QString ParticipantDialog::tableFullMessage() {
     return QStringLiteral(
                " Es können höchstens %1 Teilnehmer erfasst werden, die Teilnehmerliste ist voll!")
         .arg(MaxParticipants);
 }
 
-QString TForm2::NoParticipantSelectedMessage() {
+QString ParticipantDialog::noParticipantSelectedMessage() {
     return QStringLiteral(" Bitte zuerst einen Teilnehmer in der Teilnehmerliste auswählen!");
 }
 

@@ -25,55 +25,55 @@ namespace qm7 {
 class Dialogs;
 class PrintActions;
 
-class TForm3 : public QDialog {
+class ResultListWindow : public QDialog {
     Q_OBJECT
 public:
     // state: the contest whose lists are shown; the window itself computes nothing.
-    TForm3(ContestState& state, Dialogs& dialogs, QWidget* parent = nullptr);
-    ~TForm3() override;
+    ResultListWindow(ContestState& state, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~ResultListWindow() override;
 
     // What the callers use. Texts are Windows-1252 bytes, as the contest holds them.
     // The caption also names the printout (its PDF file): see PrintTitleFromCaption.
-    void SetCaption(const std::string& caption);
-    void SetPosition(int x, int y);
-    void ClearList();
+    void setCaption(const std::string& caption);
+    void setPosition(int x, int y);
+    void clearList();
     // 1: the lines run down a column as wide as the list and continue in a further
     // column to the right (horizontal scrolling); 0: a plain list scrolling vertically.
-    void SetColumns(int columns);
-    void AppendLine(const std::string& line);
+    void setColumns(int columns);
+    void appendLine(const std::string& line);
     // The picture printed in the header (the main window's logo).
-    void SetPrintPicture(const QImage& picture);
+    void setPrintPicture(const QImage& picture);
     // Shows the window modally; returns when it is closed.
-    int ShowModal();
+    int showModal();
 
-    QStringList Lines() const;
-    int Columns() const { return columns_; }
-    const QImage& PrintPicture() const { return printPicture_; }
+    QStringList lines() const;
+    int columns() const { return columns_; }
+    const QImage& printPicture() const { return printPicture_; }
     // The printer of the print dialog and the preview; it keeps the user's choice.
-    QPrinter& Printer();
+    QPrinter& printer();
     // What "Drucken", "Vorschau" and "Als PDF speichern…" draw: the lines under the
     // listing header, with the date and time of now.
-    PrintJob ListPrintJob() const;
+    PrintJob listPrintJob() const;
     // The clock of the printed header (tests set a fixed one).
-    void SetClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
+    void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
 
-    void Button1Click();  // "Drucken"
-    void Button2Click();  // "Schliessen"
+    void printClicked();  // "Drucken"
+    void closeClicked();  // "Schliessen"
     void previewClicked();
     void savePdfClicked();
 
 private:
-    void CreateControls();
-    void ApplyColumns();
+    void createControls();
+    void applyColumns();
 
     ContestState& state_;
     Dialogs& dialogs_;
-    QListWidget* ListBox1 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
+    QListWidget* list_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
     QPushButton* previewButton_ = nullptr;
     QPushButton* pdfButton_ = nullptr;
-    QLabel* Image1 = nullptr;
+    QLabel* pictureHolder_ = nullptr;
     std::unique_ptr<PrintActions> printing_;
     QImage printPicture_;
     int columns_ = 0;
