@@ -4,35 +4,37 @@
 
 #include "JudgeAnalysis.h"
 #include "PlacingFirmness.h"
+#include "ResultListWindow.h"
 #include "ScoreComputation.h"
-#include "TForm3.h"
 
 namespace qm7 {
 
 namespace {
 
-void ShowList(const RankingList& list, TForm3& form3, const QImage& logo) {
-    form3.SetCaption(list.caption);
-    form3.SetPosition(0, 0);
-    form3.ClearList();
-    form3.SetColumns(0);
+void ShowList(const RankingList& list, ResultListWindow& resultList, const QImage& logo) {
+    resultList.setCaption(list.caption);
+    resultList.setPosition(0, 0);
+    resultList.clearList();
+    resultList.setColumns(0);
     for (const std::string& line : list.lines)
-        form3.AppendLine(line);
-    form3.SetPrintPicture(logo);
-    form3.ShowModal();
+        resultList.appendLine(line);
+    resultList.setPrintPicture(logo);
+    resultList.showModal();
 }
 
 }  // namespace
 
-void ShowJudgeAnalysis(const ContestState& state, TForm3& form3, const QImage& logo) {
+void ShowJudgeAnalysis(const ContestState& state, ResultListWindow& resultList,
+                       const QImage& logo) {
     // The state is large: the copy lives on the heap.
     auto computed = std::make_unique<ContestState>(state);
     RecomputeAllParticipants(*computed);
-    ShowList(JudgeAnalysisList(*computed), form3, logo);
+    ShowList(JudgeAnalysisList(*computed), resultList, logo);
 }
 
-void ShowPlacingFirmness(const ContestState& state, TForm3& form3, const QImage& logo) {
-    ShowList(PlacingFirmnessList(state), form3, logo);
+void ShowPlacingFirmness(const ContestState& state, ResultListWindow& resultList,
+                         const QImage& logo) {
+    ShowList(PlacingFirmnessList(state), resultList, logo);
 }
 
 }  // namespace qm7

@@ -10,9 +10,10 @@
 
 namespace qm7 {
 
-class TForm3;
+class ResultListWindow;
 
-void ShowJudgeAnalysis(const ContestState& state, TForm3& form3, const QImage& logo);
-void ShowPlacingFirmness(const ContestState& state, TForm3& form3, const QImage& logo);
+void ShowJudgeAnalysis(const ContestState& state, ResultListWindow& resultList, const QImage& logo);
+void ShowPlacingFirmness(const ContestState& state, ResultListWindow& resultList,
+                         const QImage& logo);
 
 }  // namespace qm7

@@ -128,7 +128,7 @@ private slots:
             f.Dialogs().QueueSaveFile(pdf);
             f.Dialogs().QueueModal([&](QDialog& dialog) {
                 caption = dialog.windowTitle();
-                lines = windows.form3.Lines();
+                lines = windows.form3.lines();
                 dialog.findChild<QPushButton*>("PdfButton")->click();
                 return 0;
             });
