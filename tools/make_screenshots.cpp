@@ -83,6 +83,10 @@ int main(int argc, char** argv) {
     trigger("Gesamtergebnis1");
     grabModal("teilnehmerliste.png");
     trigger("Teilnehmerliste1");
+    grabModal("punktrichter.png");
+    trigger("PunktrichterAuswertung1");
+    grabModal("platzierungen.png");
+    trigger("PlatzierungenPruefen1");
     grabModal("urkunde.png");
     trigger("Urkunde1");
 
