@@ -24,7 +24,7 @@
 #include "ParticipantDialog.h"
 #include "ResultListWindow.h"
 #include "ScriptedDialogs.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 
 namespace {
 
@@ -91,18 +91,18 @@ int main(int argc, char* argv[]) {
         auto state = std::make_unique<qm7::ContestState>();
         qm7::ScriptedDialogs dialogs;
         dialogs.QueueOpenFile(QStringLiteral("voll.dat"));
-        qm7::TForm1 form1(*state, dialogs);
+        qm7::MainWindow form1(*state, dialogs);
         qm7::ParticipantDialog form2(*state, dialogs);
         qm7::ResultListWindow form3(*state, dialogs);
         qm7::CertificateWindow form4(*state, dialogs);
-        form1.ConnectWindows(&form2, &form3, &form4);
+        form1.connectWindows(&form2, &form3, &form4);
         form1.show();
         // The contest is opened on the first activation, posted by the show.
         QTimer::singleShot(0, [&] {
             if (!state->ContestFileOpen)
                 std::fprintf(stderr, "the contest was not opened\n");
             // The refresh the window's timer serves within a second: list and fields.
-            form1.Timer1Timer();
+            form1.refreshTick();
             QuitWhenPainted(form1);
         });
         result = QApplication::exec();

@@ -31,7 +31,7 @@
 #include "ParticipantDialog.h"
 #include "ResultListWindow.h"
 #include "ScriptedDialogs.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ struct Program {
     QString contestPath;
     std::unique_ptr<ContestState> state = std::make_unique<ContestState>();
     ScriptedDialogs dialogs;
-    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<MainWindow> form1;
     std::unique_ptr<ParticipantDialog> form2;
     std::unique_ptr<ResultListWindow> form3;
     std::unique_ptr<CertificateWindow> form4;
@@ -67,11 +67,11 @@ struct Program {
         contestPath = dir.filePath("voll.dat");
         WriteContest();
 
-        form1 = std::make_unique<TForm1>(*state, dialogs);
+        form1 = std::make_unique<MainWindow>(*state, dialogs);
         form2 = std::make_unique<ParticipantDialog>(*state, dialogs);
         form3 = std::make_unique<ResultListWindow>(*state, dialogs);
         form4 = std::make_unique<CertificateWindow>(*state, dialogs);
-        form1->ConnectWindows(form2.get(), form3.get(), form4.get());
+        form1->connectWindows(form2.get(), form3.get(), form4.get());
         dialogs.QueueOpenFile(contestPath);
         form1->show();
         while (!state->ContestFileOpen)
@@ -95,7 +95,7 @@ struct Program {
 
     // Lets the window apply what the last action asked for (its refresh tick included).
     void Settle() {
-        form1->Timer1Timer();
+        form1->refreshTick();
         QCoreApplication::processEvents();
     }
 

@@ -20,7 +20,7 @@
 #include "ParticipantDialog.h"
 #include "ResultListWindow.h"
 #include "ScriptedDialogs.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 
 namespace {
 
@@ -53,17 +53,17 @@ int main(int argc, char** argv) {
 
     auto state = std::make_unique<qm7::ContestState>();
     qm7::ScriptedDialogs dialogs;
-    qm7::TForm1 form1(*state, dialogs);
+    qm7::MainWindow form1(*state, dialogs);
     qm7::ParticipantDialog form2(*state, dialogs);
     qm7::ResultListWindow form3(*state, dialogs);
     qm7::CertificateWindow form4(*state, dialogs);
-    form1.ConnectWindows(&form2, &form3, &form4);
-    form1.SetClock([] { return QDateTime(QDate(2026, 6, 14), QTime(10, 30)); });
+    form1.connectWindows(&form2, &form3, &form4);
+    form1.setClock([] { return QDateTime(QDate(2026, 6, 14), QTime(10, 30)); });
     form3.setClock([] { return QDateTime(QDate(2026, 6, 14), QTime(10, 30)); });
     dialogs.QueueOpenFile(work.filePath(QStringLiteral("demo.dat")));
     form1.show();
-    form1.FormActivate();
-    form1.Timer1Timer();
+    form1.activated();
+    form1.refreshTick();
 
     bool ok = Save(form1, out, "hauptfenster.png");
     const auto grabModal = [&](const char* name) {
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     };
     const auto trigger = [&](const char* action) {
         form1.findChild<QAction*>(QString::fromLatin1(action))->trigger();
-        form1.Timer1Timer();
+        form1.refreshTick();
     };
     grabModal("teilnehmerdaten.png");
     trigger("ndern1");

@@ -12,7 +12,7 @@
 #include "ProgramFiles.h"
 #include "QtDialogs.h"
 #include "ResultListWindow.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -22,11 +22,11 @@ int main(int argc, char* argv[]) {
     qm7::QtDialogs dialogs;
     // Started where no contest is set up (from the desktop menu): offer a contest folder.
     qm7::OfferContestFolder(dialogs, qm7::FindProgramFiles().templateDirectory);
-    qm7::TForm1 mainWindow(*state, dialogs);
+    qm7::MainWindow mainWindow(*state, dialogs);
     qm7::ParticipantDialog participantDialog(*state, dialogs);
     qm7::ResultListWindow resultList(*state, dialogs);
     qm7::CertificateWindow certificate(*state, dialogs);
-    mainWindow.ConnectWindows(&participantDialog, &resultList, &certificate);
+    mainWindow.connectWindows(&participantDialog, &resultList, &certificate);
     mainWindow.show();
     return QApplication::exec();
 }

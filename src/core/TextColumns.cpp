@@ -127,7 +127,7 @@ void AppendFixed(std::string& out, double value, int decimals) {
     char buffer[ShortFixedCapacity];
     char* const end = buffer + sizeof buffer;
     if (char* const first = WriteShortFixed(end, value, decimals)) {
-        out.append(first, end);
+        out.append(first, static_cast<std::size_t>(end - first));
         return;
     }
 

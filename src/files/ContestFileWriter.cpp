@@ -53,7 +53,7 @@ public:
             } else if (!atLineStart_) {
                 *--first = ' ';
             }
-            out_.append(first, end);
+            out_.append(first, static_cast<std::size_t>(end - first));
             atLineStart_ = false;
             return;
         }

@@ -1,37 +1,42 @@
-// Choosing the contest data file: "Alte Datei laden" (also offered whenever the window
-// becomes active while no contest is open) and "Neue Datei erstellen".
+#include "ContestFileCommands.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QLabel>
+#include <QWidget>
 
 #include "ContestFile.h"
+#include "ContestModel.h"
 #include "Dialogs.h"
 #include "FileAccess.h"
 #include "KFactorCatalogueReader.h"
-#include "ParticipantTable.h"
 #include "ScoreComputation.h"
 #include "StateFiles.h"
-#include "TForm1.h"
 
 namespace qm7 {
 
-void TForm1::FormActivate() {
-    // An activation while the open command runs (its dialog or a message of it closing)
-    // must not open a second dialog over the first.
-    if (!state_.ContestFileOpen && !inDatei_)
-        Datei();
+ContestFileCommands::ContestFileCommands(ContestState& state, Dialogs& dialogs, QWidget* window)
+    : QObject(window), state_(state), dialogs_(dialogs), window_(window) {
+    setObjectName(QStringLiteral("ContestFileCommands"));
 }
 
-void TForm1::Datei() {
-    if (inDatei_)
+void ContestFileCommands::setFolders(const QString& startDirectory, const QString& dataDirectory) {
+    startDirectory_ = startDirectory;
+    dataDirectory_ = dataDirectory;
+}
+
+void ContestFileCommands::showMessage(const std::string& message) {
+    dialogs_.ShowMessage(window_, QString::fromStdString(message));
+}
+
+void ContestFileCommands::openContest() {
+    if (opening_)
         return;
-    inDatei_ = true;
+    opening_ = true;
     fileDialogOpen_ = true;
-    const std::optional<QString> chosen = dialogs_.GetOpenFileName(this, ContestFileFilter);
+    const std::optional<QString> chosen = dialogs_.GetOpenFileName(window_, ContestFileFilter);
     fileDialogOpen_ = false;
     if (!chosen) {
-        inDatei_ = false;
+        opening_ = false;
         return;
     }
 
@@ -39,8 +44,7 @@ void TForm1::Datei() {
     const QString path = file.absoluteFilePath();
     const std::string previousFile = state_.ContestFileName;
     state_.ContestFileName = FileSystemPath(path);
-    Panel2->setText(path);
-    Panel2->setToolTip(Panel2->text());  // the whole path, also when cut
+    emit pathChanged(path);
     dataDirectory_ = file.absolutePath();
     // Should the directory not be enterable, we stay where we are and go on.
     QDir::setCurrent(dataDirectory_);
@@ -55,16 +59,15 @@ void TForm1::Datei() {
     const FileStatus& backup = opening.backup;
     if (loaded && !backup) {
         // The contest is loaded; only its copy "QM7.bak" could not be written.
-        ShowFileStatusMessage(backup.message);
+        showMessage(backup.message);
     }
     if (!loaded) {
         // The table still holds the contest open before; its saves keep going to its file.
         if (state_.ContestFileOpen) {
             state_.ContestFileName = previousFile;
-            Panel2->setText(LocalPath(previousFile));
-            Panel2->setToolTip(Panel2->text());  // the whole path, also when cut
+            emit pathChanged(LocalPath(previousFile));
         }
-        ShowFileStatusMessage(loaded.message);
+        showMessage(loaded.message);
     } else {
         // Whatever the new table holds, also nothing: list, counter, fields and sheet
         // are rebuilt from it at the next tick.
@@ -72,28 +75,22 @@ void TForm1::Datei() {
     }
     RecomputeAllParticipants(state_);
     ComputeScores(state_);
-    if (ParticipantSelected(state_)) {
-        ShowRound(state_.SheetInput.Section, state_.SheetInput.Round);
-        ShowStatusLine();
-    } else {
-        ShowNoParticipant();
-    }
-    inDatei_ = false;
+    emit contestRead();
+    opening_ = false;
 }
 
-void TForm1::NeueDateierstellen1Click() {
+void ContestFileCommands::newContest() {
     fileDialogOpen_ = true;
     const std::optional<QString> chosen =
-        dialogs_.GetSaveFileName(this, QStringLiteral("*.dat"), ContestFileFilter);
+        dialogs_.GetSaveFileName(window_, QStringLiteral("*.dat"), ContestFileFilter);
     fileDialogOpen_ = false;
     if (!chosen)
         return;
     const QString path = QFileInfo(*chosen).absoluteFilePath();
     const FileStatus created = CreateContestFile(state_, FileSystemPath(path));
-    Panel2->setText(LocalPath(state_.ContestFileName));
-    Panel2->setToolTip(Panel2->text());  // the whole path, also when cut
+    emit pathChanged(LocalPath(state_.ContestFileName));
     if (!created)
-        ShowFileStatusMessage(created.message);
+        showMessage(created.message);
 }
 
 }  // namespace qm7

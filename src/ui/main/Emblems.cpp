@@ -6,7 +6,7 @@
 #include <QRadialGradient>
 #include <cmath>
 
-#include "TForm1.h"
+
 
 namespace qm7 {
 
@@ -170,36 +170,6 @@ void EmblemPicture::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (click)
         emit clicked();
-}
-
-// The two pictures lie on top of each other, the coloured one in front; a click on the
-// one shown swaps them. The grey one is the logo printed in the lists' header.
-void TForm1::CreateEmblems() {
-    auto* grey = new EmblemPicture(DrawEmblem(299, 300, true), client_);
-    grey->setObjectName(QStringLiteral("Image1"));
-    grey->setGeometry(16, 352, 137, 121);
-    auto* coloured = new EmblemPicture(DrawEmblem(149, 150, false), client_);
-    coloured->setObjectName(QStringLiteral("Image2"));
-    coloured->setGeometry(16, 352, 129, 121);
-    coloured->raise();
-    connect(grey, &EmblemPicture::clicked, this, &TForm1::Image1Click);
-    connect(coloured, &EmblemPicture::clicked, this, &TForm1::Image2Click);
-    Image1 = grey;
-    Image2 = coloured;
-}
-
-void TForm1::Image1Click() {
-    if (Image1->isVisibleTo(this)) {
-        Image1->hide();
-        Image2->show();
-    }
-}
-
-void TForm1::Image2Click() {
-    if (Image2->isVisibleTo(this)) {
-        Image2->hide();
-        Image1->show();
-    }
 }
 
 }  // namespace qm7

@@ -1,45 +1,45 @@
-// The menu "Hilfe": the user guide in a window of its own, and "Info" with the program's
-// name, version and the folders in use.
+#include "HelpMenu.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMenuBar>
+#include <QMenu>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "ContestModel.h"
 #include "Dialogs.h"
 #include "ProgramFiles.h"
 #include "ProgramVersion.h"
-#include "TForm1.h"
 
 namespace qm7 {
 
-void TForm1::CreateHelpMenu() {
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Hilfe"));
-    help->setObjectName(QStringLiteral("Hilfe1"));
-    help->menuAction()->setObjectName(QStringLiteral("Hilfe1Action"));
-    QAction* guide = help->addAction(QStringLiteral("Anleitung"));
+HelpMenu::HelpMenu(const ContestState& state, Dialogs& dialogs, QMenu* menu, QWidget* window,
+                   std::function<WorkingFolders()> folders)
+    : QObject(menu), state_(state), dialogs_(dialogs), window_(window), folders_(std::move(folders)) {
+    setObjectName(QStringLiteral("HelpMenu"));
+    QAction* guide = menu->addAction(QStringLiteral("Anleitung"));
     guide->setObjectName(QStringLiteral("Anleitung1"));
-    QAction* info = help->addAction(QStringLiteral("Info"));
+    QAction* info = menu->addAction(QStringLiteral("Info"));
     info->setObjectName(QStringLiteral("Info1"));
-    connect(guide, &QAction::triggered, this, &TForm1::ShowGuide);
-    connect(info, &QAction::triggered, this, &TForm1::ShowInfo);
+    connect(guide, &QAction::triggered, this, &HelpMenu::showGuide);
+    connect(info, &QAction::triggered, this, &HelpMenu::showInfo);
 }
 
-void TForm1::ShowGuide() {
+void HelpMenu::showGuide() {
     const QString path = FindProgramFiles().guideFile;
     if (!QFileInfo::exists(path)) {
         dialogs_.ShowMessage(
-            this, QStringLiteral(" Anleitung ") + path + QStringLiteral(" nicht gefunden!"));
+            window_, QStringLiteral(" Anleitung ") + path + QStringLiteral(" nicht gefunden!"));
         return;
     }
     if (guideWindow_ == nullptr) {
         // A window of its own beside the main window, not modal: the guide can stay open
         // while working.
-        guideWindow_ = new QWidget(this, Qt::Window);
+        guideWindow_ = new QWidget(window_, Qt::Window);
         guideWindow_->setObjectName(QStringLiteral("GuideWindow"));
         guideWindow_->setWindowTitle(QStringLiteral("QM7 – Anleitung"));
         guideWindow_->resize(820, 700);
@@ -57,8 +57,9 @@ void TForm1::ShowGuide() {
     guideWindow_->activateWindow();
 }
 
-QString TForm1::InfoText() const {
+QString HelpMenu::infoText() const {
     const ProgramFiles files = FindProgramFiles();
+    const WorkingFolders folders = folders_();
     const QString contest =
         state_.ContestFileName.empty()
             ? QStringLiteral("keine")
@@ -66,16 +67,17 @@ QString TForm1::InfoText() const {
     return QStringLiteral("QM7 – Semi-Scale-Auswerteprogramm\nVersion ") +
            QString::fromLatin1(ProgramVersion) + QStringLiteral("\n\nProgramm: ") +
            QDir::toNativeSeparators(QCoreApplication::applicationFilePath()) +
-           QStringLiteral("\nStartordner (QM7.$$$): ") + QDir::toNativeSeparators(startDirectory_) +
+           QStringLiteral("\nStartordner (QM7.$$$): ") +
+           QDir::toNativeSeparators(folders.startDirectory) +
            QStringLiteral("\nDatenordner (qm7save.txt): ") +
-           QDir::toNativeSeparators(dataDirectory_) + QStringLiteral("\nWettbewerbsdatei: ") +
-           contest + QStringLiteral("\nVorlage: ") +
+           QDir::toNativeSeparators(folders.dataDirectory) +
+           QStringLiteral("\nWettbewerbsdatei: ") + contest + QStringLiteral("\nVorlage: ") +
            QDir::toNativeSeparators(files.templateDirectory) + QStringLiteral("\nAnleitung: ") +
            QDir::toNativeSeparators(files.guideFile);
 }
 
-void TForm1::ShowInfo() {
-    dialogs_.ShowMessage(this, InfoText());
+void HelpMenu::showInfo() {
+    dialogs_.ShowMessage(window_, infoText());
 }
 
 }  // namespace qm7

@@ -1,79 +1,166 @@
-// The ranking commands of the menu "Ergebnis" and the list items of the menu "Drucken",
-// which call the same commands; the export of the results, the participant list, the
-// score reports and the certificate window.
+#include "ResultMenus.h"
+
 #include <QAction>
 #include <QDateTime>
-#include <QLabel>
-#include <QPixmap>
-#include <memory>
+#include <QMenu>
 
 #include "CertificateCommand.h"
 #include "CertificateWindow.h"
+#include "ContestModel.h"
 #include "ExportCommand.h"
 #include "ParticipantListCommand.h"
 #include "ParticipantReportCommand.h"
 #include "RankingCommands.h"
 #include "ResultListWindow.h"
-#include "TForm1.h"
+#include "Windows1252.h"
 
 namespace qm7 {
 
-QImage TForm1::LogoPicture() const {
-    const auto* image = findChild<QLabel*>(QStringLiteral("Image1"));
-    if (image == nullptr)
-        return {};
-    return image->pixmap().toImage();
+namespace {
+
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
 }
 
-void TForm1::ConnectResultMenus() {
-    if (form3_ == nullptr)
+}  // namespace
+
+ResultMenus::ResultMenus(ContestState& state, Dialogs& dialogs, QMenu* print, QMenu* results,
+                         QAction* certificateItem, QWidget* window)
+    : QObject(window), state_(state), dialogs_(dialogs), window_(window) {
+    setObjectName(QStringLiteral("ResultMenus"));
+    printParticipantList_ = AddItem(print, "Teilnehmerliste1", QStringLiteral("Teilnehmerliste"));
+    printOneReport_ =
+        AddItem(print, "EinzelnerTeilmehmer1", QStringLiteral("Einzelner Teilnehmer"));
+    printAllReports_ = AddItem(print, "AlleTeilneinzeln1", QStringLiteral("Alle Teiln. einzeln"));
+    print->addSeparator();
+    printOverall_ = AddItem(print, "Gesamtergnis1", QStringLiteral("Gesamtergebnis"));
+    printBuild_ = AddItem(print, "NurBaubwertung1", QStringLiteral("Nur Baubewertung"));
+    printFlight_ = AddItem(print, "NurFlugbewertung1", QStringLiteral("Gesamtflugbewertung"));
+    printCompulsory_ = AddItem(print, "Pflichtwertung1", QStringLiteral("Pflichtwertung"));
+    printFree_ = AddItem(print, "Kuerwertung1", QStringLiteral("Kuerwertung"));
+    // Every participant's report seen before printing, or as a PDF file.
+    print->addSeparator();
+    previewAllReports_ =
+        AddItem(print, "AlleTeilnVorschau", QStringLiteral("Alle Teiln. einzeln – Vorschau"));
+    pdfAllReports_ =
+        AddItem(print, "AlleTeilnPdf", QStringLiteral("Alle Teiln. einzeln als PDF speichern…"));
+
+    showBuild_ = AddItem(results, "Baubewertung1", QStringLiteral("Baubewertung"));
+    showCompulsory_ = AddItem(results, "Pflichtwertung", QStringLiteral("Flugwertung Pflicht"));
+    showFree_ = AddItem(results, "Kuerwertung", QStringLiteral("Flugwertung Kür"));
+    showFlight_ = AddItem(results, "Fluggesamtwertung", QStringLiteral("Flugbewertung gesamt"));
+    showOverall_ = AddItem(results, "Gesamtergebnis1", QStringLiteral("Gesamtergebnis"));
+    results->addSeparator();
+    exportResults_ = AddItem(results, "Exportieren1", QStringLiteral("Exportieren…"));
+
+    certificates_ = certificateItem;
+}
+
+ResultMenus::~ResultMenus() = default;
+
+void ResultMenus::connectWindows(ResultListWindow* resultList, CertificateWindow* certificateWindow,
+                                 std::function<QImage()> logo) {
+    if (resultList == nullptr)
         return;
-    rankings_ = std::make_unique<RankingCommands>(state_, *form3_, dialogs_, this);
+    connect(exportResults_, &QAction::triggered, this,
+            [this] { ExportResults(state_, dialogs_, window_, QDateTime::currentDateTime()); });
+    rankings_ = std::make_unique<RankingCommands>(state_, *resultList, dialogs_, window_);
 
     const struct {
         QAction* resultItem;
         QAction* printItem;
         void (RankingCommands::*command)();
     } lists[] = {
-        {Gesamtergebnis1, Gesamtergnis1, &RankingCommands::showOverallRanking},
-        {Baubewertung1, NurBaubwertung1, &RankingCommands::showBuildRanking},
-        {Pflichtwertung, Pflichtwertung1, &RankingCommands::showCompulsoryRanking},
-        {Kuerwertung, Kuerwertung1, &RankingCommands::showFreeRanking},
-        {Fluggesamtwertung, NurFlugbewertung1, &RankingCommands::showFlightRanking},
+        {showOverall_, printOverall_, &RankingCommands::showOverallRanking},
+        {showBuild_, printBuild_, &RankingCommands::showBuildRanking},
+        {showCompulsory_, printCompulsory_, &RankingCommands::showCompulsoryRanking},
+        {showFree_, printFree_, &RankingCommands::showFreeRanking},
+        {showFlight_, printFlight_, &RankingCommands::showFlightRanking},
     };
     for (const auto& list : lists) {
-        const auto run = [this, command = list.command] {
-            rankings_->setLogo(LogoPicture());
+        const auto run = [this, logo, command = list.command] {
+            rankings_->setLogo(logo());
             ((*rankings_).*command)();
         };
         connect(list.resultItem, &QAction::triggered, this, run);
         connect(list.printItem, &QAction::triggered, this, run);
     }
 
-    connect(Exportieren1, &QAction::triggered, this,
-            [this] { ExportResults(state_, dialogs_, this, QDateTime::currentDateTime()); });
-    connect(Teilnehmerliste1, &QAction::triggered, this,
-            [this] { ShowParticipantList(state_, *form3_, LogoPicture()); });
-    connect(EinzelnerTeilmehmer1, &QAction::triggered, this,
-            [this] { ShowParticipantReport(state_, *form3_, LogoPicture()); });
-    // The printer lives as long as the menu item's connection and keeps the user's choice.
-    auto reports = std::make_shared<ParticipantReportPrinter>(state_, dialogs_, this);
-    connect(AlleTeilneinzeln1, &QAction::triggered, this, [this, reports] {
-        reports->setLogo(LogoPicture());
+    connect(printParticipantList_, &QAction::triggered, this,
+            [this, resultList, logo] { ShowParticipantList(state_, *resultList, logo()); });
+    connect(printOneReport_, &QAction::triggered, this,
+            [this, resultList, logo] { ShowParticipantReport(state_, *resultList, logo()); });
+    // The printer lives as long as the menu items' connections and keeps the user's choice.
+    auto reports = std::make_shared<ParticipantReportPrinter>(state_, dialogs_, window_);
+    connect(printAllReports_, &QAction::triggered, this, [reports, logo] {
+        reports->setLogo(logo());
         reports->printAll();
     });
-    connect(AlleTeilnVorschau, &QAction::triggered, this, [this, reports] {
-        reports->setLogo(LogoPicture());
+    connect(previewAllReports_, &QAction::triggered, this, [reports, logo] {
+        reports->setLogo(logo());
         reports->preview();
     });
-    connect(AlleTeilnPdf, &QAction::triggered, this, [this, reports] {
-        reports->setLogo(LogoPicture());
+    connect(pdfAllReports_, &QAction::triggered, this, [reports, logo] {
+        reports->setLogo(logo());
         reports->saveAsPdf();
     });
-    if (form4_ != nullptr) {
-        connect(Urkunde1, &QAction::triggered, this,
-                [this] { OpenCertificateWindow(state_, *form4_, dialogs_, this); });
+    if (certificateWindow != nullptr) {
+        connect(certificates_, &QAction::triggered, this, [this, certificateWindow] {
+            OpenCertificateWindow(state_, *certificateWindow, dialogs_, window_);
+        });
     }
+}
+
+void ResultMenus::setPrintCaptions() {
+    const TContestConfig& c = state_.Config;
+    // "Drucken": the lists of the sections held.
+    const auto only = [](const std::string& shortName) {
+        return QStringLiteral("Nur ") + FromWindows1252(shortName) + QStringLiteral("wertung");
+    };
+    if (c.Build.Rounds != 0) {
+        printBuild_->setText(only(c.Build.ShortName));
+    } else {
+        printBuild_->setEnabled(false);
+    }
+    const bool compulsory = c.Compulsory.Rounds > 0;
+    const bool free = c.Free.Rounds > 0;
+    printFlight_->setVisible(compulsory && free);
+    printCompulsory_->setVisible(compulsory);
+    printFree_->setVisible(free);
+    if (compulsory)
+        printCompulsory_->setText(only(c.Compulsory.ShortName));
+    if (free)
+        printFree_->setText(only(c.Free.ShortName));
+    if (compulsory && free) {
+        printFlight_->setText(QStringLiteral("Flugwertung (") +
+                              FromWindows1252(c.Compulsory.ShortName) + QStringLiteral(" und ") +
+                              FromWindows1252(c.Free.ShortName) + QStringLiteral(")"));
+    }
+}
+
+void ResultMenus::setResultCaptions() {
+    const TContestConfig& c = state_.Config;
+    // "Ergebnis": one list per section held, titled after it.
+    for (QAction* item : {showBuild_, showCompulsory_, showFree_, showFlight_, showOverall_})
+        item->setChecked(false);
+    const QString result = QStringLiteral("Ergebnis ");
+    showBuild_->setVisible(c.Build.Rounds >= 1);
+    if (c.Build.Rounds >= 1)
+        showBuild_->setText(result + FromWindows1252(c.Build.Title));
+    const bool compulsory = c.Compulsory.Rounds >= 1;
+    const bool free = c.Free.Rounds >= 1;
+    showCompulsory_->setVisible(compulsory);
+    if (compulsory)
+        showCompulsory_->setText(result + FromWindows1252(c.Compulsory.Title));
+    showFree_->setVisible(free);
+    if (free)
+        showFree_->setText(result + FromWindows1252(c.Free.Title));
+    showFlight_->setVisible(compulsory && free);
+    if (compulsory && free)
+        showFlight_->setText(QStringLiteral("Gesamtflugwertung"));
+    showOverall_->setVisible(true);
 }
 
 }  // namespace qm7

@@ -69,7 +69,7 @@ void Walk(MainWindowFixture& f, const QString& file, bool typeBack) {
     const std::string before = ReadBytes(f.Path(file));
     f.Start();
     f.OpenContest(f.Path(file));
-    f.Form().Timer1Timer();
+    f.Form().refreshTick();
     const int count = f.State().ParticipantCount;
     QVERIFY(count > 0);
     for (int k = 0; k < count; ++k) {
@@ -83,7 +83,7 @@ void Walk(MainWindowFixture& f, const QString& file, bool typeBack) {
                     TypeBack(f, field);
             }
         }
-        f.Form().Timer1Timer();
+        f.Form().refreshTick();
     }
     QString chosen;
     for (const char* choice : RoundChoices) {

@@ -215,7 +215,7 @@ void LayoutTest::tabOrder() {
     MainWindowFixture f;
     WriteContestSetup(f.Dir(), QString(), BuildOnlyConfig(2, 2, 10, 1).c_str());
     f.Start();
-    TForm1& form = f.Form();
+    MainWindow& form = f.Form();
     QStringList order;
     QWidget* w = f.Get("ComboBox1");
     do {
@@ -317,7 +317,7 @@ void LayoutTest::statusLineShownWhole() {
     p.OverallPlace = 10;
     p.BuildPlace = 50;
     p.FlightPlace = 10;
-    f.Form().ShowStatusLine();
+    f.Form().showStatusLine();
     auto* line = f.Get<ElidedLabel>("Panel5");
     QCOMPARE(line->text(),
              QStringLiteral(" akt. Punkte: 12345.6 - 54321.9 - 66667.5 G:10 B:50 F:10"));
@@ -346,7 +346,7 @@ void LayoutTest::itemRowsDifferOnScreen() {
         QSKIP("the demo contest is not there");
     f.Start();
     f.OpenContest(f.Path("demo.dat"));
-    f.Form().Timer1Timer();
+    f.Form().refreshTick();
     f.Click(button);
     QStringList shown;
     for (int i = 1; i <= 15; ++i) {

@@ -22,7 +22,7 @@
 #include "ContestModel.h"
 #include "KFactorCatalogueReader.h"
 #include "ScriptedDialogs.h"
-#include "TForm1.h"
+#include "MainWindow.h"
 #include "TempDir.h"
 
 namespace qm7::testing {
@@ -150,16 +150,16 @@ public:
     QString Path(const QString& name) const { return start_ + "/" + name; }
     ContestState& State() { return *state_; }
     ScriptedDialogs& Dialogs() { return *dialogs_; }
-    TForm1& Form() { return *form_; }
+    MainWindow& Form() { return *form_; }
 
     // Creates the window, which runs the start-up sequence.
-    TForm1& Start() {
-        form_ = std::make_unique<TForm1>(*state_, *dialogs_);
+    MainWindow& Start() {
+        form_ = std::make_unique<MainWindow>(*state_, *dialogs_);
         return *form_;
     }
     // Closes the window (writing qm7save.txt) and starts a new program from the start
     // directory, with fresh state and dialogs.
-    TForm1& Restart() {
+    MainWindow& Restart() {
         form_->close();
         form_.reset();
         QDir::setCurrent(start_);
@@ -243,7 +243,7 @@ private:
     QString start_;
     std::unique_ptr<ContestState> state_;
     std::unique_ptr<ScriptedDialogs> dialogs_ = std::make_unique<ScriptedDialogs>();
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
 };
 
 // The contest as it stands in the file, read under the window's configuration.

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "DateTimeText.h"
+#include "Emblems.h"
 #include "MainWindowFixture.h"
 #include "ParticipantDialog.h"
 
@@ -50,7 +51,7 @@ void OpenFive(MainWindowFixture& f, const char* savedState = nullptr) {
         f.Dir().writeLines("qm7save.txt", savedState);
     f.Start();
     f.OpenContest(f.Path("verein.dat"));
-    f.Form().Timer1Timer();
+    f.Form().refreshTick();
 }
 
 QComboBox* List(MainWindowFixture& f) {
@@ -154,7 +155,7 @@ void ParticipantViewTest::loadFillsListAtNextTick() {
     QCOMPARE(f.State().RefreshRequest, int(RefreshTableReloaded));
     QCOMPARE(List(f)->count(), 0);
 
-    f.Form().Timer1Timer();
+    f.Form().refreshTick();
     QCOMPARE(f.State().RefreshRequest, int(RefreshNothing));
     QCOMPARE(Entries(f), FiveNames);
     QCOMPARE(List(f)->currentIndex(), 1);  // the selected participant's entry
@@ -253,7 +254,7 @@ void ParticipantViewTest::timerAppendsAddedParticipant() {
     s.Participants[6] = s.CurrentParticipant;
     s.RefreshRequest = RefreshParticipantAdded;
 
-    f.Form().Timer1Timer();
+    f.Form().refreshTick();
     QCOMPARE(s.RefreshRequest, int(RefreshNothing));
     QCOMPARE(Entries(f), FiveNames + QStringList{"Fritz"});
     QCOMPARE(List(f)->currentIndex(), 5);  // the added participant is the selected one
@@ -274,7 +275,7 @@ void ParticipantViewTest::timerAppendsAddedParticipant() {
     t.CurrentNumber = 1;
     t.Participants[1] = t.CurrentParticipant;
     t.RefreshRequest = RefreshParticipantAdded;
-    g.Form().Timer1Timer();
+    g.Form().refreshTick();
     QCOMPARE(Entries(g), QStringList{"Anna"});
     QCOMPARE(List(g)->currentIndex(), 0);
     QCOMPARE(g.Text("Panel3"), QStringLiteral("Teilnehmer 1 von 1"));
@@ -296,7 +297,7 @@ void ParticipantViewTest::timerShowsChangedParticipant() {
     QCOMPARE(s.RefreshRequest, int(RefreshCurrentChanged));
     QCOMPARE(f.Text("Edit143"), QStringLiteral("MFC Verein 3"));  // not before the tick
 
-    f.Form().Timer1Timer();
+    f.Form().refreshTick();
     QCOMPARE(s.RefreshRequest, int(RefreshNothing));
     QCOMPARE(f.Text("Edit143"), QStringLiteral("LSV Süd"));
     QCOMPARE(f.Text("Edit16"), QStringLiteral("9.0"));
@@ -330,7 +331,7 @@ void ParticipantViewTest::timerRenamesSelectedEntry() {
     s.RefreshRequest = RefreshCurrentChanged;
     s.NameChanged = true;
 
-    f.Form().Timer1Timer();
+    f.Form().refreshTick();
     QVERIFY(!s.NameChanged);
     QStringList expected = FiveNames;
     expected[number - 1] = QStringLiteral("Zacharias");
@@ -350,13 +351,13 @@ void ParticipantViewTest::tickWithoutRequestLeavesSheetAlone() {
     // Judges 2 and 3 give 9 on item 1: sums 23, 103, 103, 23, 23 -> 149 counted.
     f.Type("Edit31", "9");
     f.Type("Edit46", "9");
-    f.Form().Timer1Timer();
+    f.Form().refreshTick();
     QCOMPARE(f.Text("Edit31"), QStringLiteral("9"));
     QCOMPARE(f.State().CurrentParticipant.Build.Points[1][2], 1.0);
     // After "Speichern" the writer asks for the participant to be shown again.
     f.Click("BitBtn2");
     QCOMPARE(f.State().RefreshRequest, int(RefreshCurrentChanged));
-    f.Form().Timer1Timer();
+    f.Form().refreshTick();
     QCOMPARE(f.State().RefreshRequest, int(RefreshNothing));
     QCOMPARE(f.Text("Edit31"), QStringLiteral("9.0"));
     QCOMPARE(f.Text("Panel5"), QStringLiteral(" akt. Punkte: 149.0 - 0.0 - 149.0 G:4 B:4 F:1"));
@@ -371,7 +372,7 @@ void ParticipantViewTest::pickDropsPendingRequest() {
     s.RefreshRequest = RefreshParticipantAdded;
     Pick(f, 0);
     QCOMPARE(s.RefreshRequest, int(RefreshNothing));
-    f.Form().Timer1Timer();
+    f.Form().refreshTick();
     QCOMPARE(Entries(f), FiveNames);
     QCOMPARE(f.Text("Panel3"), QStringLiteral("Teilnehmer 1 von 6"));
 }
@@ -481,7 +482,7 @@ void ParticipantViewTest::longTextsShowTheirBeginning() {
     });
     f.Start();
     f.OpenContest(f.Path("lang.dat"));
-    f.Form().Timer1Timer();
+    f.Form().refreshTick();
     f.Form().show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.Form()));
     for (const char* name : {"Edit142", "Edit143", "Edit145"}) {
@@ -504,7 +505,7 @@ void ParticipantViewTest::contestWithoutParticipants() {
     f.Trigger("AlteDateiladen1");
     QCOMPARE(f.State().ParticipantCount, 0);
     QCOMPARE(f.State().CurrentNumber, 0);
-    f.Form().Timer1Timer();
+    f.Form().refreshTick();
     QCOMPARE(f.Text("Panel3"), QStringLiteral("Teilnehmer 0 von 0"));
     QCOMPARE(Entries(f), QStringList());
     QCOMPARE(List(f)->currentText(), QString());
@@ -522,7 +523,7 @@ void ParticipantViewTest::contestWithoutParticipants() {
     s.CurrentNumber = 1;
     s.Participants[1] = s.CurrentParticipant;
     s.RefreshRequest = RefreshParticipantAdded;
-    f.Form().Timer1Timer();
+    f.Form().refreshTick();
     QCOMPARE(Entries(f), QStringList{"Fritz"});
     QCOMPARE(List(f)->currentIndex(), 0);
     QCOMPARE(f.Text("Panel3"), QStringLiteral("Teilnehmer 1 von 1"));
@@ -537,7 +538,7 @@ void ParticipantViewTest::missingCatalogues() {
     f.Start();
     f.OpenContest(f.Path("verein.dat"));
     QVERIFY(!f.State().CataloguesLoaded);
-    f.Form().Timer1Timer();
+    f.Form().refreshTick();
     QCOMPARE(f.Text("Panel5"), QStringLiteral(" keine Koeffizientendatei vorhanden!"));
     QCOMPARE(f.Text("Edit148"), QString());
     QCOMPARE(Entries(f), FiveNames);
@@ -586,7 +587,7 @@ void ParticipantViewTest::statusLine() {
     p.OverallPlace = places[0];
     p.BuildPlace = places[1];
     p.FlightPlace = places[2];
-    f.Form().ShowStatusLine();
+    f.Form().showStatusLine();
     QCOMPARE(f.Text("Panel5"), line);
     QCOMPARE(f.Text("Edit148"), line.mid(line.indexOf(QStringLiteral("G:"))));
 }
@@ -595,8 +596,8 @@ void ParticipantViewTest::clockShowsDateAndTime() {
     MainWindowFixture f;
     f.Start();
     const QDateTime when(QDate(2024, 5, 23), QTime(14, 5, 9));
-    f.Form().SetClock([when] { return when; });
-    f.Form().Timer1Timer();
+    f.Form().setClock([when] { return when; });
+    f.Form().refreshTick();
     const QString text = f.Text("Panel4");
     QVERIFY2(text.startsWith(SystemDateLocale().toString(when.date(), QLocale::ShortFormat) + " "),
              qPrintable(text));
@@ -618,7 +619,7 @@ void ParticipantViewTest::emblemsSwapOnClick() {
     QVERIFY(AllGrey(grey->pixmap().toImage()));
     QVERIFY(!AllGrey(coloured->pixmap().toImage()));
     // The grey picture is the logo of the printed lists.
-    const QImage logo = f.Form().LogoPicture();
+    const QImage logo = f.Form().logoPicture();
     QCOMPARE(logo.size(), QSize(299, 300));
     QVERIFY(AllGrey(logo));
 
@@ -628,9 +629,9 @@ void ParticipantViewTest::emblemsSwapOnClick() {
     f.Click("Image1");
     QVERIFY(f.Shown("Image2"));
     QVERIFY(!f.Shown("Image1"));
-    QCOMPARE(f.Form().LogoPicture().size(), QSize(299, 300));  // hidden, still the logo
+    QCOMPARE(f.Form().logoPicture().size(), QSize(299, 300));  // hidden, still the logo
     // A click on the hidden picture does nothing.
-    f.Form().Image1Click();
+    emit f.Get<EmblemPicture>("Image1")->clicked();
     QVERIFY(f.Shown("Image2"));
     QVERIFY(!f.Shown("Image1"));
 }
@@ -668,7 +669,7 @@ void ParticipantViewTest::fullSizeContestAnswersAtOnce() {
     f.OpenContest(f.Path("gross.dat"));
     QElapsedTimer clock;
     clock.start();
-    f.Form().Timer1Timer();
+    f.Form().refreshTick();
     for (int k = MaxParticipants - 1; k >= 0; --k)
         Pick(f, k);
     const qint64 elapsed = clock.elapsed();
@@ -690,7 +691,7 @@ void ParticipantViewTest::demoContestPicture() {
         QSKIP("the demo contest is not there");
     f.Start();
     f.OpenContest(f.Path("demo.dat"));
-    f.Form().Timer1Timer();
+    f.Form().refreshTick();
     Pick(f, 2);
     QCOMPARE(f.Text("Label24"), QStringLiteral("Teilnehmer Nr. 3"));
     QVERIFY(f.Text("Panel5").startsWith(QStringLiteral(" akt. Punkte: ")));
@@ -725,11 +726,11 @@ void ParticipantViewTest::deletingFirstWithBonusShowsNoMessage() {
         FiveParticipants(s);
         s.Participants[1].Build.BonusFlag = true;
     });
-    TForm1& form = f.Start();
+    MainWindow& form = f.Start();
     ParticipantDialog dialog(f.State(), f.Dialogs());
-    form.ConnectWindows(&dialog, nullptr, nullptr);
+    form.connectWindows(&dialog, nullptr, nullptr);
     f.OpenContest(f.Path("verein.dat"));
-    form.Timer1Timer();
+    form.refreshTick();
     Pick(f, 0);
     QVERIFY(f.Get<QCheckBox>("CheckBox1")->isChecked());
     f.Dialogs().QueueYesNo(true);
@@ -738,7 +739,7 @@ void ParticipantViewTest::deletingFirstWithBonusShowsNoMessage() {
         return d.result();
     });
     f.Trigger("Lschen1");
-    form.Timer1Timer();
+    form.refreshTick();
     QCOMPARE(f.Dialogs().Messages(),
              QStringList{QStringLiteral(" Soll der Teilnehmer Anna wirklich gelöscht werden?")});
     QCOMPARE(f.State().ParticipantCount, 4);

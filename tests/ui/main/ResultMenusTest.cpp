@@ -23,9 +23,9 @@ struct AllWindows {
           form2(f.State(), f.Dialogs()),
           form3(f.State(), f.Dialogs()),
           form4(f.State(), f.Dialogs()) {
-        form1.ConnectWindows(&form2, &form3, &form4);
+        form1.connectWindows(&form2, &form3, &form4);
     }
-    TForm1& form1;
+    MainWindow& form1;
     ParticipantDialog form2;
     ResultListWindow form3;
     CertificateWindow form4;

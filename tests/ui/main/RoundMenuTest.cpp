@@ -68,7 +68,7 @@ void OpenContest(MainWindowFixture& f, const char* savedState) {
     f.Dir().writeLines("qm7save.txt", savedState);
     f.Start();
     f.OpenContest(f.Path("verein.dat"));
-    f.Form().Timer1Timer();
+    f.Form().refreshTick();
 }
 
 QStringList VisibleCaptions(QMenu* menu) {
@@ -168,7 +168,7 @@ void RoundMenuTest::menusFollowConfiguration() {
     const std::string config = Config(counts[0], counts[1], counts[2]);
     WriteContestSetup(f.Dir(), QString(), config.c_str());
     f.Start();
-    QCOMPARE(VisibleCaptions(f.Form().Durchgnge1), choices);
+    QCOMPARE(VisibleCaptions(f.Form().findChild<QMenu*>("Durchgnge1")), choices);
     QCOMPARE(VisibleCaptions(f.Form().findChild<QMenu*>("Ergebnis1")), results);
     QCOMPARE(f.Shown("Label32"), counts[0] > 0);
     QCOMPARE(f.Shown("Label41"), counts[1] > 0);
@@ -178,7 +178,7 @@ void RoundMenuTest::menusFollowConfiguration() {
     // The same after the sheet is laid out for another section.
     if (counts[2] > 0) {
         f.Click("Button_Kuer1");
-        QCOMPARE(VisibleCaptions(f.Form().Durchgnge1), choices);
+        QCOMPARE(VisibleCaptions(f.Form().findChild<QMenu*>("Durchgnge1")), choices);
         QCOMPARE(VisibleCaptions(f.Form().findChild<QMenu*>("Ergebnis1")), results);
     }
 }
@@ -271,7 +271,7 @@ void RoundMenuTest::countedRoundsChangedAndBack() {
     OpenContest(f, "   2   1   3   2   1\n");
     QCOMPARE(CheckedItems(f), QStringList{"PFL_3_Kuer_2"});
     f.Trigger("PFL_3_Kuer_2");
-    f.Form().Timer1Timer();
+    f.Form().refreshTick();
     const auto first = ReadBack(f);
     const Totals anna = TotalsOf(first->Participants[1]);
     const Totals bernd = TotalsOf(first->Participants[2]);
@@ -281,7 +281,7 @@ void RoundMenuTest::countedRoundsChangedAndBack() {
     QCOMPARE(berndPlaces[2], 1);  // 408 against 382.5
 
     f.Trigger("PFL_1");
-    f.Form().Timer1Timer();
+    f.Form().refreshTick();
     const auto fewer = ReadBack(f);
     QCOMPARE(fewer->Participants[1].CompulsoryTotal, 357.0);
     QCOMPARE(fewer->Participants[1].FreeTotal, 0.0);
@@ -292,7 +292,7 @@ void RoundMenuTest::countedRoundsChangedAndBack() {
     QCOMPARE(fewer->Participants[2].Compulsory[3].Points[2][5], 10.0);
 
     f.Trigger("PFL_3_Kuer_2");
-    f.Form().Timer1Timer();
+    f.Form().refreshTick();
     const auto back = ReadBack(f);
     QVERIFY(TotalsOf(back->Participants[1]) == anna);
     QVERIFY(TotalsOf(back->Participants[2]) == bernd);
@@ -334,7 +334,7 @@ void RoundMenuTest::restoredPair() {
     QCOMPARE(CheckedItems(f), checked.isEmpty() ? QStringList() : QStringList{checked});
     if (!checked.isEmpty())
         QCOMPARE(f.Action(checked)->isVisible(), compulsory <= 2 && free == 0);
-    QCOMPARE(VisibleCaptions(f.Form().Durchgnge1),
+    QCOMPARE(VisibleCaptions(f.Form().findChild<QMenu*>("Durchgnge1")),
              (QStringList{"1 " + Compulsory, "2 " + Compulsory}));
     QCOMPARE(f.Text("Label41"), QString(QChar(u'0' + compulsory)) + " " + Compulsory);
     QVERIFY(!f.Shown("Label47"));

@@ -147,7 +147,7 @@ void SheetTest::computeShowsSumsAndShadesDroppedJudges() {
     QVERIFY(!Shaded(f, "Label45"));
     QVERIFY(Shaded(f, "Label46"));
     QVERIFY(f.Text("Panel5").startsWith(QStringLiteral(" akt. Punkte: 276.0 - ")));
-    QVERIFY(f.Form().CalculationPending());
+    QVERIFY(f.Form().calculationPending());
     // Computed only: neither the table nor the file changed.
     QCOMPARE(f.State().CurrentParticipant.Build.Points[1][1], 10.0);
     QCOMPARE(f.State().Participants[1].Build.Points[1][1], 1.0);
@@ -160,7 +160,7 @@ void SheetTest::bonusBoxComputes() {
     QVERIFY(f.Shown("CheckBox1"));
     f.Click("CheckBox1");
     QVERIFY(f.State().CurrentParticipant.Build.BonusFlag);
-    QVERIFY(f.Form().CalculationPending());
+    QVERIFY(f.Form().calculationPending());
     // 10 % of the score 207.
     QCOMPARE(f.Text("Bonus_Label"), QStringLiteral("   20.7"));
     QCOMPARE(f.Text("Gesamtsumme_s"), QStringLiteral("  229.7"));
@@ -222,7 +222,7 @@ void SheetTest::typedPointsRefused() {
     // Nothing computed.
     QCOMPARE(f.Text("Summe_s"), QStringLiteral("  207.0"));
     QCOMPARE(p.Build.Score, 207.0);
-    QVERIFY(f.Form().CalculationPending());
+    QVERIFY(f.Form().calculationPending());
 }
 
 void SheetTest::faultySaveWritesNothing() {
@@ -235,7 +235,7 @@ void SheetTest::faultySaveWritesNothing() {
     QCOMPARE(f.Dialogs().Messages(), QStringList{FaultyData + QStringLiteral(" (Zusatzpunkte 1)")});
     QCOMPARE(ReadBytes(f.Path("verein.dat")), before);
     QCOMPARE(f.State().Participants[1].Build.ExtraPoints[1], 2.0);
-    QVERIFY(!f.Form().CalculationPending());
+    QVERIFY(!f.Form().calculationPending());
 }
 
 void SheetTest::cancelPutsBackPointsBeforeCompute() {
@@ -281,7 +281,7 @@ void SheetTest::clearOnlyClearsTheSheet() {
     }
     QCOMPARE(f.Text("Edit91"), QStringLiteral("0"));
     QCOMPARE(f.State().CurrentParticipant.Build.Points[1][1], 1.0);
-    QVERIFY(!f.Form().CalculationPending());
+    QVERIFY(!f.Form().calculationPending());
     QVERIFY(f.Dialogs().Messages().isEmpty());
     // Saving afterwards stores zeros for the shown section.
     f.Click("BitBtn2");
@@ -299,7 +299,7 @@ void SheetTest::clearWithBonusTickedRecomputes() {
     f.Click("BitBtn1");
     // Unticking ran "Berechnen" on the half-cleared sheet: zero points, old extras.
     QVERIFY(!f.State().CurrentParticipant.Build.BonusFlag);
-    QVERIFY(f.Form().CalculationPending());
+    QVERIFY(f.Form().calculationPending());
     QCOMPARE(f.State().CurrentParticipant.Build.Points[2][3], 0.0);
     QCOMPARE(f.State().CurrentParticipant.Build.Result, 2.0);
     QCOMPARE(f.Text("Summe_s"), QStringLiteral("    0.0"));
@@ -321,7 +321,7 @@ void SheetTest::saveRewritesContestFile() {
     QCOMPARE(saved->Participants[1].Build.ExtraPoints[1], 2.5);
     // Judge sums 85.5, 46, 69, 92, 115: judges 2 and 5 dropped.
     QCOMPARE(saved->Participants[1].Build.Result, (7.25 * 10 + 8 + 5) + 69 + 92 + 2.5);
-    QVERIFY(!f.Form().CalculationPending());
+    QVERIFY(!f.Form().calculationPending());
     // Shown again they read 7.3 and 2.5; a save of the sheet as shown keeps both values.
     f.Click("BitBtn3");
     QCOMPARE(f.Text("Edit16"), QStringLiteral("7.3"));
@@ -404,7 +404,7 @@ void SheetTest::sectionChoiceSavesAndShowsRound() {
     QVERIFY(QFile::exists(f.Path("verein.dat")));
     QCOMPARE(f.State().SheetInput.Section, 3);
     QCOMPARE(f.State().SheetInput.Round, 2);
-    QVERIFY(!f.Form().CalculationPending());
+    QVERIFY(!f.Form().calculationPending());
     // Free round 2: two items, the participant's catalogue entries 3 and 4 (the
     // defaults), four judges.
     QCOMPARE(f.Text("Edit1"), QStringLiteral("3"));
@@ -474,7 +474,7 @@ void SheetTest::withoutParticipantOrFile() {
     QCOMPARE(f.Dialogs().Messages(),
              (QStringList{" kein Teilnehmer ausgewaehlt!", " bitbtn2 kein Teilnehmer ausgewaehlt!",
                           " kein Teilnehmer ausgewaehlt!"}));
-    QVERIFY(!f.Form().CalculationPending());
+    QVERIFY(!f.Form().calculationPending());
 
     // A participant number but an empty table: nobody is selected, and the counter stays.
     f.Dialogs().TakeMessages();
@@ -484,7 +484,7 @@ void SheetTest::withoutParticipantOrFile() {
     QCOMPARE(f.Dialogs().Messages(), QStringList{" bitbtn2 kein Teilnehmer ausgewaehlt!"});
     QCOMPARE(f.State().Participants[1].Build.Points[1][1], 0.0);
     QCOMPARE(f.Text("Edit16"), QStringLiteral("6"));
-    f.Form().Timer1Timer();
+    f.Form().refreshTick();
     QCOMPARE(f.Text("Panel3"), QStringLiteral("Teilnehmer 0 von 0"));
 
     // A participant but no contest file: the slot is filled, nothing written.
@@ -546,10 +546,10 @@ void SheetTest::enterMovesThroughFieldsAndComputes() {
         QCOMPARE(f.Get<QLineEdit>(order[n])->selectedText(), f.Text(order[n]));
     }
     QCOMPARE(f.Text("Summe_s"), QStringLiteral("  207.0"));  // nothing computed yet
-    QVERIFY(!f.Form().CalculationPending());
+    QVERIFY(!f.Form().calculationPending());
     QTest::keyClick(f.Get("Edit93"), Qt::Key_Enter);
     QCOMPARE(f.Dialogs().Messages(), QStringList());
-    QVERIFY(f.Form().CalculationPending());
+    QVERIFY(f.Form().calculationPending());
     QCOMPARE(f.Text("Summe_s"), QStringLiteral("  274.0"));
     QCOMPARE(f.Form().focusWidget()->objectName(), QStringLiteral("Edit93"));
 }

@@ -36,7 +36,7 @@ private slots:
 
 void StartupTest::firstStartInEmptyDirectory() {
     MainWindowFixture f;
-    TForm1& form = f.Start();
+    MainWindow& form = f.Start();
     QCOMPARE(form.windowTitle(), QStringLiteral("QM7-B Semi-Scale-Auswerteprogramm Version 1.11"));
     QCOMPARE(form.pos(), QPoint(0, 0));
     QCOMPARE(form.width(), 780);
@@ -200,8 +200,8 @@ void StartupTest::dataDirectoryFromStateFile() {
     QCOMPARE(QDir::currentPath(), data);
     QVERIFY(f.State().CataloguesLoaded);
     QCOMPARE(f.Text("Panel2"), data);
-    QCOMPARE(f.Form().DataDirectory(), data);
-    QCOMPARE(f.Form().StartDirectory(), f.StartPath());
+    QCOMPARE(f.Form().dataDirectory(), data);
+    QCOMPARE(f.Form().startDirectory(), f.StartPath());
     QCOMPARE(f.State().SheetInput.Section, 3);
 }
 
@@ -331,7 +331,7 @@ void StartupTest::openingContest() {
     QCOMPARE(f.State().CurrentNumber, 1);
     QCOMPARE(f.Text("Panel2"), contest);
     QCOMPARE(QDir::currentPath(), data);
-    QCOMPARE(f.Form().DataDirectory(), data);
+    QCOMPARE(f.Form().dataDirectory(), data);
     // "QM7.$$$" goes into the start directory; the backup into the data directory.
     QCOMPARE(ReadBytes(f.Path("QM7.$$$")), (data + "\r\n" + contest + "\r\n").toStdString());
     QVERIFY(QFile::exists(data + "/QM7.bak"));
@@ -446,7 +446,7 @@ void StartupTest::fifosInPlaceOfTheFilesDoNotStopTheStart() {
          {"qm7.ini", "bau_koeff.ini", "flug_koeff.ini", "QM7.$$$", "qm7save.txt"})
         QCOMPARE(::mkfifo(QFile::encodeName(f.Path(name)).constData(), 0600), 0);
     ::alarm(20);  // a start that hangs ends the test instead of blocking it
-    TForm1& form = f.Start();
+    MainWindow& form = f.Start();
     form.show();
     ::alarm(0);
     QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -21,7 +21,7 @@ void OpenThree(MainWindowFixture& f, const char* savedState = "   1   1   1   0 
     f.Dir().writeLines("qm7save.txt", savedState);
     f.Start();
     f.OpenContest(f.Path("verein.dat"));
-    f.Form().Timer1Timer();
+    f.Form().refreshTick();
 }
 
 QComboBox* List(MainWindowFixture& f) {
@@ -260,7 +260,7 @@ void UnsavedPointsTest::cancelAfterClearRestoresWholeUnit() {
     OpenThree(f);
     f.Click("CheckBox1");
     f.Click("BitBtn2");
-    f.Form().Timer1Timer();
+    f.Form().refreshTick();
     const QString status = f.Text("Panel5");
     const QString total = f.Text("Gesamtsumme_s");
     QVERIFY(f.State().Participants[1].Build.BonusFlag);
@@ -274,7 +274,7 @@ void UnsavedPointsTest::cancelAfterClearRestoresWholeUnit() {
     QCOMPARE(f.Text("Edit91"), QStringLiteral(" 2"));
     QCOMPARE(f.Text("Gesamtsumme_s"), total);
     QCOMPARE(f.Text("Panel5"), status);
-    QVERIFY(!f.Form().HasUnsavedPoints());
+    QVERIFY(!f.Form().hasUnsavedPoints());
     QCOMPARE(f.Dialogs().Messages(), QStringList());
 }
 
@@ -300,7 +300,7 @@ void UnsavedPointsTest::nobodySelectedShowsNoData() {
     f.Type("Edit16", "5");
     f.Click("BitBtn2");
     QCOMPARE(f.Dialogs().Messages(), QStringList{" bitbtn2 kein Teilnehmer ausgewaehlt!"});
-    f.Form().Timer1Timer();
+    f.Form().refreshTick();
     QCOMPARE(f.Text("Panel3"), QStringLiteral("Teilnehmer 0 von 3"));
     QCOMPARE(ReadBytes(f.Path("verein.dat")), file);
     // A pick shows the participant; nothing asked for nobody's sheet.

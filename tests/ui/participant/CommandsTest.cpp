@@ -75,11 +75,11 @@ private slots:
         // The list is rebuilt in table order with the new participant selected; the
         // timer only shows it, without appending the name once more.
         QCOMPARE(d.ListEntries(), QStringList({"Anna", "Bernd", "Carla", "Dora"}));
-        QCOMPARE(d.Form1().ComboBox1->currentIndex(), 0);
+        QCOMPARE(d.List()->currentIndex(), 0);
         QCOMPARE(s.RefreshRequest, int(RefreshCurrentChanged));
         d.Tick();
         QCOMPARE(d.ListEntries(), QStringList({"Anna", "Bernd", "Carla", "Dora"}));
-        QCOMPARE(d.Form1().ComboBox1->currentText(), QStringLiteral("Anna"));
+        QCOMPARE(d.List()->currentText(), QStringLiteral("Anna"));
         QCOMPARE(d.MainText("Label24"), QStringLiteral("Teilnehmer Nr. 1"));
         QCOMPARE(d.MainText("Edit144"), QStringLiteral("2"));
     }
@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(d.FileTable(), d.Table());
         d.Tick();
         QCOMPARE(d.ListEntries(), QStringList({"Erster", "Zweiter", "Dritter", "Hinten"}));
-        QCOMPARE(d.Form1().ComboBox1->currentIndex(), 2);
+        QCOMPARE(d.List()->currentIndex(), 2);
         QCOMPARE(d.MainText("Panel3"), QStringLiteral("Teilnehmer 3 von 4"));
     }
 
@@ -118,7 +118,7 @@ private slots:
         d.Tick();
         QVERIFY(!s.NameChanged);
         QCOMPARE(d.ListEntries(), QStringList({"Bernd", "Carla", "Anne"}));
-        QCOMPARE(d.Form1().ComboBox1->currentIndex(), 2);
+        QCOMPARE(d.List()->currentIndex(), 2);
         QCOMPARE(d.MainText("Edit142"), QStringLiteral("Anne"));
         QCOMPARE(d.MainText("Edit146"), QStringLiteral("40"));
     }
@@ -139,7 +139,7 @@ private slots:
             expected = QStringList({"Anna", "Bernd", "Carla"}).mid(0, count);
             expected[count - 1] = "Zacharias";
             QCOMPARE(d.ListEntries(), expected);
-            QCOMPARE(d.Form1().ComboBox1->currentText(), QStringLiteral("Zacharias"));
+            QCOMPARE(d.List()->currentText(), QStringLiteral("Zacharias"));
             QCOMPARE(d.FileTable(), d.Table());
         }
     }

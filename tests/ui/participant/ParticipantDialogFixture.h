@@ -45,7 +45,7 @@ public:
         f.OpenContest(ContestPath());
         if (State().ParticipantCount != static_cast<int>(entries.size()))
             qFatal("the test contest did not load");
-        Form1().Timer1Timer();  // the list is filled within a second
+        Form1().refreshTick();  // the list is filled within a second
     }
 
     // The other windows are declared first so that the main window goes first.
@@ -56,7 +56,7 @@ public:
 
     ContestState& State() { return f.State(); }
     ScriptedDialogs& Dialogs() { return f.Dialogs(); }
-    TForm1& Form1() { return f.Form(); }
+    MainWindow& Form1() { return f.Form(); }
     QString ContestPath() const { return f.Path("wettbewerb.dat"); }
 
     // Picks participant n in the main window's list; 0 leaves nobody selected, as after
@@ -66,13 +66,14 @@ public:
             State().CurrentNumber = 0;
             return;
         }
-        Form1().ComboBox1->setCurrentIndex(n - 1);
-        Form1().ComboBox1Change();
+        f.Pick(n - 1);
         if (State().CurrentNumber != n)
             qFatal("participant %d could not be picked", n);
     }
+    // The main window's participant list.
+    QComboBox* List() { return f.Get<QComboBox>("ComboBox1"); }
     // One tick of the main window's timer.
-    void Tick() { Form1().Timer1Timer(); }
+    void Tick() { Form1().refreshTick(); }
     QString MainText(const char* name) { return f.Text(QString::fromLatin1(name)); }
 
     QLineEdit* Field(const char* name) { return Control<QLineEdit>(name); }
@@ -161,18 +162,19 @@ public:
     }
     QStringList ListEntries() {
         QStringList entries;
-        for (int i = 0; i < Form1().ComboBox1->count(); ++i)
-            entries << Form1().ComboBox1->itemText(i);
+        auto* list = f.Get<QComboBox>("ComboBox1");
+        for (int i = 0; i < list->count(); ++i)
+            entries << list->itemText(i);
         return entries;
     }
 
 private:
     void StartWindows() {
-        TForm1& form1 = f.Start();
+        MainWindow& form1 = f.Start();
         form2 = std::make_unique<ParticipantDialog>(State(), Dialogs());
         form3 = std::make_unique<ResultListWindow>(State(), Dialogs());
         form4 = std::make_unique<CertificateWindow>(State(), Dialogs());
-        form1.ConnectWindows(form2.get(), form3.get(), form4.get());
+        form1.connectWindows(form2.get(), form3.get(), form4.get());
     }
 };
 

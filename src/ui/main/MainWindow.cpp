@@ -1,0 +1,225 @@
+// The main window's construction: menu bar, parts, tab order and the wiring between
+// them; activation and close.
+#include "MainWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QShowEvent>
+#include <QTimer>
+
+#include "ContestFileCommands.h"
+#include "ContestModel.h"
+#include "HelpMenu.h"
+#include "MainStatusBar.h"
+#include "ParticipantCommands.h"
+#include "ParticipantPanel.h"
+#include "ResultMenus.h"
+#include "RoundMenu.h"
+#include "ScoreSheetPanel.h"
+#include "SectionChooser.h"
+
+namespace qm7 {
+
+namespace {
+
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Action"));
+    return menu;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(ContestState& state, Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      state_(state),
+      dialogs_(dialogs) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("QM7-B Semi-Scale-Auswerteprogramm Version 1.11"));
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->setFixedSize(780, 485);
+    setCentralWidget(client_);
+
+    createMenus();
+    statusBar_ = new MainStatusBar(statusBar());
+    sheet_ = new ScoreSheetPanel(state_, dialogs_, client_);
+    sections_ = new SectionChooser(client_);
+    participant_ = new ParticipantPanel(state_, client_);
+    rounds_ = new RoundMenu(state_, roundsMenu_, client_);
+    results_ = new ResultMenus(state_, dialogs_, printMenu_, resultMenu_, certificateItem_, this);
+    help_ = new HelpMenu(state_, dialogs_, helpMenu_, this, [this] {
+        return WorkingFolders{contestFile_->startDirectory(), contestFile_->dataDirectory()};
+    });
+    contestFile_ = new ContestFileCommands(state_, dialogs_, this);
+    participants_ = new ParticipantCommands(state_, dialogs_, this);
+
+    const QList<QWidget*> order =
+        participant_->focusChain() + sheet_->focusChain() + sections_->focusChain();
+    for (qsizetype n = 1; n < order.size(); ++n)
+        setTabOrder(order[n - 1], order[n]);
+    // The window keeps its designed size: nothing grows with it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    wireParts();
+    startUp();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    fileMenu_ = AddMenu(bar, "DateiTeilnehmer1", QStringLiteral("Datei/Teilnehmer"));
+    AddItem(fileMenu_, "Neu1", QStringLiteral("Neuer Teilnehmer"));
+    AddItem(fileMenu_, "ndern1", QStringLiteral("Teilnehmerdaten ändern"));
+    AddItem(fileMenu_, "Lschen1", QStringLiteral("Teilnehmerdaten löschen"));
+    fileMenu_->addSeparator();
+    QAction* open = AddItem(fileMenu_, "AlteDateiladen1", QStringLiteral("Alte Datei laden"));
+    QAction* create =
+        AddItem(fileMenu_, "NeueDateierstellen1", QStringLiteral("Neue Datei erstellen"));
+    connect(open, &QAction::triggered, this, [this] {
+        // Another contest replaces the sheet: unsaved points are saved or dropped first.
+        if (keepOrDropUnsaved())
+            contestFile_->openContest();
+    });
+    connect(create, &QAction::triggered, this, [this] { contestFile_->newContest(); });
+
+    printMenu_ = AddMenu(bar, "Drucken1", QStringLiteral("Drucken"));
+    roundsMenu_ = AddMenu(bar, "Durchgnge1", QStringLiteral("Einstellungen"));
+    resultMenu_ = AddMenu(bar, "Ergebnis1", QStringLiteral("Ergebnis"));
+    certificateItem_ = bar->addAction(QStringLiteral("Urkunde"));
+    certificateItem_->setObjectName(QStringLiteral("Urkunde1"));
+    helpMenu_ = AddMenu(bar, "Hilfe1", QStringLiteral("Hilfe"));
+}
+
+void MainWindow::wireParts() {
+    connect(statusBar_, &MainStatusBar::ticked, this, &MainWindow::refreshTick);
+    connect(sheet_, &ScoreSheetPanel::totalsShown, this, &MainWindow::showStatusLine);
+    connect(sections_, &SectionChooser::sectionChosen, this, &MainWindow::sectionChosen);
+    connect(participant_, &ParticipantPanel::entryPicked, this, &MainWindow::participantPicked);
+    connect(rounds_, &RoundMenu::choicePicked, this, &MainWindow::roundsChosen);
+    connect(contestFile_, &ContestFileCommands::pathChanged, statusBar_, &MainStatusBar::showPath);
+    connect(contestFile_, &ContestFileCommands::contestRead, this, &MainWindow::showContestRead);
+    connect(participants_, &ParticipantCommands::tableSorted, this,
+            [this] { participant_->refillList(state_.CurrentNumber - 1); });
+}
+
+void MainWindow::connectWindows(ParticipantDialog* participantDialog, ResultListWindow* resultList,
+                                CertificateWindow* certificates) {
+    results_->connectWindows(resultList, certificates, [this] { return logoPicture(); });
+    if (participantDialog == nullptr)
+        return;
+    participants_->setDialog(participantDialog);
+    // The dialog's changes show the participant anew, which rewrites the sheet: unsaved
+    // points are saved or dropped first.
+    const auto guarded = [this](void (ParticipantCommands::*command)()) {
+        return [this, command] {
+            if (keepOrDropUnsaved())
+                (participants_->*command)();
+        };
+    };
+    const auto item = [this](const char* name) {
+        return fileMenu_->findChild<QAction*>(QString::fromLatin1(name));
+    };
+    connect(item("Neu1"), &QAction::triggered, this, guarded(&ParticipantCommands::newParticipant));
+    connect(item("ndern1"), &QAction::triggered, this,
+            guarded(&ParticipantCommands::changeParticipant));
+    connect(item("Lschen1"), &QAction::triggered, this,
+            guarded(&ParticipantCommands::deleteParticipant));
+}
+
+QImage MainWindow::logoPicture() const {
+    return participant_->logoPicture();
+}
+
+void MainWindow::setClock(std::function<QDateTime()> clock) {
+    statusBar_->setClock(std::move(clock));
+}
+
+bool MainWindow::calculationPending() const {
+    return sheet_->calculationPending();
+}
+
+bool MainWindow::hasUnsavedPoints() const {
+    return sheet_->hasUnsavedPoints();
+}
+
+QString MainWindow::startDirectory() const {
+    return contestFile_->startDirectory();
+}
+
+QString MainWindow::dataDirectory() const {
+    return contestFile_->dataDirectory();
+}
+
+bool MainWindow::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::WindowDeactivate:
+            // Coming back from our own file dialog is no new activation: a cancelled
+            // open dialog must not reopen itself at once.
+            deactivatedByFileDialog_ = contestFile_->fileDialogOpen();
+            break;
+        case QEvent::WindowActivate: {
+            const bool handled = QMainWindow::event(event);
+            everActivated_ = true;
+            // While the open command runs, activations belong to its own dialogs.
+            if (contestFile_->opening())
+                return handled;
+            const bool fromFileDialog = deactivatedByFileDialog_;
+            deactivatedByFileDialog_ = false;
+            if (!fromFileDialog)
+                activated();
+            return handled;
+        }
+        default:
+            break;
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Without a window manager the window may never be activated; shown once, it is
+    // treated as activated.
+    if (!event->spontaneous() && !everActivated_) {
+        QTimer::singleShot(0, this, [this] {
+            if (!everActivated_) {
+                everActivated_ = true;
+                activated();
+            }
+        });
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Unsaved points are saved or dropped as the user says; "Abbrechen" keeps the window.
+    if (!keepOrDropUnsaved()) {
+        event->ignore();
+        return;
+    }
+    writeLastState();
+    event->accept();
+    // The other windows end with the main window, even when one of them is still open.
+    QCoreApplication::quit();
+}
+
+void MainWindow::activated() {
+    // An activation while the open command runs (its dialog or a message of it closing)
+    // must not open a second dialog over the first.
+    if (!state_.ContestFileOpen && !contestFile_->opening())
+        contestFile_->openContest();
+}
+
+}  // namespace qm7

@@ -1,0 +1,103 @@
+// The main window. It owns the menu bar and its parts — score sheet, section chooser,
+// participant panel, round menu, result menus, status bar, help menu and the commands of
+// the contest file and the participants — and wires them; the parts know nothing of
+// each other.
+#pragma once
+
+#include <QDateTime>
+#include <QImage>
+#include <QMainWindow>
+#include <functional>
+
+namespace qm7 {
+
+struct ContestState;
+class CertificateWindow;
+class ContestFileCommands;
+class Dialogs;
+class HelpMenu;
+class MainStatusBar;
+class ParticipantCommands;
+class ParticipantDialog;
+class ParticipantPanel;
+class ResultListWindow;
+class ResultMenus;
+class RoundMenu;
+class ScoreSheetPanel;
+class SectionChooser;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Creates the window and runs the start-up sequence.
+    MainWindow(ContestState& state, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The other windows, handed over once they exist; wires the menus that use them.
+    void connectWindows(ParticipantDialog* participantDialog, ResultListWindow* resultList,
+                        CertificateWindow* certificates);
+
+    // The grey emblem, printed in the header of the lists.
+    QImage logoPicture() const;
+    // Once a second: serves the refresh requests of the other windows, shows the clock.
+    void refreshTick();
+    // The window became active: offers to open a contest while none is open.
+    void activated();
+    void setClock(std::function<QDateTime()> clock);
+
+    // The status line and the placings field, from the working copy.
+    void showStatusLine();
+
+    bool calculationPending() const;
+    bool hasUnsavedPoints() const;
+    QString startDirectory() const;
+    QString dataDirectory() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createMenus();
+    void wireParts();
+    void startUp();
+    void restoreLastState();
+    void writeLastState();
+    void layOutSheet();
+    void sectionChosen(int section, int round);
+    void roundsChosen(int choice);
+    void participantPicked(int index);
+    void refreshParticipantView();
+    void showNoParticipant();
+    void showContestRead();
+    // Asks whether unsaved points are to be saved; false when the user stays where he is.
+    bool keepOrDropUnsaved();
+
+    ContestState& state_;
+    Dialogs& dialogs_;
+    QWidget* client_ = nullptr;  // the client area, parent of every control
+
+    QMenu* fileMenu_ = nullptr;
+    QMenu* printMenu_ = nullptr;
+    QMenu* roundsMenu_ = nullptr;
+    QMenu* resultMenu_ = nullptr;
+    QAction* certificateItem_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+
+    MainStatusBar* statusBar_ = nullptr;
+    ScoreSheetPanel* sheet_ = nullptr;
+    SectionChooser* sections_ = nullptr;
+    ParticipantPanel* participant_ = nullptr;
+    RoundMenu* rounds_ = nullptr;
+    ResultMenus* results_ = nullptr;
+    HelpMenu* help_ = nullptr;
+    ContestFileCommands* contestFile_ = nullptr;
+    ParticipantCommands* participants_ = nullptr;
+
+    bool deactivatedByFileDialog_ = false;  // the last deactivation came from our file dialog
+    bool everActivated_ = false;
+    bool inTick_ = false;  // a tick is running (a message box of it runs its own loop)
+};
+
+}  // namespace qm7

@@ -1,0 +1,247 @@
+// What the main window does between its parts: the start-up sequence and the last
+// working state, choosing a section or the counted rounds, picking a participant,
+// showing the working copy everywhere, the refresh tick and unsaved points.
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+
+#include "ContestConfigReader.h"
+#include "ContestFileCommands.h"
+#include "ContestModel.h"
+#include "Dialogs.h"
+#include "FileAccess.h"
+#include "KFactorCatalogueReader.h"
+#include "MainStatusBar.h"
+#include "MainWindow.h"
+#include "ParticipantPanel.h"
+#include "ParticipantTable.h"
+#include "ResultMenus.h"
+#include "RoundMenu.h"
+#include "ScoreComputation.h"
+#include "ScoreSheet.h"
+#include "ScoreSheetPanel.h"
+#include "SectionChooser.h"
+#include "SheetTexts.h"
+#include "StateFiles.h"
+#include "Windows1252.h"
+
+namespace qm7 {
+
+void MainWindow::startUp() {
+    // Numbers are converted with "." everywhere: every conversion of this program is
+    // locale-free by construction (TextReader, FormatFixed, TypedNumbers).
+    state_.ContestFileOpen = false;
+    state_.CataloguesLoaded = false;
+    move(0, 0);
+    state_.RefreshRequest = RefreshNothing;
+    state_.NameChanged = false;
+    state_.ContestFileName.clear();
+    const QString startDirectory = QDir::currentPath();
+    QString dataDirectory = startDirectory;
+    state_.Config = ReadContestConfig();
+    ReadKFactorCatalogues(state_);
+
+    // "QM7.$$$" names the data directory; one that cannot be read counts as missing.
+    if (const std::optional<std::string> line = ReadDataDirectoryFile()) {
+        dataDirectory = LocalPath(*line);
+        if (!dataDirectory.isEmpty() && QDir(dataDirectory).exists() &&
+            QDir::setCurrent(dataDirectory)) {
+            // Started from the desktop menu, the start folder holds no qm7.ini: the
+            // contest folder's own serves.
+            if (!QFile::exists(QDir(startDirectory).filePath(QStringLiteral("qm7.ini"))) &&
+                QFile::exists(QStringLiteral("qm7.ini"))) {
+                state_.Config = ReadContestConfig();
+            }
+            ReadKFactorCatalogues(state_);
+        }
+    }
+    contestFile_->setFolders(startDirectory, dataDirectory);
+    statusBar_->showPath(dataDirectory);
+
+    AllocateParticipants(state_);
+    state_.ParticipantCount = 0;
+    state_.CurrentNumber = 0;
+    statusBar_->showCount(state_.CurrentNumber, state_.ParticipantCount);
+    sheet_->clearSheet();
+    participant_->clearFields();
+    resize(780, height());
+    restoreLastState();
+    layOutSheet();
+    sections_->setCaptions(state_.Config);
+    results_->setPrintCaptions();
+    sheet_->untickBonus();
+}
+
+void MainWindow::restoreLastState() {
+    const SaveState saved = ReadSaveState();
+    TInput& input = state_.SheetInput;
+    input.Section = saved.Section;
+    input.Round = saved.Round;
+    input.CompulsoryRoundsFlown = saved.CompulsoryRoundsFlown;
+    input.FreeRoundsFlown = saved.FreeRoundsFlown;
+    if (input.Section < 1 || input.Section > 3)
+        input.Section = 1;
+    if (input.Round < 1 || input.Round > 3)
+        input.Round = 1;
+    // The table has slots 1..50; the load of a contest limits the number further.
+    state_.CurrentNumber = std::clamp(saved.CurrentNumber, 0, MaxParticipants);
+    FillSheetInput(state_, input.Section);
+
+    // Selecting the button runs its section choice, as a click would.
+    sections_->select(input.Section, input.Round);
+    rounds_->markCounts(input.CompulsoryRoundsFlown, input.FreeRoundsFlown);
+}
+
+void MainWindow::writeLastState() {
+    const TInput& input = state_.SheetInput;
+    // Written into whatever directory is current; a failure is skipped silently.
+    WriteSaveState({input.Section, input.Round, input.CompulsoryRoundsFlown, input.FreeRoundsFlown,
+                    state_.CurrentNumber});
+}
+
+void MainWindow::layOutSheet() {
+    sheet_->layOut();
+    rounds_->showCounts();
+    rounds_->setCaptions();
+    results_->setResultCaptions();
+}
+
+void MainWindow::sectionChosen(int section, int round) {
+    // The section shown so far is saved first. A sheet with a faulty field stays as typed,
+    // on its section, with that field focused; any other outcome lets the choice go on.
+    if (state_.ContestFileOpen && sheet_->saveSheet() == SheetSave::FaultyData) {
+        sections_->mark(state_.SheetInput.Section, state_.SheetInput.Round);
+        return;
+    }
+    TInput& input = state_.SheetInput;
+    input.Section = section;
+    if (section != SectionBuild)
+        input.Round = round;
+    FillSheetInput(state_, section);
+    layOutSheet();
+    sheet_->showItemRows();
+    ComputeScores(state_);
+    sheet_->showRound(section, section == SectionBuild ? 1 : round);
+    sheet_->dropPendingCalculation();
+}
+
+void MainWindow::roundsChosen(int choice) {
+    // The pair is set, the sheet saved, the choice marked and the labels follow.
+    state_.SheetInput.CompulsoryRoundsFlown = RoundChoiceAt(choice).compulsory;
+    state_.SheetInput.FreeRoundsFlown = RoundChoiceAt(choice).free;
+    sheet_->saveSheet();
+    rounds_->markChoice(choice);
+    rounds_->showCounts();
+}
+
+void MainWindow::participantPicked(int index) {
+    // Only an entry of the table picks; anything else puts the selection back.
+    if (index < 0 || index >= state_.ParticipantCount || index >= MaxParticipants ||
+        !keepOrDropUnsaved()) {
+        participant_->showCurrentInList();
+        return;
+    }
+    state_.CurrentNumber = index + 1;
+    state_.CurrentParticipant = state_.Participants[state_.CurrentNumber];
+    // A pick drops a request still pending.
+    state_.RefreshRequest = RefreshNothing;
+    refreshParticipantView();
+}
+
+void MainWindow::refreshParticipantView() {
+    const TParticipant& p = state_.CurrentParticipant;
+    // Whatever is shown now is this working copy: "Abbruch" must not put back points
+    // that "Berechnen" took from the participant shown before.
+    sheet_->dropPendingCalculation();
+
+    if (state_.RefreshRequest == RefreshParticipantAdded)
+        participant_->appendListEntry(FromWindows1252(p.Name));
+    if (state_.RefreshRequest == RefreshTableReloaded)
+        participant_->fillList();
+    participant_->showCurrentInList();
+
+    participant_->showHeading(state_.CurrentNumber);
+    statusBar_->showCount(state_.CurrentNumber, state_.ParticipantCount);
+    if (!ParticipantSelected(state_)) {
+        showNoParticipant();
+        return;
+    }
+    participant_->showParticipant(p);
+
+    // Without catalogues nothing can be computed, but the sheet still shows this
+    // participant's points, so that a save never stores those of the one shown before.
+    const TInput& input = state_.SheetInput;
+    sheet_->showItemRows();
+    sheet_->showRound(input.Section, input.Round);
+    if (state_.CataloguesLoaded) {
+        ComputeScores(state_);
+        sheet_->showTotals(input.Section, input.Round);
+        showStatusLine();
+    } else {
+        statusBar_->showStatus(QStringLiteral(" keine Koeffizientendatei vorhanden!"));
+        participant_->showPlaces(QString());
+    }
+}
+
+void MainWindow::showNoParticipant() {
+    // Nobody is selected: no participant's data, the sheet empty, the rows in catalogue order.
+    participant_->clearFields();
+    sheet_->showCatalogueOrder();
+    statusBar_->clearStatus();
+}
+
+void MainWindow::showContestRead() {
+    if (ParticipantSelected(state_)) {
+        sheet_->showRound(state_.SheetInput.Section, state_.SheetInput.Round);
+        showStatusLine();
+    } else {
+        showNoParticipant();
+    }
+}
+
+void MainWindow::showStatusLine() {
+    const TParticipant& p = state_.CurrentParticipant;
+    const QString places =
+        QStringLiteral("G:%1 B:%2 F:%3").arg(p.OverallPlace).arg(p.BuildPlace).arg(p.FlightPlace);
+    const auto total = [](double value) { return QString::fromLatin1(StatusTotalText(value)); };
+    statusBar_->showStatus(QStringLiteral(" akt. Punkte: ") + total(p.Build.Result) +
+                           QStringLiteral(" - ") + total(p.FlightTotal) + QStringLiteral(" - ") +
+                           total(p.OverallTotal) + QStringLiteral(" ") + places);
+    participant_->showPlaces(places);
+}
+
+void MainWindow::refreshTick() {
+    // A message box opened by a refresh runs its own event loop, in which the timer
+    // ticks on; the request is still pending then and must not be served twice.
+    if (inTick_)
+        return;
+    inTick_ = true;
+    if (state_.RefreshRequest > RefreshNothing) {
+        refreshParticipantView();
+        state_.RefreshRequest = RefreshNothing;
+    }
+    if (state_.NameChanged) {
+        state_.NameChanged = false;
+        // The selected participant's entry takes the working copy's name, in its place.
+        if (ParticipantSelected(state_))
+            participant_->showCurrentInList();
+    }
+    statusBar_->showClock();
+    inTick_ = false;
+}
+
+bool MainWindow::keepOrDropUnsaved() {
+    if (!sheet_->hasUnsavedPoints())
+        return true;
+    switch (dialogs_.AskYesNoCancel(this, QStringLiteral("Änderungen speichern?"))) {
+        case YesNoCancel::Yes:
+            return sheet_->saveSheet() == SheetSave::Saved;
+        case YesNoCancel::No:
+            return true;
+        case YesNoCancel::Cancel:
+            break;
+    }
+    return false;
+}
+
+}  // namespace qm7

@@ -1,0 +1,42 @@
+// The participant commands of the menu "Datei/Teilnehmer": new participant, change and
+// delete the selected one through the participant dialog; after the dialog the table is
+// kept ordered by start number.
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace qm7 {
+
+struct ContestState;
+class Dialogs;
+class ParticipantDialog;
+
+class ParticipantCommands : public QObject {
+    Q_OBJECT
+public:
+    // window: the main window, over which messages are shown.
+    ParticipantCommands(ContestState& state, Dialogs& dialogs, QWidget* window);
+
+    void setDialog(ParticipantDialog* dialog) { dialog_ = dialog; }
+    bool hasDialog() const { return dialog_ != nullptr; }
+
+    void newParticipant();
+    void changeParticipant();
+    void deleteParticipant();
+
+signals:
+    // The table was sorted anew; the list is to show it with the selected entry.
+    void tableSorted();
+
+private:
+    void sortParticipants();
+
+    ContestState& state_;
+    Dialogs& dialogs_;
+    QWidget* window_;
+    ParticipantDialog* dialog_ = nullptr;
+};
+
+}  // namespace qm7

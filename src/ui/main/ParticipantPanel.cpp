@@ -1,0 +1,269 @@
+#include "ParticipantPanel.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
+#include <algorithm>
+
+#include "Emblems.h"
+#include "ParticipantTable.h"
+#include "SheetGeometry.h"
+#include "Windows1252.h"
+
+namespace qm7 {
+
+namespace {
+constexpr int ListIndexRole = Qt::UserRole;
+}  // namespace
+
+ParticipantPanel::ParticipantPanel(const ContestState& state, QWidget* client)
+    : QObject(client), state_(state), client_(client) {
+    setObjectName(QStringLiteral("ParticipantPanel"));
+    createFields();
+    createList();
+    createEmblems();
+}
+
+ParticipantPanel::~ParticipantPanel() = default;
+
+void ParticipantPanel::createFields() {
+    const auto label = [this](const char* name, const QString& text, int left, int top) {
+        auto* l = new QLabel(text, client_);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setFont(SheetFont());
+        l->setGeometry(left, top, left == 16 ? 64 : 170, 16);
+        return l;
+    };
+    heading_ = label("Label24", QStringLiteral("Teilnehmerdaten"), 40, 144);
+    const char* captionNames[] = {"Label25", "Label26", "Label27", "Label28",
+                                  "Label29", "Label30", "Label33"};
+    const QString captions[] = {QStringLiteral("Name"),     QStringLiteral("Verein"),
+                                QStringLiteral("Startnr."), QStringLiteral("Modell"),
+                                QStringLiteral("Kanal"),    QStringLiteral("Geräusch"),
+                                QStringLiteral("Platz")};
+    const int tops[] = {168, 184, 200, 216, 232, 248, 272};
+    for (int n = 0; n < 7; ++n) {
+        label(captionNames[n], captions[n], 16, tops[n]);
+        auto* field = new QLineEdit(client_);
+        field->setObjectName(QStringLiteral("Edit%1").arg(142 + n));
+        field->setFont(SheetFont());
+        field->setGeometry(80, tops[n], 105, 16);
+        field->setReadOnly(true);
+        field->setFrame(false);
+        field->setFocusPolicy(Qt::NoFocus);
+        QPalette colours = field->palette();
+        colours.setColor(QPalette::Base, colours.color(QPalette::Button));
+        field->setPalette(colours);
+        fields_[n + 1] = field;
+    }
+    label("Label31", QStringLiteral("Teilnehmer Auswählen"), 16, 296)->setFixedWidth(170);
+}
+
+void ParticipantPanel::createList() {
+    list_ = new QComboBox(client_);
+    list_->setObjectName(QStringLiteral("ComboBox1"));
+    list_->setFont(SheetFont());
+    list_->setEditable(true);
+    list_->setInsertPolicy(QComboBox::NoInsert);
+    list_->setCompleter(nullptr);
+    list_->setGeometry(16, 320, 145, 22);
+    // Only the user's picks and typing are changes; texts set by the program are not.
+    connect(list_, &QComboBox::activated, this, [this] { emit entryPicked(list_->currentIndex()); });
+
+    QLineEdit* typed = list_->lineEdit();
+    search_ = new QStandardItemModel(this);
+    finder_ = new QCompleter(search_, this);
+    finder_->setObjectName(QStringLiteral("ParticipantFinder"));
+    finder_->setCaseSensitivity(Qt::CaseInsensitive);
+    finder_->setFilterMode(Qt::MatchContains);
+    finder_->setCompletionMode(QCompleter::PopupCompletion);
+    typed->setCompleter(finder_);
+    typed->installEventFilter(this);
+    // The entries follow the table whenever the user types; once the completer has shown
+    // what matches, the first match is marked, so that Enter picks it.
+    connect(typed, &QLineEdit::textEdited, this, [this] {
+        fillFinder();
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                QAbstractItemView* popup = finder_->popup();
+                if (popup->isVisible() && finder_->completionCount() > 0)
+                    popup->setCurrentIndex(finder_->completionModel()->index(0, 0));
+            },
+            Qt::QueuedConnection);
+    });
+    // The pick waits until the completer has written its entry into the field; it then
+    // puts the participant's name there.
+    connect(finder_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+            [this](const QModelIndex& index) {
+                const int entry = index.data(ListIndexRole).toInt();
+                QMetaObject::invokeMethod(
+                    this, [this, entry] { pickEntry(entry); }, Qt::QueuedConnection);
+            });
+    // Typed text that picked nobody gives way to the selected participant's name.
+    connect(typed, &QLineEdit::editingFinished, this, [this] {
+        if (!finder_->popup()->isVisible())
+            showCurrentInList();
+    });
+}
+
+// The two pictures lie on top of each other, the coloured one in front; a click on the
+// one shown swaps them. The grey one is the logo printed in the lists' header.
+void ParticipantPanel::createEmblems() {
+    auto* grey = new EmblemPicture(DrawEmblem(299, 300, true), client_);
+    grey->setObjectName(QStringLiteral("Image1"));
+    grey->setGeometry(16, 352, 137, 121);
+    auto* coloured = new EmblemPicture(DrawEmblem(149, 150, false), client_);
+    coloured->setObjectName(QStringLiteral("Image2"));
+    coloured->setGeometry(16, 352, 129, 121);
+    coloured->raise();
+    greyEmblem_ = grey;
+    colouredEmblem_ = coloured;
+    const auto swap = [this](QLabel* clicked, QLabel* other) {
+        if (clicked->isVisibleTo(client_->window())) {
+            clicked->hide();
+            other->show();
+        }
+    };
+    connect(grey, &EmblemPicture::clicked, this, [this, swap] { swap(greyEmblem_, colouredEmblem_); });
+    connect(coloured, &EmblemPicture::clicked, this, [this, swap] { swap(colouredEmblem_, greyEmblem_); });
+}
+
+QImage ParticipantPanel::logoPicture() const {
+    return greyEmblem_->pixmap().toImage();
+}
+
+QList<QWidget*> ParticipantPanel::focusChain() const {
+    return {list_};
+}
+
+void ParticipantPanel::showHeading(int number) {
+    heading_->setText(QStringLiteral("Teilnehmer Nr. %1").arg(number));
+}
+
+void ParticipantPanel::showParticipant(const TParticipant& p) {
+    fields_[1]->setText(FromWindows1252(p.Name));
+    fields_[2]->setText(FromWindows1252(p.Club));
+    fields_[3]->setText(QString::number(p.StartNumber));
+    fields_[4]->setText(FromWindows1252(p.Model));
+    fields_[5]->setText(QString::number(p.Channel));
+    fields_[6]->setText(QString::number(p.Noise));
+    // A text longer than its field shows its beginning.
+    for (QLineEdit* field : fields_)
+        field->setCursorPosition(0);
+}
+
+void ParticipantPanel::showPlaces(const QString& places) {
+    if (places.isEmpty()) {
+        fields_[7]->clear();
+        return;
+    }
+    fields_[7]->setText(places);
+    fields_[7]->setCursorPosition(0);
+}
+
+void ParticipantPanel::clearFields() {
+    for (QLineEdit* field : fields_)
+        field->setText(QStringLiteral(" "));
+}
+
+void ParticipantPanel::appendListEntry(const QString& name) {
+    list_->addItem(name);
+}
+
+void ParticipantPanel::fillList() {
+    const QSignalBlocker quiet(list_);
+    list_->clear();
+    for (int n = 1; n <= state_.ParticipantCount; ++n)
+        list_->addItem(FromWindows1252(state_.Participants[n].Name));
+}
+
+void ParticipantPanel::refillList(int selectedIndex) {
+    // Filled by the program, not picked by the user: no change event.
+    const QSignalBlocker quiet(list_);
+    list_->clear();
+    for (int n = 1; n <= state_.ParticipantCount; ++n)
+        list_->addItem(FromWindows1252(state_.Participants[n].Name));
+    list_->setCurrentIndex(selectedIndex);
+}
+
+void ParticipantPanel::showCurrentInList() {
+    // The list always has the selected participant's entry selected (none when nobody is
+    // selected), so that its text never names another participant.
+    const QSignalBlocker quiet(list_);
+    const int index = state_.CurrentNumber - 1;
+    if (!ParticipantSelected(state_) || index >= list_->count()) {
+        list_->setCurrentIndex(-1);
+        list_->setEditText(QString());
+        return;
+    }
+    const QString name = FromWindows1252(state_.CurrentParticipant.Name);
+    if (list_->itemText(index) != name)
+        list_->setItemText(index, name);
+    list_->setCurrentIndex(index);
+    list_->setEditText(name);
+    // A long name shows its beginning; typed text replaces it, to find a participant.
+    list_->lineEdit()->setSelection(name.size(), -name.size());
+}
+
+void ParticipantPanel::fillFinder() {
+    search_->clear();
+    const int count = std::min<int>(state_.ParticipantCount, list_->count());
+    for (int n = 1; n <= count; ++n) {
+        auto* entry = new QStandardItem(QStringLiteral("%1, Startnr. %2")
+                                            .arg(list_->itemText(n - 1))
+                                            .arg(state_.Participants[n].StartNumber));
+        entry->setData(n - 1, ListIndexRole);
+        search_->appendRow(entry);
+    }
+}
+
+void ParticipantPanel::pickEntry(int index) {
+    if (index < 0 || index >= list_->count())
+        return;
+    {
+        const QSignalBlocker quiet(list_);
+        list_->setCurrentIndex(index);
+    }
+    emit entryPicked(index);  // the window asks about unsaved points, or puts the selection back
+}
+
+bool ParticipantPanel::pickTyped() {
+    const QString typed = list_->lineEdit()->text().trimmed();
+    finder_->popup()->hide();
+    int index = list_->findText(typed, Qt::MatchFixedString);
+    if (index < 0 && !typed.isEmpty()) {
+        fillFinder();
+        finder_->setCompletionPrefix(typed);
+        if (finder_->completionCount() > 0) {
+            finder_->setCurrentRow(0);
+            index = finder_->currentIndex().data(ListIndexRole).toInt();
+        }
+    }
+    // Nobody found, or the one already selected: no pick, the name is put back.
+    if (index < 0 || (ParticipantSelected(state_) && index == state_.CurrentNumber - 1)) {
+        showCurrentInList();
+        return false;
+    }
+    pickEntry(index);
+    return true;
+}
+
+bool ParticipantPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched == list_->lineEdit()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            pickTyped();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace qm7

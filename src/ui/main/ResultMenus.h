@@ -1,0 +1,68 @@
+// The list items of the menus "Drucken" and "Ergebnis" and the item "Urkunde": the
+// rankings, the participant list, the score reports, the export and the certificates,
+// captioned after the configuration.
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace qm7 {
+
+struct ContestState;
+class CertificateWindow;
+class Dialogs;
+class RankingCommands;
+class ResultListWindow;
+
+class ResultMenus : public QObject {
+    Q_OBJECT
+public:
+    // Fills the two menus and takes the item "Urkunde" of the menu bar; window is the
+    // main window, over which messages are shown.
+    ResultMenus(ContestState& state, Dialogs& dialogs, QMenu* printMenu, QMenu* resultMenu,
+                QAction* certificateItem, QWidget* window);
+    ~ResultMenus() override;
+
+    // Connects the items to the windows that show the lists and certificates; logo gives
+    // the picture printed in the lists' header.
+    void connectWindows(ResultListWindow* resultList, CertificateWindow* certificates,
+                        std::function<QImage()> logo);
+    // The items of "Drucken" offered by the configuration, with its short names.
+    void setPrintCaptions();
+    // The items of "Ergebnis" offered by the configuration, with its titles.
+    void setResultCaptions();
+
+private:
+    ContestState& state_;
+    Dialogs& dialogs_;
+    QWidget* window_;
+    std::unique_ptr<RankingCommands> rankings_;
+
+    // "Drucken"
+    QAction* printParticipantList_ = nullptr;
+    QAction* printOneReport_ = nullptr;
+    QAction* printAllReports_ = nullptr;
+    QAction* printOverall_ = nullptr;
+    QAction* printBuild_ = nullptr;
+    QAction* printFlight_ = nullptr;
+    QAction* printCompulsory_ = nullptr;
+    QAction* printFree_ = nullptr;
+    QAction* previewAllReports_ = nullptr;
+    QAction* pdfAllReports_ = nullptr;
+    // "Ergebnis"
+    QAction* showBuild_ = nullptr;
+    QAction* showCompulsory_ = nullptr;
+    QAction* showFree_ = nullptr;
+    QAction* showFlight_ = nullptr;
+    QAction* showOverall_ = nullptr;
+    QAction* exportResults_ = nullptr;
+    QAction* certificates_ = nullptr;
+};
+
+}  // namespace qm7

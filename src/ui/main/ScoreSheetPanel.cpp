@@ -1,0 +1,329 @@
+// The score sheet's work: writing the working copy into the sheet, reading it back,
+// "Berechnen", "Speichern", "Abbruch", "Löschen", the bonus box and unsaved points.
+#include "ScoreSheetPanel.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "ContestFile.h"
+#include "Dialogs.h"
+#include "ElidedLabel.h"
+#include "ParticipantTable.h"
+#include "ScoreComputation.h"
+#include "ScoreSheet.h"
+#include "SheetTexts.h"
+#include "TypedNumbers.h"
+#include "Windows1252.h"
+
+namespace qm7 {
+
+namespace {
+
+QString Text(const std::string& ascii) {
+    return QString::fromLatin1(ascii);
+}
+
+void SetTextIfChanged(QLineEdit* edit, const QString& text) {
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+// Points and extra points beyond this are typing errors: far above any real score, and
+// small enough that no sum of them can overflow.
+constexpr double LargestSheetValue = 1e6;
+
+// The value of a field: a text left as the sheet showed it keeps the stored value (the
+// sheet rounds what it shows); anything else must be a number within the bound.
+bool TakeField(const QLineEdit* field, const std::string& shownText, double& value) {
+    if (field->text() == QString::fromLatin1(shownText))
+        return true;
+    const std::optional<double> typed = ParseTypedReal(field->text());
+    if (!typed || !std::isfinite(*typed) || std::fabs(*typed) > LargestSheetValue)
+        return false;
+    value = *typed;
+    return true;
+}
+
+}  // namespace
+
+void ScoreSheetPanel::showMessage(const QString& text) {
+    dialogs_.ShowMessage(client_->window(), text);
+}
+
+// ---- showing -------------------------------------------------------------------------
+
+void ScoreSheetPanel::setItemRow(int row, int entry) {
+    const TInput& input = state_.SheetInput;
+    // An entry number outside 1..40 (never set) shows that number, no text and K 0.
+    const bool known = PerEntry<int32_t>::InRange(entry);
+    SetTextIfChanged(itemNumberEdits_[row], QString::number(entry));
+    itemNameLabels_[row]->setText(known ? FromWindows1252(input.Names[entry]) : QString());
+    itemNameLabels_[row]->setToolTip(itemNameLabels_[row]->text());
+    kFactorLabels_[row]->setText(Text(KValueText(known ? input.KValues[entry] : 0.0)));
+}
+
+void ScoreSheetPanel::distinguishItemRows() {
+    // Each row's text is cut after the longest beginning it shares with another row.
+    const int items = std::clamp(state_.SheetInput.Items, 0, MaxItems);
+    for (int i = 1; i <= items; ++i) {
+        const QString text = itemNameLabels_[i]->text();
+        int shared = 0;
+        for (int k = 1; k <= items; ++k) {
+            const QString other = itemNameLabels_[k]->text();
+            if (k == i || other == text)
+                continue;
+            int same = 0;
+            while (same < text.size() && same < other.size() && text[same] == other[same])
+                ++same;
+            shared = std::max(shared, same);
+        }
+        // Cut at the start of a word, where the differing part reads best.
+        while (shared > 0 && text[shared - 1] != QLatin1Char(' '))
+            --shared;
+        static_cast<ElidedLabel*>(itemNameLabels_[i])->setSharedBeginning(shared);
+    }
+}
+
+void ScoreSheetPanel::showItemRows() {
+    const TInput& input = state_.SheetInput;
+    const TJudgedUnit& unit = state_.CurrentParticipant.Unit(input.Section, input.Round);
+    const int items = std::clamp(input.Items, 0, MaxItems);
+    for (int i = 1; i <= items; ++i)
+        setItemRow(i, unit.KIndex[i]);
+    distinguishItemRows();
+}
+
+void ScoreSheetPanel::showCatalogueOrder() {
+    const int items = std::clamp(state_.SheetInput.Items, 0, MaxItems);
+    for (int i = 1; i <= items; ++i)
+        setItemRow(i, i);
+    distinguishItemRows();
+    const QSignalBlocker quiet(bonusBox_);  // no computation for nobody
+    clearSheet();
+}
+
+void ScoreSheetPanel::showRound(int section, int round) {
+    const TSectionConfig& counts = state_.Config.Section(section);
+    const TJudgedUnit& unit = state_.CurrentParticipant.Unit(section, round);
+    for (int i = 1; i <= counts.ItemCount(); ++i) {
+        for (int j = 1; j <= counts.JudgeCount(); ++j)
+            SetTextIfChanged(pointEdits_[i][j], Text(PointsText(unit.Points[i][j])));
+    }
+    for (int k = 1; k <= MaxExtraPoints; ++k)
+        SetTextIfChanged(extraPointEdits_[k], Text(ExtraPointsText(unit.ExtraPoints[k])));
+    bonusBox_->setChecked(unit.BonusFlag);  // a change runs bonusToggled
+    showTotals(section, round);
+}
+
+void ScoreSheetPanel::showTotals(int section, int round) {
+    const int judges = state_.Config.Section(section).JudgeCount();
+    const TParticipant& p = state_.CurrentParticipant;
+    const TJudgedUnit& unit = p.Unit(section, round);
+    for (int j = 1; j <= judges; ++j)
+        judgeSumLabels_[j]->setText(Text(SumText(p.ShownJudgeSums[j])));
+    scoreLabel_->setText(Text(SumText(unit.Score)));
+    bonusLabel_->setText(Text(SumText(unit.Bonus)));
+    extraSumLabel_->setText(Text(SumText(p.ShownExtraSum)));
+    resultLabel_->setText(Text(SumText(unit.Result)));
+    shadeDroppedJudges(judges, p.ShownLowJudge, p.ShownHighJudge);
+}
+
+void ScoreSheetPanel::shadeDroppedJudges(int judges, int low, int high) {
+    for (int j = 1; j <= judges; ++j) {
+        const bool shaded = judges == MaxJudges && (j == low || j == high);
+        // The first call colours every label; later ones only those that change.
+        if (judgeSumShaded_[j] == shaded && judgeSumLabels_[j]->testAttribute(Qt::WA_SetPalette))
+            continue;
+        judgeSumShaded_[j] = shaded;
+        QPalette colours = judgeSumLabels_[j]->palette();
+        colours.setColor(QPalette::Window, client_->palette().color(shaded ? QPalette::Dark
+                                                                           : QPalette::Button));
+        judgeSumLabels_[j]->setPalette(colours);
+    }
+}
+
+void ScoreSheetPanel::clearSheet() {
+    const TInput& input = state_.SheetInput;
+    const int items = std::clamp(input.Items, 0, MaxItems);
+    const int judges = std::clamp(input.Judges, 0, MaxJudges);
+    for (int i = 1; i <= items; ++i) {
+        for (int j = 1; j <= judges; ++j)
+            pointEdits_[i][j]->setText(QStringLiteral(" 0.0"));
+    }
+    for (int j = 1; j <= judges; ++j)
+        judgeSumLabels_[j]->setText(QStringLiteral("0.0"));
+    scoreLabel_->setText(QStringLiteral("0.0"));
+    bonusLabel_->setText(QStringLiteral("0.0"));
+    bonusBox_->setChecked(false);  // when it was ticked, this runs bonusToggled
+    extraSumLabel_->setText(QStringLiteral("0.0"));
+    resultLabel_->setText(QStringLiteral("0.0"));
+    for (QLineEdit* field : extraPointEdits_)
+        field->setText(QStringLiteral("0"));
+}
+
+void ScoreSheetPanel::untickBonus() {
+    bonusBox_->setChecked(false);
+}
+
+// ---- reading -------------------------------------------------------------------------
+
+QLineEdit* ScoreSheetPanel::readSheetInto(TParticipant& record, int section, int round,
+                                          QString& place) const {
+    const TSectionConfig& counts = state_.Config.Section(section);
+    TJudgedUnit& unit = record.Unit(section, round);
+    for (int i = 1; i <= counts.ItemCount(); ++i) {
+        for (int j = 1; j <= counts.JudgeCount(); ++j) {
+            double& value = unit.Points[i][j];
+            if (!TakeField(pointEdits_[i][j], PointsText(value), value)) {
+                place = QStringLiteral("Zeile %1, PW %2").arg(i).arg(j);
+                return pointEdits_[i][j];
+            }
+        }
+    }
+    for (int k = 1; k <= MaxExtraPoints; ++k) {
+        double& value = unit.ExtraPoints[k];
+        if (!TakeField(extraPointEdits_[k], ExtraPointsText(value), value)) {
+            place = QStringLiteral("Zusatzpunkte %1").arg(k);
+            return extraPointEdits_[k];
+        }
+    }
+    return nullptr;
+}
+
+bool ScoreSheetPanel::readSheet(int section, int round) {
+    // Read into a copy, so that a faulty field leaves the working copy as it was.
+    auto record = std::make_unique<TParticipant>(state_.CurrentParticipant);
+    QString place;
+    QLineEdit* faulty = readSheetInto(*record, section, round, place);
+    if (faulty != nullptr) {
+        faulty->setFocus(Qt::OtherFocusReason);
+        faulty->selectAll();
+        showMessage(QStringLiteral(" fehlerhafte Daten! (%1)").arg(place));
+        return true;
+    }
+    state_.CurrentParticipant = *record;
+    return false;
+}
+
+void ScoreSheetPanel::itemNumberLeft(int row) {
+    const QString text = itemNumberEdits_[row]->text();
+    if (text.isEmpty())
+        return;
+    const std::optional<int32_t> number = ParseTypedInteger(text);
+    if (!number) {
+        showMessage(NotAnIntegerMessage(text));
+        return;
+    }
+    const TInput& input = state_.SheetInput;
+    const int entry = *number;
+    // Numbers outside the shown section's catalogue are ignored; the text stays.
+    if (entry <= 0 || entry > CatalogueOf(state_, input.Section).Catalogue.Count)
+        return;
+    state_.CurrentParticipant.Unit(input.Section, input.Round).KIndex[row] = entry;
+    setItemRow(row, entry);
+    distinguishItemRows();
+}
+
+bool ScoreSheetPanel::hasUnsavedPoints() const {
+    // After a participant was added or the table reloaded, the sheet still shows the one
+    // shown before until the next tick; it is no record of the selected participant.
+    if (!ParticipantSelected(state_) || state_.RefreshRequest == RefreshParticipantAdded ||
+        state_.RefreshRequest == RefreshTableReloaded)
+        return false;
+    // The sheet as "Speichern" would read it, compared with the participant as stored.
+    auto sheet = std::make_unique<TParticipant>(state_.CurrentParticipant);
+    QString place;
+    if (readSheetInto(*sheet, state_.SheetInput.Section, state_.SheetInput.Round, place) != nullptr)
+        return true;  // a field that is no number was typed by the user
+    return !SameSheetEntries(*sheet, state_.Participants[state_.CurrentNumber]);
+}
+
+// ---- buttons -------------------------------------------------------------------------
+
+void ScoreSheetPanel::computeClicked() {
+    if (!ParticipantSelected(state_)) {
+        showMessage(QStringLiteral(" kein Teilnehmer ausgewaehlt!"));
+        return;
+    }
+    SnapshotShownUnit(state_);
+    compute();
+}
+
+// Reads the sheet and computes the shown unit (the snapshot is taken by the caller).
+void ScoreSheetPanel::compute() {
+    const TInput& input = state_.SheetInput;
+    const bool failed = readSheet(input.Section, input.Round);
+    calculationPending_ = true;
+    if (failed)
+        return;  // readSheet has named the faulty field and put the focus there
+    if (!state_.CataloguesLoaded)
+        return;
+    ComputeScores(state_);
+    showTotals(input.Section, input.Round);
+    emit totalsShown();
+}
+
+void ScoreSheetPanel::saveClicked() {
+    saveSheet();
+}
+
+SheetSave ScoreSheetPanel::saveSheet() {
+    const TInput& input = state_.SheetInput;
+    SheetSave result = SheetSave::Saved;
+    if (!ParticipantSelected(state_)) {
+        showMessage(QStringLiteral(" bitbtn2 kein Teilnehmer ausgewaehlt!"));
+        result = SheetSave::NoParticipant;
+    } else if (readSheet(input.Section, input.Round)) {
+        result = SheetSave::FaultyData;  // named and focused by readSheet
+    } else {
+        if (state_.CataloguesLoaded)
+            ComputeScores(state_);
+        showTotals(input.Section, input.Round);
+        emit totalsShown();
+        state_.Participants[state_.CurrentNumber] = state_.CurrentParticipant;
+        const FileStatus written = SaveContestFile(state_);
+        if (!written) {
+            showMessage(QString::fromStdString(written.message));
+            result = SheetSave::NotWritten;
+        }
+    }
+    calculationPending_ = false;
+    return result;
+}
+
+void ScoreSheetPanel::undoCompute() {
+    if (!ParticipantSelected(state_))
+        return;
+    const TInput& input = state_.SheetInput;
+    // Put back the whole unit as it was before the last "Berechnen" of the shown round.
+    if (calculationPending_)
+        RestoreShownUnit(state_);
+    ComputeScores(state_);
+    showItemRows();
+    showRound(input.Section, input.Round);
+    if (state_.CataloguesLoaded)
+        emit totalsShown();
+}
+
+void ScoreSheetPanel::clearClicked() {
+    clearSheet();
+}
+
+void ScoreSheetPanel::bonusToggled() {
+    if (!ParticipantSelected(state_)) {
+        showMessage(QStringLiteral(" kein Teilnehmer ausgewaehlt!"));
+        return;
+    }
+    const TInput& input = state_.SheetInput;
+    // The snapshot holds the flag as it was before the click, so "Abbruch" restores it.
+    SnapshotShownUnit(state_);
+    state_.CurrentParticipant.Unit(input.Section, input.Round).BonusFlag = bonusBox_->isChecked();
+    compute();
+}
+
+}  // namespace qm7

@@ -1,0 +1,119 @@
+// The score sheet of the main window: the item rows with their numbers, texts and K
+// values, the judges' points, the sums, the bonus box, the extra points, the totals and
+// the buttons "Speichern", "Berechnen", "Löschen", "Abbruch". It shows and reads the
+// working copy's unit of the section and round in SheetInput.
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+#include "ContestModel.h"
+#include "OneBased.h"
+
+class QCheckBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace qm7 {
+
+class Dialogs;
+
+// What a save of the score sheet came to.
+enum class SheetSave { Saved, NoParticipant, FaultyData, NotWritten };
+
+class ScoreSheetPanel : public QObject {
+    Q_OBJECT
+public:
+    // Creates the controls at their designed places in the client area.
+    ScoreSheetPanel(ContestState& state, Dialogs& dialogs, QWidget* client);
+
+    // Lays the sheet out for the section in SheetInput: rows, columns, captions. Only
+    // what differs from the layout shown is touched; the points keep their texts until
+    // showRound writes those of the unit.
+    void layOut();
+    // The item rows as the shown unit numbers them.
+    void showItemRows();
+    // The rows numbered in catalogue order and the sheet emptied, for nobody selected.
+    void showCatalogueOrder();
+    // The points, bonus and extra points of the unit, then its totals.
+    void showRound(int section, int round);
+    void showTotals(int section, int round);
+    // "Löschen": every point and total back to zero.
+    void clearSheet();
+    // Unticks the bonus box as a click would.
+    void untickBonus();
+
+    // "Speichern" (also run before another section, round or contest is shown).
+    SheetSave saveSheet();
+    // True when the sheet or the working copy holds entries the table does not.
+    bool hasUnsavedPoints() const;
+    // "Berechnen" was pressed and not yet saved or undone.
+    bool calculationPending() const { return calculationPending_; }
+    void dropPendingCalculation() { calculationPending_ = false; }
+
+    // The sheet's controls in tab order.
+    QList<QWidget*> focusChain() const;
+
+signals:
+    // The shown totals changed; the status line follows them.
+    void totalsShown();
+
+public slots:
+    void computeClicked();
+    void saveClicked();
+    void undoCompute();
+    void clearClicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void createButtons();
+    void bonusToggled();
+    void compute();
+    // Reads the fields into the working copy; true when a field could not be converted.
+    bool readSheet(int section, int round);
+    // Reads the shown unit's fields into record; returns the first faulty field (and its
+    // place in words) or nullptr.
+    QLineEdit* readSheetInto(TParticipant& record, int section, int round, QString& place) const;
+    void itemNumberLeft(int row);
+    bool enterPressed(QObject* field);
+    void setItemRow(int row, int entry);
+    // Tells the rows' name labels which beginnings they share, so that cut texts differ.
+    void distinguishItemRows();
+    void shadeDroppedJudges(int judges, int low, int high);
+    void showMessage(const QString& text);
+
+    ContestState& state_;
+    Dialogs& dialogs_;
+    QWidget* client_;
+    bool calculationPending_ = false;
+
+    // Control tables, indexed from 1.
+    OneBased<QLineEdit*, MaxItems> itemNumberEdits_{};
+    OneBased<QLabel*, MaxItems> itemNameLabels_{};
+    OneBased<QLabel*, MaxItems> kFactorLabels_{};
+    OneBased<OneBased<QLineEdit*, MaxJudges>, MaxItems> pointEdits_{};
+    OneBased<QLabel*, MaxJudges> judgeHeaderLabels_{};
+    OneBased<QLabel*, MaxJudges> judgeSumLabels_{};
+    OneBased<bool, MaxJudges> judgeSumShaded_{};
+    OneBased<QLineEdit*, MaxExtraPoints> extraPointEdits_{};
+    QLabel* scoreCaption_ = nullptr;
+    QLabel* scoreLabel_ = nullptr;
+    QCheckBox* bonusBox_ = nullptr;
+    QLabel* bonusLabel_ = nullptr;
+    QLabel* extraCaption_ = nullptr;
+    QLabel* extraSumLabel_ = nullptr;
+    QLabel* resultCaption_ = nullptr;
+    QLabel* resultLabel_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* computeButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    QPushButton* undoButton_ = nullptr;
+};
+
+}  // namespace qm7
