@@ -7,6 +7,41 @@
 
 namespace qm7 {
 
+namespace {
+
+QString FileAnswerText(const char* dialog, const std::optional<QString>& answer) {
+    return QString::fromLatin1(dialog) + QStringLiteral(": ") +
+           (answer ? *answer : QStringLiteral("cancel"));
+}
+
+QString YesNoText(bool yes) {
+    return yes ? QStringLiteral("Ja") : QStringLiteral("Nein");
+}
+
+}  // namespace
+
+QStringList ScriptedDialogs::UnusedAnswers() const {
+    QStringList unused;
+    for (const auto& answer : openAnswers_)
+        unused << FileAnswerText("open", answer);
+    for (const auto& answer : saveAnswers_)
+        unused << FileAnswerText("save", answer);
+    for (const auto& answer : folderAnswers_)
+        unused << FileAnswerText("folder", answer);
+    for (const bool yes : yesNoAnswers_)
+        unused << QStringLiteral("yes/no: ") + YesNoText(yes);
+    for (const YesNoCancel answer : yesNoCancelAnswers_) {
+        unused << QStringLiteral("yes/no/cancel: ") + (answer == YesNoCancel::Cancel
+                                                           ? QStringLiteral("Abbrechen")
+                                                           : YesNoText(answer == YesNoCancel::Yes));
+    }
+    for (const bool accept : printAnswers_)
+        unused << (accept ? QStringLiteral("print: accept") : QStringLiteral("print: cancel"));
+    for (std::size_t i = 0; i < modalActions_.size(); ++i)
+        unused << QStringLiteral("modal window");
+    return unused;
+}
+
 QStringList ScriptedDialogs::TakeMessages() {
     QStringList taken;
     taken.swap(messages_);

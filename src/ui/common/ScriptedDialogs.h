@@ -1,7 +1,7 @@
 // Dialogs for tests: answers are queued beforehand and taken in order; every dialog
 // shown is logged, and the pages of every print preview are kept. Nothing blocks and no window
 // appears. A question without a queued answer is answered with cancel (or No) and counted as
-// unanswered.
+// unanswered; an answer queued and never taken is listed by UnusedAnswers.
 #pragma once
 
 #include <QStringList>
@@ -40,6 +40,9 @@ public:
     const std::vector<std::vector<PrintPage>>& Previews() const { return previews_; }
     int OpenDialogsShown() const { return openShown_; }
     int Unanswered() const { return unanswered_; }
+    // The answers queued and not taken, one text each in queue order, e.g.
+    // "open: /tmp/a.dat", "yes/no: Nein", "print: cancel", "modal window".
+    QStringList UnusedAnswers() const;
     // True while a file dialog is "open" (inside GetOpenFileName/GetSaveFileName).
     bool InFileDialog() const { return inFileDialog_; }
     // Called while a file dialog is "open", e.g. to send the window an activation.

@@ -95,7 +95,8 @@ void InstalledProgramTest::noOrCancelLeavesStartAsItWas() {
     QFETCH(bool, yes);
     MainWindowFixture f;
     f.Dialogs().QueueYesNo(yes);
-    f.Dialogs().QueueFolder(std::nullopt);
+    if (yes)
+        f.Dialogs().QueueFolder(std::nullopt);
     QVERIFY(!OfferContestFolder(f.Dialogs(), DemoDir));
     QCOMPARE(f.Dialogs().Log().size(), yes ? 2 : 1);
     QCOMPARE(QDir(f.StartPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -130,7 +131,8 @@ void InstalledProgramTest::askedOnlyWithoutContestFolder() {
         f.Dir().writeBytes("QM7.$$$", f.Path(dataDirectory).toStdString() + "\r\n\r\n");
     QCOMPARE(WithoutContestFolder(f.StartPath()), asked);
     // Answered No: nothing else happens either way.
-    f.Dialogs().QueueYesNo(false);
+    if (asked)
+        f.Dialogs().QueueYesNo(false);
     QVERIFY(!OfferContestFolder(f.Dialogs(), DemoDir));
     QCOMPARE(f.Dialogs().Log().size(), asked ? 1 : 0);
 }

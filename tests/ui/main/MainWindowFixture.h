@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "AnswersUsed.h"
 #include "ContestConfigReader.h"
 #include "ContestFile.h"
 #include "ContestModel.h"
@@ -139,6 +140,7 @@ public:
     ~MainWindowFixture() {
         form_.reset();
         QDir::setCurrent(previous_);
+        VerifyAnswersUsed(*dialogs_);
     }
     MainWindowFixture(const MainWindowFixture&) = delete;
     MainWindowFixture& operator=(const MainWindowFixture&) = delete;
@@ -161,6 +163,7 @@ public:
         form_->close();
         form_.reset();
         QDir::setCurrent(start_);
+        VerifyAnswersUsed(*dialogs_);
         state_ = std::make_unique<ContestState>();
         dialogs_ = std::make_unique<ScriptedDialogs>();
         return Start();

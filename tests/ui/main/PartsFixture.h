@@ -19,6 +19,9 @@ public:
         ReadKFactorCatalogues(*state_, dir_.path());
         client_.setFixedSize(780, 485);
     }
+    ~PartFixture() { VerifyAnswersUsed(dialogs_); }
+    PartFixture(const PartFixture&) = delete;
+    PartFixture& operator=(const PartFixture&) = delete;
 
     ContestState& State() { return *state_; }
     ScriptedDialogs& Dialogs() { return dialogs_; }

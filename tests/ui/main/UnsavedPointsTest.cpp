@@ -107,8 +107,9 @@ void UnsavedPointsTest::pickWithUnsavedPointsAsks() {
         QCOMPARE(f.Text("Edit16"), QStringLiteral("9"));
     else
         QCOMPARE(f.Text("Edit16"), QStringLiteral("0.0"));  // Bernd's points
-    // Back to Anna: what the file holds.
-    f.Dialogs().QueueYesNoCancel(YesNoCancel::No);
+    // Back to Anna: what the file holds (asked only where her typed points are still there).
+    if (shown == 1)
+        f.Dialogs().QueueYesNoCancel(YesNoCancel::No);
     f.Pick(0);
     QCOMPARE(f.State().CurrentParticipant.Build.Points[1][1], stored);
 }

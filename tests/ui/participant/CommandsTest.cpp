@@ -282,8 +282,7 @@ private slots:
         ParticipantDialogFixture d(entries);
         d.Select(50);
         const std::string before = ReadBytes(d.ContestPath());
-        bool shown = false;
-        d.Run("Neu1", [&] { shown = true; });
+        const bool shown = d.ShowsDialog("Neu1");
         QVERIFY(!shown);
         QCOMPARE(d.Dialogs().Messages(), QStringList{ParticipantDialog::tableFullMessage()});
         QCOMPARE(d.State().ParticipantCount, 50);
@@ -307,8 +306,7 @@ private slots:
             ParticipantDialogFixture d({{"Bernd", 2}, {"Carla", 3}});
             d.Select(0);  // as after deleting the first participant
             const std::string before = ReadBytes(d.ContestPath());
-            bool shown = false;
-            d.Run(item, [&] { shown = true; });
+            const bool shown = d.ShowsDialog(item);
             QVERIFY(!shown);
             QCOMPARE(d.Dialogs().Messages(),
                      QStringList{ParticipantDialog::noParticipantSelectedMessage()});

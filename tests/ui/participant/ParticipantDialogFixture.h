@@ -123,6 +123,15 @@ public:
         return stillOpen;
     }
 
+    // Runs menu command item with nothing queued for the dialog, as for a command that
+    // must refuse; returns whether the dialog was shown all the same.
+    bool ShowsDialog(const char* item) {
+        const QString shown = QStringLiteral("modal: ") + form2->objectName();
+        const qsizetype before = Dialogs().Log().count(shown);
+        f.Trigger(QString::fromLatin1(item));
+        return Dialogs().Log().count(shown) > before;
+    }
+
     // The participants in the table, "name/start number".
     QStringList Table() {
         QStringList entries;

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "AnswersUsed.h"
 #include "CertificateCommand.h"
 #include "CertificateFixture.h"
 #include "CertificatePicture.h"
@@ -81,6 +82,7 @@ private slots:
 
     void cleanup() {
         window_.reset();
+        VerifyAnswersUsed(*dialogs_);
         dialogs_.reset();
         state_.reset();
         folder_.reset();

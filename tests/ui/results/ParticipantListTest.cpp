@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "AnswersUsed.h"
 #include "CertificateFixture.h"
 #include "CertificateWindow.h"
 #include "DateTimeText.h"
@@ -106,6 +107,7 @@ private slots:
 
     void cleanup() {
         form3_.reset();
+        VerifyAnswersUsed(*dialogs_);
         dialogs_.reset();
         state_.reset();
     }

@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "AnswersUsed.h"
 #include "ParticipantReport.h"
 #include "ParticipantReportCommand.h"
 #include "ParticipantReportPrint.h"
@@ -102,6 +103,7 @@ private slots:
         QCOMPARE(lines.first(), QStringLiteral("Name    : Bernd Neu"));
         QCOMPARE(form3.printPicture(), RedLogo());
         QCOMPARE(state->Participants[2].Name, std::string("Bernd"));
+        VerifyAnswersUsed(dialogs);
     }
 
     // Header picture and line as in every listing; the identity starts at Y = 172 and
@@ -259,6 +261,7 @@ private slots:
         printer.printAll();
         QVERIFY(!QFile::exists(pdf));
         QCOMPARE(dialogs.Messages(), QStringList());
+        VerifyAnswersUsed(dialogs);
     }
 };
 

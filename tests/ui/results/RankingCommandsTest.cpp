@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "AnswersUsed.h"
 #include "RankingCommands.h"
 #include "ResultListWindow.h"
 #include "ResultsFixture.h"
@@ -82,6 +83,7 @@ private slots:
     void cleanup() {
         commands_.reset();
         form3_.reset();
+        VerifyAnswersUsed(*dialogs_);
         dialogs_.reset();
         state_.reset();
         dir_.reset();

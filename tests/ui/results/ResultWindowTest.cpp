@@ -13,6 +13,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "AnswersUsed.h"
 #include "DateTimeText.h"
 #include "PrintJob.h"
 #include "PrintLayout.h"
@@ -79,6 +80,7 @@ private slots:
 
     void cleanup() {
         form3_.reset();
+        VerifyAnswersUsed(*dialogs_);
         dialogs_.reset();
         state_.reset();
     }
