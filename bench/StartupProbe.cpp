@@ -21,10 +21,10 @@
 #include "ContestFile.h"
 #include "ContestModel.h"
 #include "FullSizeContest.h"
+#include "MainWindow.h"
 #include "ParticipantDialog.h"
 #include "ResultListWindow.h"
 #include "ScriptedDialogs.h"
-#include "MainWindow.h"
 
 namespace {
 

@@ -28,10 +28,10 @@
 #include "ContestModel.h"
 #include "FileAccess.h"
 #include "FullSizeContest.h"
+#include "MainWindow.h"
 #include "ParticipantDialog.h"
 #include "ResultListWindow.h"
 #include "ScriptedDialogs.h"
-#include "MainWindow.h"
 
 namespace {
 

@@ -87,7 +87,8 @@ int main(int argc, char** argv) {
     painter.drawLine(110, 1110, 330, 1110);
     painter.drawLine(Width - 330, 1110, Width - 110, 1110);
     painter.setFont(QFont("Liberation Sans", 11));
-    painter.drawText(QRect(110, 1115, 220, 24), Qt::AlignHCenter, QString::fromUtf8("Wettbewerbsleiter"));
+    painter.drawText(QRect(110, 1115, 220, 24), Qt::AlignHCenter,
+                     QString::fromUtf8("Wettbewerbsleiter"));
     painter.drawText(QRect(Width - 330, 1115, 220, 24), Qt::AlignHCenter,
                      QString::fromUtf8("Punktwerter"));
     painter.end();

@@ -17,10 +17,10 @@
 #include "CertificateWindow.h"
 #include "ContestModel.h"
 #include "FirstStart.h"
+#include "MainWindow.h"
 #include "ParticipantDialog.h"
 #include "ResultListWindow.h"
 #include "ScriptedDialogs.h"
-#include "MainWindow.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "CertificateWindow.h"
 #include "ContestModel.h"
 #include "FirstStart.h"
+#include "MainWindow.h"
 #include "ParticipantDialog.h"
 #include "ProgramFiles.h"
 #include "QtDialogs.h"
 #include "ResultListWindow.h"
-#include "MainWindow.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

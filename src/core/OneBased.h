@@ -39,7 +39,8 @@ public:
 private:
     static void Check([[maybe_unused]] int index) {
 #if defined(QM7_CHECK_INDEX) || !defined(NDEBUG)
-        if (!InRange(index)) IndexOutOfRange(index, N);
+        if (!InRange(index))
+            IndexOutOfRange(index, N);
 #endif
     }
     std::array<T, N> items_{};

@@ -7,9 +7,11 @@
 namespace qm7 {
 
 std::string_view TextReader::NextToken() {
-    while (pos_ < bytes_.size() && IsDelimiter(bytes_[pos_])) ++pos_;
+    while (pos_ < bytes_.size() && IsDelimiter(bytes_[pos_]))
+        ++pos_;
     const std::size_t start = pos_;
-    while (pos_ < bytes_.size() && !IsDelimiter(bytes_[pos_])) ++pos_;
+    while (pos_ < bytes_.size() && !IsDelimiter(bytes_[pos_]))
+        ++pos_;
     return bytes_.substr(start, pos_ - start);
 }
 
@@ -33,43 +35,53 @@ bool TextReader::ReadReal(double& value) {
 
 std::string TextReader::ReadText() {
     const std::size_t start = pos_;
-    while (pos_ < bytes_.size() && !IsLineEnd(bytes_[pos_])) ++pos_;
+    while (pos_ < bytes_.size() && !IsLineEnd(bytes_[pos_]))
+        ++pos_;
     return std::string(bytes_.substr(start, pos_ - start));
 }
 
 std::string TextReader::ReadTextLine(std::size_t maxLength) {
     std::string text = ReadText();
-    if (text.size() > maxLength) text.resize(maxLength);
+    if (text.size() > maxLength)
+        text.resize(maxLength);
     SkipLine();
     return text;
 }
 
 void TextReader::SkipSeparator() {
-    if (!AtLineEnd()) ++pos_;
+    if (!AtLineEnd())
+        ++pos_;
 }
 
 char TextReader::ReadChar() {
-    if (AtLineEnd()) return '\0';
+    if (AtLineEnd())
+        return '\0';
     return bytes_[pos_++];
 }
 
 void TextReader::SkipLine() {
-    while (pos_ < bytes_.size() && !IsLineEnd(bytes_[pos_])) ++pos_;
-    if (pos_ < bytes_.size() && bytes_[pos_] == '\r') ++pos_;
-    if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+    while (pos_ < bytes_.size() && !IsLineEnd(bytes_[pos_]))
+        ++pos_;
+    if (pos_ < bytes_.size() && bytes_[pos_] == '\r')
+        ++pos_;
+    if (pos_ < bytes_.size() && bytes_[pos_] == '\n')
+        ++pos_;
 }
 
 bool ParseInt(std::string_view token, int32_t& value) {
     if (!token.empty() && token.front() == '+') {
         token.remove_prefix(1);
-        if (!token.empty() && token.front() == '-') return false;
+        if (!token.empty() && token.front() == '-')
+            return false;
     }
-    if (token.empty() || token.front() == '+') return false;
+    if (token.empty() || token.front() == '+')
+        return false;
     const char* first = token.data();
     const char* last = token.data() + token.size();
     int32_t parsed = 0;
     auto [end, error] = std::from_chars(first, last, parsed);
-    if (error != std::errc{} || end != last) return false;
+    if (error != std::errc{} || end != last)
+        return false;
     value = parsed;
     return true;
 }
@@ -80,7 +92,8 @@ bool ParseReal(std::string_view token, double& value) {
         negative = token.front() == '-';
         token.remove_prefix(1);
     }
-    if (token.empty() || token.front() == '+' || token.front() == '-') return false;
+    if (token.empty() || token.front() == '+' || token.front() == '-')
+        return false;
     // Only plain decimal forms: digits, one point, an exponent; no "inf", "nan" or hex.
     bool digit = false;
     for (char c : token) {
@@ -90,11 +103,13 @@ bool ParseReal(std::string_view token, double& value) {
             return false;
         }
     }
-    if (!digit || token.front() == 'e' || token.front() == 'E') return false;
+    if (!digit || token.front() == 'e' || token.front() == 'E')
+        return false;
     const char* last = token.data() + token.size();
     double parsed = 0.0;
     auto [end, error] = std::from_chars(token.data(), last, parsed, std::chars_format::general);
-    if (error != std::errc{} || end != last || !std::isfinite(parsed)) return false;
+    if (error != std::errc{} || end != last || !std::isfinite(parsed))
+        return false;
     value = negative ? -parsed : parsed;
     return true;
 }

@@ -125,8 +125,7 @@ TEST(TextColumns, FormatFixedAgreesWithTheExactDecimalExpansion) {
         AppendFixed(appended, value, decimals);
         std::string expected = "x";
         expected += ReferenceFixed(value, decimals);
-        ASSERT_EQ(appended, expected)
-            << std::hexfloat << value << " with " << decimals;
+        ASSERT_EQ(appended, expected) << std::hexfloat << value << " with " << decimals;
     }
 }
 

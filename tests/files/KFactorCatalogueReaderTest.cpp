@@ -28,15 +28,20 @@ struct Fixture {
 
 TEST(KFactorCatalogueReader, ReadsBothFilesAndCopiesFlightIntoFree) {
     Fixture f;
-    f.dir.writeLines("bau_koeff.ini", "Baukoeffizienten\n1.5\n1 10 Rumpf\n2 8.5 Tragfl\xE4" "che\n");
-    f.dir.writeLines("flug_koeff.ini", "Flugkoeffizienten\n1.2 2\n5 3 Start\n6 2.5 Looping\n7 4 Landung\n");
+    f.dir.writeLines("bau_koeff.ini",
+                     "Baukoeffizienten\n1.5\n1 10 Rumpf\n2 8.5 Tragfl\xE4"
+                     "che\n");
+    f.dir.writeLines("flug_koeff.ini",
+                     "Flugkoeffizienten\n1.2 2\n5 3 Start\n6 2.5 Looping\n7 4 Landung\n");
     f.read();
     ASSERT_TRUE(f.state->CataloguesLoaded);
     const auto& build = f.state->BuildCatalogue;
     EXPECT_EQ(build.Count, 2);
     EXPECT_EQ(build.Numbers[2], 2);
     EXPECT_EQ(build.KValues[2], 8.5);
-    EXPECT_EQ(build.Names[2], "Tragfl\xE4" "che");
+    EXPECT_EQ(build.Names[2],
+              "Tragfl\xE4"
+              "che");
     EXPECT_EQ(f.state->BuildMultiplier, 1.5);
     const auto& flight = f.state->CompulsoryCatalogue;
     EXPECT_EQ(flight.Count, 3);

@@ -15,14 +15,16 @@ public:
     void writeLines(const QString& name, const std::string& text) const {
         std::string bytes;
         for (char c : text) {
-            if (c == '\n') bytes += '\r';
+            if (c == '\n')
+                bytes += '\r';
             bytes += c;
         }
         writeBytes(name, bytes);
     }
     void writeBytes(const QString& name, const std::string& bytes) const {
         QFile file(filePath(name));
-        if (!file.open(QIODevice::WriteOnly)) return;
+        if (!file.open(QIODevice::WriteOnly))
+            return;
         file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     }
 

@@ -11,13 +11,24 @@ TEST(TextReader, ParseIntAcceptsPlainDecimalsOnly) {
         int32_t value;
     };
     const Case cases[] = {
-        {"0", true, 0},           {"42", true, 42},        {"-7", true, -7},
-        {"+7", true, 7},          {"007", true, 7},        {"2147483647", true, 2147483647},
+        {"0", true, 0},
+        {"42", true, 42},
+        {"-7", true, -7},
+        {"+7", true, 7},
+        {"007", true, 7},
+        {"2147483647", true, 2147483647},
         {"-2147483648", true, INT32_MIN},
-        {"2147483648", false, 0}, {"99999999999999999999", false, 0},
-        {"1.5", false, 0},        {"1,5", false, 0},       {"12a", false, 0},
-        {"+-1", false, 0},        {"--1", false, 0},       {"+", false, 0},
-        {"-", false, 0},          {"$1F", false, 0},       {"0x10", false, 0},
+        {"2147483648", false, 0},
+        {"99999999999999999999", false, 0},
+        {"1.5", false, 0},
+        {"1,5", false, 0},
+        {"12a", false, 0},
+        {"+-1", false, 0},
+        {"--1", false, 0},
+        {"+", false, 0},
+        {"-", false, 0},
+        {"$1F", false, 0},
+        {"0x10", false, 0},
     };
     for (const auto& c : cases) {
         int32_t value = -99;
@@ -35,11 +46,11 @@ TEST(TextReader, ParseRealAcceptsPointDecimalsOnly) {
         double value;
     };
     const Case cases[] = {
-        {"7.5", true, 7.5},   {"-0.25", true, -0.25}, {"+2", true, 2.0},   {"10", true, 10.0},
-        {".5", true, 0.5},    {"5.", true, 5.0},      {"1e2", true, 100.0}, {"1.5E-1", true, 0.15},
-        {"1,5", false, 0},    {"inf", false, 0},      {"nan", false, 0},   {"1e999", false, 0},
-        {"--1", false, 0},    {"+-1", false, 0},      {".", false, 0},     {"e5", false, 0},
-        {"1.2.3", false, 0},  {"0x1p3", false, 0},    {"7.5x", false, 0},
+        {"7.5", true, 7.5},  {"-0.25", true, -0.25}, {"+2", true, 2.0},    {"10", true, 10.0},
+        {".5", true, 0.5},   {"5.", true, 5.0},      {"1e2", true, 100.0}, {"1.5E-1", true, 0.15},
+        {"1,5", false, 0},   {"inf", false, 0},      {"nan", false, 0},    {"1e999", false, 0},
+        {"--1", false, 0},   {"+-1", false, 0},      {".", false, 0},      {"e5", false, 0},
+        {"1.2.3", false, 0}, {"0x1p3", false, 0},    {"7.5x", false, 0},
     };
     for (const auto& c : cases) {
         double value = -99;
@@ -51,7 +62,9 @@ TEST(TextReader, ParseRealAcceptsPointDecimalsOnly) {
 }
 
 TEST(TextReader, NumbersSkipBlanksAndLineEndsAndEndAtControlCharacters) {
-    TextReader reader("  12\r\n\r\n   -3\t7.5\x01" "8\r\n");
+    TextReader reader(
+        "  12\r\n\r\n   -3\t7.5\x01"
+        "8\r\n");
     int32_t a = 0, b = 0;
     double c = 0, d = 0;
     ASSERT_TRUE(reader.ReadInt(a));

@@ -6,8 +6,6 @@
 #include <QRadialGradient>
 #include <cmath>
 
-
-
 namespace qm7 {
 
 namespace {

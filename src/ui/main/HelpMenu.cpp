@@ -19,7 +19,11 @@ namespace qm7 {
 
 HelpMenu::HelpMenu(const ContestState& state, Dialogs& dialogs, QMenu* menu, QWidget* window,
                    std::function<WorkingFolders()> folders)
-    : QObject(menu), state_(state), dialogs_(dialogs), window_(window), folders_(std::move(folders)) {
+    : QObject(menu),
+      state_(state),
+      dialogs_(dialogs),
+      window_(window),
+      folders_(std::move(folders)) {
     setObjectName(QStringLiteral("HelpMenu"));
     QAction* guide = menu->addAction(QStringLiteral("Anleitung"));
     guide->setObjectName(QStringLiteral("Anleitung1"));

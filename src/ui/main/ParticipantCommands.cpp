@@ -5,8 +5,8 @@
 #include "ContestFile.h"
 #include "ContestModel.h"
 #include "Dialogs.h"
-#include "ParticipantTable.h"
 #include "ParticipantDialog.h"
+#include "ParticipantTable.h"
 
 namespace qm7 {
 

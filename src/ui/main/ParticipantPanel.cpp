@@ -74,7 +74,8 @@ void ParticipantPanel::createList() {
     list_->setCompleter(nullptr);
     list_->setGeometry(16, 320, 145, 22);
     // Only the user's picks and typing are changes; texts set by the program are not.
-    connect(list_, &QComboBox::activated, this, [this] { emit entryPicked(list_->currentIndex()); });
+    connect(list_, &QComboBox::activated, this,
+            [this] { emit entryPicked(list_->currentIndex()); });
 
     QLineEdit* typed = list_->lineEdit();
     search_ = new QStandardItemModel(this);
@@ -131,8 +132,10 @@ void ParticipantPanel::createEmblems() {
             other->show();
         }
     };
-    connect(grey, &EmblemPicture::clicked, this, [this, swap] { swap(greyEmblem_, colouredEmblem_); });
-    connect(coloured, &EmblemPicture::clicked, this, [this, swap] { swap(colouredEmblem_, greyEmblem_); });
+    connect(grey, &EmblemPicture::clicked, this,
+            [this, swap] { swap(greyEmblem_, colouredEmblem_); });
+    connect(coloured, &EmblemPicture::clicked, this,
+            [this, swap] { swap(colouredEmblem_, greyEmblem_); });
 }
 
 QImage ParticipantPanel::logoPicture() const {

@@ -118,8 +118,9 @@ void ScoreSheetPanel::createControls() {
         kFactorLabels_[i] = MakeLabel(client_, LabelName(KFactorLabelNumber(i)), QString(),
                                       {344, top, 44, EditHeight});
         for (int j = 1; j <= MaxJudges; ++j) {
-            pointEdits_[i][j] = edit(PointEditNumber(i, j),
-                                     {JudgeColumnLeft(j), top, 33, EditHeight}, QStringLiteral("0.0"));
+            pointEdits_[i][j] =
+                edit(PointEditNumber(i, j), {JudgeColumnLeft(j), top, 33, EditHeight},
+                     QStringLiteral("0.0"));
         }
     }
 
@@ -145,7 +146,8 @@ void ScoreSheetPanel::createControls() {
         MakeLabel(client_, QStringLiteral("Zusatzpunkte_t"), QStringLiteral("Zusatzpunkte"),
                   {SheetCaptionLeft, 0, 110, EditHeight});
     for (int k = 1; k <= MaxExtraPoints; ++k)
-        extraPointEdits_[k] = edit(90 + k, {ExtraPointLeft(k), 0, 33, EditHeight}, QStringLiteral("0"));
+        extraPointEdits_[k] =
+            edit(90 + k, {ExtraPointLeft(k), 0, 33, EditHeight}, QStringLiteral("0"));
     extraSumLabel_ = MakeNumberLabel(client_, QStringLiteral("Zusatzpunkte_s"), TotalColumnLeft(5),
                                      TotalLabelWidth);
 

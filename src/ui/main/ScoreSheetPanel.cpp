@@ -141,8 +141,8 @@ void ScoreSheetPanel::shadeDroppedJudges(int judges, int low, int high) {
             continue;
         judgeSumShaded_[j] = shaded;
         QPalette colours = judgeSumLabels_[j]->palette();
-        colours.setColor(QPalette::Window, client_->palette().color(shaded ? QPalette::Dark
-                                                                           : QPalette::Button));
+        colours.setColor(QPalette::Window,
+                         client_->palette().color(shaded ? QPalette::Dark : QPalette::Button));
         judgeSumLabels_[j]->setPalette(colours);
     }
 }

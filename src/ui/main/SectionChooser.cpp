@@ -57,9 +57,12 @@ SectionChooser::SectionChooser(QWidget* client) : QObject(client) {
         return b;
     };
     build_ = radio("Button_Bau", QStringLiteral("Baubewertung"), 16, SectionBuild, 1);
-    compulsory_[0] = radio("Button_pflicht1", QStringLiteral("Pflicht 1"), 32, SectionCompulsory, 1);
-    compulsory_[1] = radio("Button_Pflicht2", QStringLiteral("Pflicht 2"), 48, SectionCompulsory, 2);
-    compulsory_[2] = radio("Button_Pflicht3", QStringLiteral("Pflicht 3"), 64, SectionCompulsory, 3);
+    compulsory_[0] =
+        radio("Button_pflicht1", QStringLiteral("Pflicht 1"), 32, SectionCompulsory, 1);
+    compulsory_[1] =
+        radio("Button_Pflicht2", QStringLiteral("Pflicht 2"), 48, SectionCompulsory, 2);
+    compulsory_[2] =
+        radio("Button_Pflicht3", QStringLiteral("Pflicht 3"), 64, SectionCompulsory, 3);
     free_[0] = radio("Button_Kuer1", QStringLiteral("Kür 1"), 80, SectionFree, 1);
     free_[1] = radio("Button_Kuer2", QStringLiteral("Kür 2"), 96, SectionFree, 2);
     free_[2] = radio("Button_Kuer3", QStringLiteral("Kür 3"), 112, SectionFree, 3);
@@ -101,8 +104,7 @@ void SectionChooser::mark(int section, int round) {
 }
 
 QList<QWidget*> SectionChooser::focusChain() const {
-    return {build_,   compulsory_[0], compulsory_[1], compulsory_[2],
-            free_[0], free_[1],       free_[2]};
+    return {build_, compulsory_[0], compulsory_[1], compulsory_[2], free_[0], free_[1], free_[2]};
 }
 
 }  // namespace qm7

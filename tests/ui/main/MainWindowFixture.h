@@ -21,8 +21,8 @@
 #include "ContestFile.h"
 #include "ContestModel.h"
 #include "KFactorCatalogueReader.h"
-#include "ScriptedDialogs.h"
 #include "MainWindow.h"
+#include "ScriptedDialogs.h"
 #include "TempDir.h"
 
 namespace qm7::testing {

@@ -27,7 +27,8 @@ void SectionChooserTest::buttonsFollowTheConfiguration() {
     SectionChooser chooser(&f.Client());
     chooser.setCaptions(config);
     QVERIFY(!f.Shown("Button_Bau"));
-    for (const char* name : {"Button_pflicht1", "Button_Pflicht2", "Button_Pflicht3", "Button_Kuer1"})
+    for (const char* name :
+         {"Button_pflicht1", "Button_Pflicht2", "Button_Pflicht3", "Button_Kuer1"})
         QVERIFY2(f.Shown(name), name);
     QVERIFY(!f.Shown("Button_Kuer2"));
     QVERIFY(!f.Shown("Button_Kuer3"));
