@@ -14,6 +14,7 @@
 #include "ContestModel.h"
 #include "HelpMenu.h"
 #include "MainStatusBar.h"
+#include "MenuItems.h"
 #include "ParticipantCommands.h"
 #include "ParticipantPanel.h"
 #include "ResultMenus.h"
@@ -25,15 +26,8 @@ namespace qm7 {
 
 namespace {
 
-QAction* AddItem(QMenu* menu, const char* name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
-
 QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
-    QMenu* menu = bar->addMenu(caption);
-    menu->setObjectName(QString::fromLatin1(name));
+    QMenu* menu = AddNamedMenu(bar, name, caption);
     menu->menuAction()->setObjectName(QString::fromLatin1(name) + QStringLiteral("Action"));
     return menu;
 }
@@ -82,13 +76,13 @@ void MainWindow::createMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
     fileMenu_ = AddMenu(bar, "DateiTeilnehmer1", QStringLiteral("Datei/Teilnehmer"));
-    AddItem(fileMenu_, "Neu1", QStringLiteral("Neuer Teilnehmer"));
-    AddItem(fileMenu_, "ndern1", QStringLiteral("Teilnehmerdaten ändern"));
-    AddItem(fileMenu_, "Lschen1", QStringLiteral("Teilnehmerdaten löschen"));
+    AddMenuItem(fileMenu_, "Neu1", QStringLiteral("Neuer Teilnehmer"));
+    AddMenuItem(fileMenu_, "ndern1", QStringLiteral("Teilnehmerdaten ändern"));
+    AddMenuItem(fileMenu_, "Lschen1", QStringLiteral("Teilnehmerdaten löschen"));
     fileMenu_->addSeparator();
-    QAction* open = AddItem(fileMenu_, "AlteDateiladen1", QStringLiteral("Alte Datei laden"));
+    QAction* open = AddMenuItem(fileMenu_, "AlteDateiladen1", QStringLiteral("Alte Datei laden"));
     QAction* create =
-        AddItem(fileMenu_, "NeueDateierstellen1", QStringLiteral("Neue Datei erstellen"));
+        AddMenuItem(fileMenu_, "NeueDateierstellen1", QStringLiteral("Neue Datei erstellen"));
     connect(open, &QAction::triggered, this, [this] {
         // Another contest replaces the sheet: unsaved points are saved or dropped first.
         if (keepOrDropUnsaved())
@@ -124,20 +118,21 @@ void MainWindow::connectWindows(ParticipantDialog* participantDialog, ResultList
     participants_->setDialog(participantDialog);
     // The dialog's changes show the participant anew, which rewrites the sheet: unsaved
     // points are saved or dropped first.
-    const auto guarded = [this](void (ParticipantCommands::*command)()) {
-        return [this, command] {
-            if (keepOrDropUnsaved())
-                (participants_->*command)();
-        };
-    };
     const auto item = [this](const char* name) {
         return fileMenu_->findChild<QAction*>(QString::fromLatin1(name));
     };
-    connect(item("Neu1"), &QAction::triggered, this, guarded(&ParticipantCommands::newParticipant));
-    connect(item("ndern1"), &QAction::triggered, this,
-            guarded(&ParticipantCommands::changeParticipant));
-    connect(item("Lschen1"), &QAction::triggered, this,
-            guarded(&ParticipantCommands::deleteParticipant));
+    connect(item("Neu1"), &QAction::triggered, this, [this] {
+        if (keepOrDropUnsaved())
+            participants_->newParticipant();
+    });
+    connect(item("ndern1"), &QAction::triggered, this, [this] {
+        if (keepOrDropUnsaved())
+            participants_->changeParticipant();
+    });
+    connect(item("Lschen1"), &QAction::triggered, this, [this] {
+        if (keepOrDropUnsaved())
+            participants_->deleteParticipant();
+    });
 }
 
 QImage MainWindow::logoPicture() const {

@@ -9,6 +9,7 @@
 #include "CertificateWindow.h"
 #include "ContestModel.h"
 #include "ExportCommand.h"
+#include "MenuItems.h"
 #include "ParticipantListCommand.h"
 #include "ParticipantReportCommand.h"
 #include "RankingCommands.h"
@@ -17,49 +18,41 @@
 
 namespace qm7 {
 
-namespace {
-
-QAction* AddItem(QMenu* menu, const char* name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
-
-}  // namespace
-
 ResultMenus::ResultMenus(ContestState& state, Dialogs& dialogs, QMenu* print, QMenu* results,
                          QAction* certificateItem, QWidget* window)
     : QObject(window), state_(state), dialogs_(dialogs), window_(window) {
     setObjectName(QStringLiteral("ResultMenus"));
-    printParticipantList_ = AddItem(print, "Teilnehmerliste1", QStringLiteral("Teilnehmerliste"));
+    printParticipantList_ =
+        AddMenuItem(print, "Teilnehmerliste1", QStringLiteral("Teilnehmerliste"));
     printOneReport_ =
-        AddItem(print, "EinzelnerTeilmehmer1", QStringLiteral("Einzelner Teilnehmer"));
-    printAllReports_ = AddItem(print, "AlleTeilneinzeln1", QStringLiteral("Alle Teiln. einzeln"));
+        AddMenuItem(print, "EinzelnerTeilmehmer1", QStringLiteral("Einzelner Teilnehmer"));
+    printAllReports_ =
+        AddMenuItem(print, "AlleTeilneinzeln1", QStringLiteral("Alle Teiln. einzeln"));
     print->addSeparator();
-    printOverall_ = AddItem(print, "Gesamtergnis1", QStringLiteral("Gesamtergebnis"));
-    printBuild_ = AddItem(print, "NurBaubwertung1", QStringLiteral("Nur Baubewertung"));
-    printFlight_ = AddItem(print, "NurFlugbewertung1", QStringLiteral("Gesamtflugbewertung"));
-    printCompulsory_ = AddItem(print, "Pflichtwertung1", QStringLiteral("Pflichtwertung"));
-    printFree_ = AddItem(print, "Kuerwertung1", QStringLiteral("Kuerwertung"));
+    printOverall_ = AddMenuItem(print, "Gesamtergnis1", QStringLiteral("Gesamtergebnis"));
+    printBuild_ = AddMenuItem(print, "NurBaubwertung1", QStringLiteral("Nur Baubewertung"));
+    printFlight_ = AddMenuItem(print, "NurFlugbewertung1", QStringLiteral("Gesamtflugbewertung"));
+    printCompulsory_ = AddMenuItem(print, "Pflichtwertung1", QStringLiteral("Pflichtwertung"));
+    printFree_ = AddMenuItem(print, "Kuerwertung1", QStringLiteral("Kuerwertung"));
     // Every participant's report seen before printing, or as a PDF file.
     print->addSeparator();
     previewAllReports_ =
-        AddItem(print, "AlleTeilnVorschau", QStringLiteral("Alle Teiln. einzeln – Vorschau"));
-    pdfAllReports_ =
-        AddItem(print, "AlleTeilnPdf", QStringLiteral("Alle Teiln. einzeln als PDF speichern…"));
+        AddMenuItem(print, "AlleTeilnVorschau", QStringLiteral("Alle Teiln. einzeln – Vorschau"));
+    pdfAllReports_ = AddMenuItem(print, "AlleTeilnPdf",
+                                 QStringLiteral("Alle Teiln. einzeln als PDF speichern…"));
 
-    showBuild_ = AddItem(results, "Baubewertung1", QStringLiteral("Baubewertung"));
-    showCompulsory_ = AddItem(results, "Pflichtwertung", QStringLiteral("Flugwertung Pflicht"));
-    showFree_ = AddItem(results, "Kuerwertung", QStringLiteral("Flugwertung Kür"));
-    showFlight_ = AddItem(results, "Fluggesamtwertung", QStringLiteral("Flugbewertung gesamt"));
-    showOverall_ = AddItem(results, "Gesamtergebnis1", QStringLiteral("Gesamtergebnis"));
+    showBuild_ = AddMenuItem(results, "Baubewertung1", QStringLiteral("Baubewertung"));
+    showCompulsory_ = AddMenuItem(results, "Pflichtwertung", QStringLiteral("Flugwertung Pflicht"));
+    showFree_ = AddMenuItem(results, "Kuerwertung", QStringLiteral("Flugwertung Kür"));
+    showFlight_ = AddMenuItem(results, "Fluggesamtwertung", QStringLiteral("Flugbewertung gesamt"));
+    showOverall_ = AddMenuItem(results, "Gesamtergebnis1", QStringLiteral("Gesamtergebnis"));
     results->addSeparator();
     showJudges_ =
-        AddItem(results, "PunktrichterAuswertung1", QStringLiteral("Punktrichter-Auswertung"));
+        AddMenuItem(results, "PunktrichterAuswertung1", QStringLiteral("Punktrichter-Auswertung"));
     showFirmness_ =
-        AddItem(results, "PlatzierungenPruefen1", QStringLiteral("Platzierungen prüfen"));
+        AddMenuItem(results, "PlatzierungenPruefen1", QStringLiteral("Platzierungen prüfen"));
     results->addSeparator();
-    exportResults_ = AddItem(results, "Exportieren1", QStringLiteral("Exportieren…"));
+    exportResults_ = AddMenuItem(results, "Exportieren1", QStringLiteral("Exportieren…"));
 
     certificates_ = certificateItem;
 }

@@ -13,6 +13,7 @@
 #include "CertificatePrint.h"
 #include "CertificateTemplate.h"
 #include "Dialogs.h"
+#include "MenuItems.h"
 #include "PrintActions.h"
 #include "PrintRenderer.h"
 #include "ResultExport.h"
@@ -27,18 +28,6 @@ namespace {
 constexpr int ClientWidth = 571;
 constexpr int ClientHeight = 512;
 constexpr QPoint PictureOrigin(10, 75);
-
-QAction* AddItem(QMenu* menu, const char* name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
-
-QMenu* AddMenu(QMenuBar* bar, const char* name, const QString& caption) {
-    QMenu* menu = bar->addMenu(caption);
-    menu->setObjectName(QString::fromLatin1(name));
-    return menu;
-}
 
 }  // namespace
 
@@ -63,22 +52,22 @@ CertificateWindow::~CertificateWindow() = default;
 
 void CertificateWindow::createMenu() {
     menuBar_ = new QMenuBar(this);
-    QMenu* print = AddMenu(menuBar_, "Drucken1", QStringLiteral("Drucken"));
-    connect(AddItem(print, "EinzelnenTeilnehmer1", QStringLiteral("Einzelnen Teilnehmer")),
+    QMenu* print = AddNamedMenu(menuBar_, "Drucken1", QStringLiteral("Drucken"));
+    connect(AddMenuItem(print, "EinzelnenTeilnehmer1", QStringLiteral("Einzelnen Teilnehmer")),
             &QAction::triggered, this, &CertificateWindow::printShownClicked);
-    connect(AddItem(print, "Alle1", QStringLiteral("Alle")), &QAction::triggered, this,
+    connect(AddMenuItem(print, "Alle1", QStringLiteral("Alle")), &QAction::triggered, this,
             &CertificateWindow::printAllClicked);
 
-    QMenu* preview = AddMenu(menuBar_, "PreviewMenu", QStringLiteral("Vorschau"));
-    connect(AddItem(preview, "PreviewShown", QStringLiteral("Einzelnen Teilnehmer")),
+    QMenu* preview = AddNamedMenu(menuBar_, "PreviewMenu", QStringLiteral("Vorschau"));
+    connect(AddMenuItem(preview, "PreviewShown", QStringLiteral("Einzelnen Teilnehmer")),
             &QAction::triggered, this, &CertificateWindow::previewShownClicked);
-    connect(AddItem(preview, "PreviewAll", QStringLiteral("Alle")), &QAction::triggered, this,
+    connect(AddMenuItem(preview, "PreviewAll", QStringLiteral("Alle")), &QAction::triggered, this,
             &CertificateWindow::previewAllClicked);
 
-    QMenu* pdf = AddMenu(menuBar_, "PdfMenu", QStringLiteral("Als PDF speichern"));
-    connect(AddItem(pdf, "PdfShown", QStringLiteral("Einzelnen Teilnehmer…")), &QAction::triggered,
-            this, &CertificateWindow::savePdfShownClicked);
-    connect(AddItem(pdf, "PdfAll", QStringLiteral("Alle…")), &QAction::triggered, this,
+    QMenu* pdf = AddNamedMenu(menuBar_, "PdfMenu", QStringLiteral("Als PDF speichern"));
+    connect(AddMenuItem(pdf, "PdfShown", QStringLiteral("Einzelnen Teilnehmer…")),
+            &QAction::triggered, this, &CertificateWindow::savePdfShownClicked);
+    connect(AddMenuItem(pdf, "PdfAll", QStringLiteral("Alle…")), &QAction::triggered, this,
             &CertificateWindow::savePdfAllClicked);
 }
 
