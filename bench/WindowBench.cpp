@@ -202,6 +202,23 @@ void BM_SwitchSectionSheetOnly(benchmark::State& bench) {
 }
 BENCHMARK(BM_SwitchSectionSheetOnly)->Unit(benchmark::kMillisecond);
 
+// The sheet's work of the switch without the repaint that follows it (which the screen
+// does once per frame, whatever changed).
+void BM_SwitchSectionSheetWorkWithoutPainting(benchmark::State& bench) {
+    Program& p = TheProgram();
+    p.state->ContestFileOpen = false;
+    bool build = false;
+    for (auto _ : bench) {
+        build = !build;
+        p.Click(build ? "Button_Bau" : "Button_pflicht1");
+        bench.PauseTiming();
+        p.Settle();
+        bench.ResumeTiming();
+    }
+    p.state->ContestFileOpen = true;
+}
+BENCHMARK(BM_SwitchSectionSheetWorkWithoutPainting)->Unit(benchmark::kMillisecond);
+
 void Ranking(benchmark::State& bench, const char* action) {
     Program& p = TheProgram();
     for (auto _ : bench) {
