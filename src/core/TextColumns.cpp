@@ -71,57 +71,7 @@ void AppendExactMagnitude(std::string& out, double magnitude, int decimals) {
     out += digits;
 }
 
-constexpr double PowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-
-// Writes the digits of rounded / 10^decimals backwards, ending just before end, with the
-// point and at least one integer digit; returns the first character written.
-char* WriteScaledDigits(char* end, uint64_t rounded, int decimals, bool negative) {
-    char* p = end;
-    for (int i = 0; i < decimals; ++i) {
-        *--p = static_cast<char>('0' + rounded % 10);
-        rounded /= 10;
-    }
-    if (decimals > 0)
-        *--p = '.';
-    do {
-        *--p = static_cast<char>('0' + rounded % 10);
-        rounded /= 10;
-    } while (rounded != 0);
-    if (negative)
-        *--p = '-';
-    return p;
-}
-
-// The magnitude scaled to `decimals` decimals and rounded, when the one rounding of the
-// scaling cannot have moved it across a tie; false when the exact path must decide.
-bool RoundScaledMagnitude(double magnitude, int decimals, uint64_t& rounded) {
-    if (decimals > 9)
-        return false;
-    const double scaled = magnitude * PowersOfTen[decimals];
-    if (!(scaled < 0x1p52))
-        return false;
-    const double whole = std::floor(scaled);
-    const double fraction = scaled - whole;  // exact below 2^52
-    // The product is off the exact one by at most half a unit in its last place.
-    const double margin = (scaled + 1.0) * 0x1p-50;
-    if (std::fabs(fraction - 0.5) <= margin)
-        return false;
-    rounded = static_cast<uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-    return true;
-}
-
 }  // namespace
-
-char* WriteShortFixed(char* end, double value, int decimals) {
-    if (decimals < 0)
-        decimals = 0;
-    const double magnitude = std::fabs(value);
-    uint64_t rounded = 0;
-    // NaN and infinity fail the range check of the scaling.
-    if (!RoundScaledMagnitude(magnitude, decimals, rounded))
-        return nullptr;
-    return WriteScaledDigits(end, rounded, decimals, std::signbit(value) && rounded != 0);
-}
 
 void AppendFixed(std::string& out, double value, int decimals) {
     char buffer[ShortFixedCapacity];

@@ -129,6 +129,35 @@ TEST(TextColumns, FormatFixedAgreesWithTheExactDecimalExpansion) {
     }
 }
 
+// Every one-decimal value up to 100 in either sign, the ties between them and their
+// neighbours, as a file's column takes them: the fast column agrees with the reference.
+TEST(TextColumns, TenthsColumnAgreesWithTheExactDecimalExpansion) {
+    for (int k = -1000; k <= 1000; ++k) {
+        const double tenth = k / 10.0;
+        const double tie = (k + 0.5) / 10.0;
+        for (double value :
+             {tenth, std::nextafter(tenth, INFINITY), std::nextafter(tenth, -INFINITY), tie,
+              std::nextafter(tie, INFINITY), std::nextafter(tie, -INFINITY)}) {
+            for (int width = 6; width <= 8; ++width) {
+                char column[8];
+                const std::string reference = ReferenceFixed(value, 1);
+                const std::string expected =
+                    std::string(static_cast<std::size_t>(width) - reference.size(), ' ') +
+                    reference;
+                if (WriteTenthsColumn(column, value, width))
+                    ASSERT_EQ(std::string(column, static_cast<std::size_t>(width)), expected)
+                        << std::hexfloat << value << " in " << width;
+                else
+                    ASSERT_EQ(FormatFixed(value, 1), reference) << std::hexfloat << value;
+            }
+        }
+    }
+    char column[8];
+    EXPECT_FALSE(WriteTenthsColumn(column, 100.0, 8));  // beyond the table
+    EXPECT_FALSE(WriteTenthsColumn(column, 7.5, 5));    // a column too narrow for "-99.9"
+    EXPECT_FALSE(WriteTenthsColumn(column, NAN, 6));
+}
+
 TEST(TextColumns, AppendingGivesTheSameTextAsFormatting) {
     std::string out = "|";
     AppendRealToRight(out, -3.5, 7, 1);
