@@ -21,10 +21,10 @@ inline constexpr int ShortFixedCapacity = 24;
 // nullptr when only AppendFixed can write it. Lets a writer place it without a copy.
 // Inline: every number of a saved file passes through here.
 inline char* WriteShortFixed(char* end, double value, int decimals);
-// The most usual case on its own: a value with one decimal, below 100 in magnitude and
-// not next to a tie, right-aligned in a column of 6 to 8 characters that starts at `at`;
-// writes 8 characters, of which those beyond the column are to be overwritten. False,
-// with nothing written, when WriteShortFixed must write it.
+// The most usual case on its own: a value with one decimal, below 10000 in magnitude and
+// not next to a tie, right-aligned in a column of 6 to 8 characters that starts at `at`
+// and that it does not fill; writes 8 characters, of which those beyond the column are
+// to be overwritten. False, with nothing written, when WriteShortFixed must write it.
 inline bool WriteTenthsColumn(char* at, double value, int width);
 
 // The text cut or blank-filled on the right to exactly width characters.
@@ -42,13 +42,13 @@ namespace detail {
 
 inline constexpr double PowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
-// The texts of 0.0 to 99.9, four characters each, right-aligned: the digits of the usual
-// one-decimal value in one store.
+// The texts of 00.0 to 99.9, four characters each: the last digits of a one-decimal
+// value in one store.
 struct TenthsTexts {
     char text[1000][4];
     constexpr TenthsTexts() : text{} {
         for (int k = 0; k < 1000; ++k) {
-            text[k][0] = k >= 100 ? static_cast<char>('0' + k / 100) : ' ';
+            text[k][0] = static_cast<char>('0' + k / 100);
             text[k][1] = static_cast<char>('0' + k / 10 % 10);
             text[k][2] = '.';
             text[k][3] = static_cast<char>('0' + k % 10);
@@ -118,15 +118,27 @@ inline char* WriteShortFixed(char* end, double value, int decimals) {
 inline bool WriteTenthsColumn(char* at, double value, int width) {
     uint64_t rounded = 0;
     if (width < 6 || width > 8 || !detail::RoundScaledMagnitude(std::fabs(value), 1, rounded) ||
-        rounded >= 1000)
+        rounded >= 100000)
+        return false;
+    const bool negative = std::signbit(value) && rounded != 0;
+    const int digits = rounded >= 10000 ? 5 : rounded >= 1000 ? 4 : rounded >= 100 ? 3 : 2;
+    const int size = digits + 1 + (negative ? 1 : 0);
+    if (size >= width)
         return false;
     for (int i = 0; i < 8; ++i)
         at[i] = ' ';
     char* const end = at + width;
     for (int i = 0; i < 4; ++i)
-        end[i - 4] = detail::Tenths.text[rounded][i];
-    if (std::signbit(value) && rounded != 0)
-        end[rounded >= 100 ? -5 : -4] = '-';
+        end[i - 4] = detail::Tenths.text[rounded % 1000][i];
+    if (rounded < 100)
+        end[-4] = ' ';
+    if (const uint64_t thousands = rounded / 1000; thousands > 0) {
+        end[-5] = static_cast<char>('0' + thousands % 10);
+        if (thousands >= 10)
+            end[-6] = static_cast<char>('0' + thousands / 10);
+    }
+    if (negative)
+        end[-size] = '-';
     return true;
 }
 

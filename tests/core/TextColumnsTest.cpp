@@ -129,32 +129,39 @@ TEST(TextColumns, FormatFixedAgreesWithTheExactDecimalExpansion) {
     }
 }
 
-// Every one-decimal value up to 100 in either sign, the ties between them and their
-// neighbours, as a file's column takes them: the fast column agrees with the reference.
+// One-decimal values as a file's columns take them: all up to 100 and a spread up to
+// 10000, in either sign, the ties between them and their neighbours. The fast column
+// agrees with the reference wherever it takes a value.
 TEST(TextColumns, TenthsColumnAgreesWithTheExactDecimalExpansion) {
-    for (int k = -1000; k <= 1000; ++k) {
+    for (int k = -100000; k <= 100000; k += (k > -1000 && k < 1000) ? 1 : 37) {
         const double tenth = k / 10.0;
         const double tie = (k + 0.5) / 10.0;
         for (double value :
              {tenth, std::nextafter(tenth, INFINITY), std::nextafter(tenth, -INFINITY), tie,
               std::nextafter(tie, INFINITY), std::nextafter(tie, -INFINITY)}) {
+            const std::string reference = ReferenceFixed(value, 1);
             for (int width = 6; width <= 8; ++width) {
                 char column[8];
-                const std::string reference = ReferenceFixed(value, 1);
+                if (!WriteTenthsColumn(column, value, width))
+                    continue;
+                ASSERT_LT(reference.size(), static_cast<std::size_t>(width));
                 const std::string expected =
                     std::string(static_cast<std::size_t>(width) - reference.size(), ' ') +
                     reference;
-                if (WriteTenthsColumn(column, value, width))
-                    ASSERT_EQ(std::string(column, static_cast<std::size_t>(width)), expected)
-                        << std::hexfloat << value << " in " << width;
-                else
-                    ASSERT_EQ(FormatFixed(value, 1), reference) << std::hexfloat << value;
+                ASSERT_EQ(std::string(column, static_cast<std::size_t>(width)), expected)
+                    << std::hexfloat << value << " in " << width;
             }
         }
     }
     char column[8];
-    EXPECT_FALSE(WriteTenthsColumn(column, 100.0, 8));  // beyond the table
-    EXPECT_FALSE(WriteTenthsColumn(column, 7.5, 5));    // a column too narrow for "-99.9"
+    EXPECT_TRUE(WriteTenthsColumn(column, -999.9, 7));
+    EXPECT_EQ(std::string(column, 7), " -999.9");
+    EXPECT_TRUE(WriteTenthsColumn(column, 1234.5, 8));
+    EXPECT_EQ(std::string(column, 8), "  1234.5");
+    EXPECT_FALSE(WriteTenthsColumn(column, -999.9, 6));   // fills the column
+    EXPECT_FALSE(WriteTenthsColumn(column, 10000.0, 8));  // beyond its range
+    EXPECT_FALSE(WriteTenthsColumn(column, 7.5, 5));      // a column narrower than it serves
+    EXPECT_FALSE(WriteTenthsColumn(column, 0.25, 6));     // a tie: the exact path decides
     EXPECT_FALSE(WriteTenthsColumn(column, NAN, 6));
 }
 
