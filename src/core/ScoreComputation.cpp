@@ -37,10 +37,14 @@ UnitResult ComputeUnit(const UnitInput& unit, PointsFn points, KValueFn kValue,
     double lowest = 0.0;
     int highJudge = 1;
     int lowJudge = 1;
+    // Every judge's sum weighs the items alike: their K values are looked up once.
+    PerItem<double> kValues;
+    for (int i = 1; i <= unit.items; ++i)
+        kValues[i] = kValue(i);
     for (int j = 1; j <= unit.judges; ++j) {
         double sum = 0.0;
         for (int i = 1; i <= unit.items; ++i) {
-            sum = sum + points(i, j) * kValue(i);
+            sum = sum + points(i, j) * kValues[i];
         }
         if (j == 1) {
             highest = sum;

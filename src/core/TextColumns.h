@@ -6,6 +6,13 @@
 #include <cstdint>
 #include <string>
 
+// For the few small functions that every number of a file passes through.
+#if defined(__GNUC__)
+#define QM7_ALWAYS_INLINE [[gnu::always_inline]] inline
+#else
+#define QM7_ALWAYS_INLINE inline
+#endif
+
 namespace qm7 {
 
 // Fixed-point text of value with exactly `decimals` digits after the point ("." always):
@@ -85,7 +92,7 @@ inline char* WriteScaledDigits(char* end, uint64_t rounded, int decimals, bool n
 
 // The magnitude scaled to `decimals` decimals and rounded, when the one rounding of the
 // scaling cannot have moved it across a tie; false when the exact path must decide.
-inline bool RoundScaledMagnitude(double magnitude, int decimals, uint64_t& rounded) {
+QM7_ALWAYS_INLINE bool RoundScaledMagnitude(double magnitude, int decimals, uint64_t& rounded) {
     if (decimals > 9)
         return false;
     const double scaled = magnitude * PowersOfTen[decimals];
@@ -115,7 +122,7 @@ inline char* WriteShortFixed(char* end, double value, int decimals) {
     return detail::WriteScaledDigits(end, rounded, decimals, std::signbit(value) && rounded != 0);
 }
 
-inline bool WriteTenthsColumn(char* at, double value, int width) {
+QM7_ALWAYS_INLINE bool WriteTenthsColumn(char* at, double value, int width) {
     uint64_t rounded = 0;
     if (width < 6 || width > 8 || !detail::RoundScaledMagnitude(std::fabs(value), 1, rounded) ||
         rounded >= 100000)
