@@ -11,6 +11,7 @@
 #include <string>
 
 #include "AtomicSave.h"
+#include "BenchRatios.h"
 #include "ContestFile.h"
 #include "FileAccess.h"
 #include "FullSizeContest.h"
@@ -172,4 +173,13 @@ BENCHMARK(BM_AtomicSaveOfTheSameBytes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return qm7::bench::RunWithRatios(
+        argc, argv,
+        {{"save / atomic write of the same bytes", "BM_WriteContestFile",
+          "BM_AtomicSaveOfTheSameBytes", 1.3},
+         {"formatting the file / atomic write of the same bytes", "BM_FormatContestFile",
+          "BM_AtomicSaveOfTheSameBytes", 0.3},
+         {"atomic write / plain write of the same bytes", "BM_AtomicSaveOfTheSameBytes",
+          "BM_PlainWriteOfTheSameBytes", 0}});
+}

@@ -23,6 +23,7 @@
 #include <string>
 
 #include "AtomicSave.h"
+#include "BenchRatios.h"
 #include "CertificateWindow.h"
 #include "ContestFile.h"
 #include "ContestModel.h"
@@ -281,9 +282,15 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = qm7::bench::RunWithRatios(
+        argc, argv,
+        {{"save in the window / atomic write of the same bytes", "BM_SaveSheet",
+          "BM_SaveFloor_AtomicWriteOfTheSameBytes", 0},
+         {"switch section / its save", "BM_SwitchSection", "BM_SaveSheet", 1.5},
+         {"overall ranking to PDF / plain text of the same lines", "BM_PrintOverallRankingToPdf",
+          "BM_PrintFloor_PlainTextOfTheSameLines", 0}},
+        {{"the sheet's work of a switch", "BM_SwitchSectionSheetWorkWithoutPainting", 1.0},
+         {"the sheet's part of a switch, repaint included", "BM_SwitchSectionSheetOnly", 0}});
     program.reset();
-    return 0;
+    return result;
 }
