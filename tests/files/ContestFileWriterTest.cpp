@@ -251,6 +251,12 @@ TEST(ContestFileWriter, ColumnsAlignTheRoundedText) {
         {99.96, "100.0", 99.996, "100.00"},
         {-bonus, "-10.0", -9.999, "-10.00"},
         {999.96, "1000.0", 9999999.996, "10000000.00"},  // fills the point column
+        // At the edges of the common one-decimal values
+        {9999.94, "9999.9", 0.0, "0.00"},
+        {9999.96, "10000.0", 0.0, "0.00"},
+        {-999.94, "-999.9", 0.0, "0.00"},
+        {-99.94, "-99.9", 0.0, "0.00"},
+        {-0.04, "0.0", 0.0, "0.00"},
     };
     const auto column = [](const std::string& text, std::size_t width) {
         return text.size() >= width ? " " + text : std::string(width - text.size(), ' ') + text;
