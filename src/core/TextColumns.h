@@ -49,13 +49,13 @@ namespace detail {
 
 inline constexpr double PowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
-// The texts of 00.0 to 99.9, four characters each: the last digits of a one-decimal
-// value in one store.
+// The texts of 0.0 to 99.9, four characters each, right-aligned: the digits of a
+// one-decimal value below 100, or the last digits of a larger one, in one store.
 struct TenthsTexts {
     char text[1000][4];
     constexpr TenthsTexts() : text{} {
         for (int k = 0; k < 1000; ++k) {
-            text[k][0] = static_cast<char>('0' + k / 100);
+            text[k][0] = k >= 100 ? static_cast<char>('0' + k / 100) : ' ';
             text[k][1] = static_cast<char>('0' + k / 10 % 10);
             text[k][2] = '.';
             text[k][3] = static_cast<char>('0' + k % 10);
@@ -135,11 +135,16 @@ QM7_ALWAYS_INLINE bool WriteTenthsColumn(char* at, double value, int width) {
     for (int i = 0; i < 8; ++i)
         at[i] = ' ';
     char* const end = at + width;
-    for (int i = 0; i < 4; ++i)
-        end[i - 4] = detail::Tenths.text[rounded % 1000][i];
-    if (rounded < 100)
-        end[-4] = ' ';
-    if (const uint64_t thousands = rounded / 1000; thousands > 0) {
+    if (rounded < 1000) {
+        for (int i = 0; i < 4; ++i)
+            end[i - 4] = detail::Tenths.text[rounded][i];
+    } else {
+        const uint64_t thousands = rounded / 1000;
+        const uint64_t rest = rounded - thousands * 1000;
+        for (int i = 0; i < 4; ++i)
+            end[i - 4] = detail::Tenths.text[rest][i];
+        if (rest < 100)
+            end[-4] = '0';
         end[-5] = static_cast<char>('0' + thousands % 10);
         if (thousands >= 10)
             end[-6] = static_cast<char>('0' + thousands / 10);
