@@ -1,7 +1,8 @@
 // The windows' actions on the largest contest (50 participants, 15 items, 5 judges, build
 // judging, 3 compulsory and 3 free rounds), offscreen, each beside its floor where one
 // exists: saving beside an atomic write of the same bytes, switching the section beside
-// its save, the printed overall ranking beside plain QPainter text of the same lines.
+// its save, the printed overall ranking and the printed score reports beside plain
+// QPainter text of the same lines. The output ends with the ratios, named.
 // Controls are found by their object names, as a user finds them by their captions.
 //   cmake --build build-release --target qm7_window_bench
 //   build-release/bench/qm7_window_bench --benchmark_repetitions=9
@@ -31,8 +32,11 @@
 #include "FullSizeContest.h"
 #include "MainWindow.h"
 #include "ParticipantDialog.h"
+#include "ParticipantReport.h"
+#include "ParticipantReportCommand.h"
 #include "ResultListWindow.h"
 #include "ScriptedDialogs.h"
+#include "Windows1252Text.h"
 
 namespace {
 
@@ -249,6 +253,24 @@ void BM_PrintOverallRankingToPdf(benchmark::State& bench) {
 }
 BENCHMARK(BM_PrintOverallRankingToPdf)->Unit(benchmark::kMillisecond);
 
+// Plain text of the given lines into a PDF file, one below the other: the floor of a
+// printed list.
+void PrintPlainLines(const QString& path, const QStringList& lines) {
+    QPdfWriter writer(path);
+    writer.setResolution(300);
+    QPainter painter(&writer);
+    painter.setFont(QFont(QStringLiteral("Courier New"), 10));
+    int y = 300;
+    for (const QString& line : lines) {
+        if (y > 3200) {
+            writer.newPage();
+            y = 300;
+        }
+        painter.drawText(150, y, line);
+        y += 50;
+    }
+}
+
 // Floor of printing: the same lines as plain text, one below the other, into a PDF.
 void BM_PrintFloor_PlainTextOfTheSameLines(benchmark::State& bench) {
     Program& p = TheProgram();
@@ -258,23 +280,37 @@ void BM_PrintFloor_PlainTextOfTheSameLines(benchmark::State& bench) {
     for (int i = 0; i < list->count(); ++i)
         lines.append(list->item(i)->text());
     p.form3->hide();
-    for (auto _ : bench) {
-        QPdfWriter writer(p.dir.filePath("roh.pdf"));
-        writer.setResolution(300);
-        QPainter painter(&writer);
-        painter.setFont(QFont(QStringLiteral("Courier New"), 10));
-        int y = 300;
-        for (const QString& line : lines) {
-            if (y > 3200) {
-                writer.newPage();
-                y = 300;
-            }
-            painter.drawText(150, y, line);
-            y += 50;
-        }
-    }
+    for (auto _ : bench)
+        PrintPlainLines(p.dir.filePath("roh.pdf"), lines);
 }
 BENCHMARK(BM_PrintFloor_PlainTextOfTheSameLines)->Unit(benchmark::kMillisecond);
+
+// "Alle Teiln. einzeln": every participant's score report printed into a PDF file.
+void BM_PrintAllScoreReportsToPdf(benchmark::State& bench) {
+    Program& p = TheProgram();
+    ParticipantReportPrinter reports(*p.state, p.dialogs);
+    reports.setLogo(p.form1->logoPicture());
+    reports.printer().setOutputFormat(QPrinter::PdfFormat);
+    reports.printer().setOutputFileName(p.dir.filePath("berichte.pdf"));
+    for (auto _ : bench) {
+        p.dialogs.QueuePrint(true);
+        reports.printAll();
+    }
+}
+BENCHMARK(BM_PrintAllScoreReportsToPdf)->Unit(benchmark::kMillisecond);
+
+// Floor of the score reports: their lines as plain text, one page after another.
+void BM_PrintFloor_PlainTextOfTheReports(benchmark::State& bench) {
+    Program& p = TheProgram();
+    QStringList lines;
+    for (int n = 1; n <= p.state->ParticipantCount; ++n) {
+        for (const std::string& line : ParticipantReportLines(*p.state, p.state->Participants[n]))
+            lines.append(FromWindows1252(line));
+    }
+    for (auto _ : bench)
+        PrintPlainLines(p.dir.filePath("roh-berichte.pdf"), lines);
+}
+BENCHMARK(BM_PrintFloor_PlainTextOfTheReports)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -288,7 +324,9 @@ int main(int argc, char** argv) {
           "BM_SaveFloor_AtomicWriteOfTheSameBytes", 0},
          {"switch section / its save", "BM_SwitchSection", "BM_SaveSheet", 1.5},
          {"overall ranking to PDF / plain text of the same lines", "BM_PrintOverallRankingToPdf",
-          "BM_PrintFloor_PlainTextOfTheSameLines", 0}},
+          "BM_PrintFloor_PlainTextOfTheSameLines", 0},
+         {"all score reports to PDF / plain text of their lines", "BM_PrintAllScoreReportsToPdf",
+          "BM_PrintFloor_PlainTextOfTheReports", 0}},
         {{"the sheet's work of a switch", "BM_SwitchSectionSheetWorkWithoutPainting", 1.0},
          {"the sheet's part of a switch, repaint included", "BM_SwitchSectionSheetOnly", 0}});
     program.reset();
