@@ -14,7 +14,7 @@ QImage DrawEmblem(int width, int height, bool grey);
 class EmblemPicture : public QLabel {
     Q_OBJECT
 public:
-    EmblemPicture(const QImage& picture, QWidget* parent);
+    EmblemPicture(QImage picture, QWidget* parent);
 
 signals:
     // The left button was pressed and released over the picture.
