@@ -41,5 +41,9 @@ echo "floor, empty window with a line of text: ${ft} ms, ${fm} KiB (medians of $
     "ranges $(cut -d' ' -f1 floor.txt | spread) ms, $(cut -d' ' -f2 floor.txt | spread) KiB)"
 echo "program, contest loaded:                 ${pt} ms, ${pm} KiB (ranges" \
     "$(cut -d' ' -f1 program.txt | spread) ms, $(cut -d' ' -f2 program.txt | spread) KiB)"
-awk -v pt="$pt" -v ft="$ft" -v pm="$pm" -v fm="$fm" \
-    'BEGIN { printf "ratio to the floor: time %.2f, memory %.2f\n", pt / ft, pm / fm }'
+# The ratios, each with its target.
+awk -v pt="$pt" -v ft="$ft" -v pm="$pm" -v fm="$fm" 'BEGIN {
+    t = pt / ft; m = pm / fm
+    printf "start-up time to the floor:   %.2f   target <= 1.50: %s\n", t, t <= 1.5 ? "met" : "NOT met"
+    printf "start-up memory to the floor: %.2f   target <= 1.20: %s\n", m, m <= 1.2 ? "met" : "NOT met"
+}'
