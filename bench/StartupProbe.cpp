@@ -1,12 +1,16 @@
 // Starts as the program does on the full-size contest in the current folder (the open
 // dialog answered with its file) and ends as soon as the window is idle with the contest
-// loaded; with --empty, shows an empty main window instead, the floor of any start.
-// Prints the peak resident memory in KiB. Timed as a whole process by startup.sh.
-// With --write-contest, writes the full-size contest into the current folder first.
+// loaded. With --floor, shows instead what any Qt program with text in the program's font
+// costs: the same font set-up, an empty main window of the main window's size and one
+// line of text in the sheet's font, painted, then idle; none of the program's windows
+// and none of its work. Prints the peak resident memory in KiB. Timed as a whole process
+// by startup.sh. With --write-contest, writes the full-size contest into the current
+// folder first.
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QPainter>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
@@ -23,10 +27,27 @@
 #include "FullSizeContest.h"
 #include "MainWindow.h"
 #include "ParticipantDialog.h"
+#include "PrintRenderer.h"
 #include "ResultListWindow.h"
 #include "ScriptedDialogs.h"
+#include "SheetGeometry.h"
 
 namespace {
+
+// The main window's outer size on the offscreen platform: its 780 x 485 client area with
+// the menu bar and the status bar.
+constexpr QSize MainWindowSize(780, 524);
+
+// The floor's only content: one line of text in the sheet's font.
+class TextLine : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setFont(qm7::SheetFont());
+        painter.drawText(16, 24,
+                         QStringLiteral("Teilnehmerdaten: Name, Verein, Startnr., Geräusch"));
+    }
+};
 
 // Ends once the window is on the screen and painted, and every event posted so far
 // has been handled (a zero timer fires after them).
@@ -77,12 +98,15 @@ long PeakMemoryKiB() {
 int main(int argc, char* argv[]) {
     if (argc > 1 && std::strcmp(argv[1], "--write-contest") == 0)
         return WriteFullSizeContest() ? 0 : 1;
-    const bool empty = argc > 1 && std::strcmp(argv[1], "--empty") == 0;
+    const bool floor = argc > 1 && std::strcmp(argv[1], "--floor") == 0;
     QApplication application(argc, argv);
     int result = 0;
-    if (empty) {
+    if (floor) {
+        // The program's font set-up (the substitutes of its designed font names).
+        qm7::InstallFontSubstitutes();
         QMainWindow window;
-        window.resize(780, 560);
+        window.setCentralWidget(new TextLine);
+        window.resize(MainWindowSize);
         window.show();
         QuitWhenPainted(window);
         result = QApplication::exec();
@@ -103,6 +127,10 @@ int main(int argc, char* argv[]) {
                 std::fprintf(stderr, "the contest was not opened\n");
             // The refresh the window's timer serves within a second: list and fields.
             form1.refreshTick();
+            if (form1.size() != MainWindowSize)
+                std::fprintf(stderr, "the floor is %dx%d, the main window %dx%d\n",
+                             MainWindowSize.width(), MainWindowSize.height(), form1.width(),
+                             form1.height());
             QuitWhenPainted(form1);
         });
         result = QApplication::exec();

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up beside its floor: the program started on the full-size contest until its
-# window is idle with the contest loaded, against an empty Qt main window; RUNS
-# interleaved runs of each, medians of wall time and of peak memory, and their ratios.
+# window is idle with the contest loaded, against the floor of any Qt program with text
+# in the program's font (an empty window of the main window's size that paints one line
+# in the sheet's font, after the same font set-up); RUNS interleaved runs of each,
+# medians of wall time and of peak memory, their spread, and the ratios.
 #   bench/startup.sh [BUILD_DIR] [RUNS]     (default build-release, 15)
 set -euo pipefail
 build=${1:-build-release}
@@ -23,18 +25,25 @@ run() {
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+spread() { sort -n | awk '{a[NR]=$1} END {printf "%s-%s", a[1], a[NR]}'; }
 
 : >program.txt
-: >empty.txt
+: >floor.txt
 for ((i = 0; i < runs; i++)); do
-    run --empty >>empty.txt
+    run --floor >>floor.txt
     run >>program.txt
 done
-et=$(cut -d' ' -f1 empty.txt | median)
-em=$(cut -d' ' -f2 empty.txt | median)
+ft=$(cut -d' ' -f1 floor.txt | median)
+fm=$(cut -d' ' -f2 floor.txt | median)
 pt=$(cut -d' ' -f1 program.txt | median)
 pm=$(cut -d' ' -f2 program.txt | median)
-echo "empty window:      ${et} ms, ${em} KiB (medians of $runs)"
-echo "program, loaded:   ${pt} ms, ${pm} KiB"
-awk -v pt="$pt" -v et="$et" -v pm="$pm" -v em="$em" \
-    'BEGIN { printf "ratio: time %.2f, memory %.2f\n", pt / et, pm / em }'
+echo "floor, empty window with a line of text: ${ft} ms, ${fm} KiB (medians of $runs;" \
+    "ranges $(cut -d' ' -f1 floor.txt | spread) ms, $(cut -d' ' -f2 floor.txt | spread) KiB)"
+echo "program, contest loaded:                 ${pt} ms, ${pm} KiB (ranges" \
+    "$(cut -d' ' -f1 program.txt | spread) ms, $(cut -d' ' -f2 program.txt | spread) KiB)"
+# The ratios, each with its target.
+awk -v pt="$pt" -v ft="$ft" -v pm="$pm" -v fm="$fm" 'BEGIN {
+    t = pt / ft; m = pm / fm
+    printf "start-up time to the floor:   %.2f   target <= 1.50: %s\n", t, t <= 1.5 ? "met" : "NOT met"
+    printf "start-up memory to the floor: %.2f   target <= 1.20: %s\n", m, m <= 1.2 ? "met" : "NOT met"
+}'

@@ -4,7 +4,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <filesystem>
 #include <system_error>
@@ -22,17 +21,28 @@ namespace {
 // or digits, in the target's folder (a rename across folders would not be atomic).
 const QString TemporaryMarker = QStringLiteral(".qm7tmp-");
 
+// True for the name of a temporary file of this naming: prefix and six letters or digits.
+// Compared by hand: a name filter or a regular expression would load and compile the
+// regular expression engine on the program's first save.
+bool IsTemporaryName(const QString& name, const QString& prefix) {
+    if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+        return false;
+    for (qsizetype i = prefix.size(); i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (!(c >= u'0' && c <= u'9') && !(c >= u'A' && c <= u'Z') && !(c >= u'a' && c <= u'z'))
+            return false;
+    }
+    return true;
+}
+
 // Removes what an interrupted save into the same folder left behind: temporary files
 // of this program's naming for the same target, older than the save now starting.
 void RemoveStaleTemporaryFiles(const QFileInfo& target, const QDateTime& saveStart) {
     const QDir folder = target.absoluteDir();
     const QString prefix = target.fileName() + TemporaryMarker;
-    static const QRegularExpression randomPart(QStringLiteral("^[A-Za-z0-9]{6}$"));
-    const QStringList candidates =
-        folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
-    for (const QString& candidate : candidates) {
-        if (!candidate.startsWith(prefix) ||
-            !randomPart.match(candidate.mid(prefix.size())).hasMatch())
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden, QDir::Unsorted);
+    for (const QString& candidate : names) {
+        if (!IsTemporaryName(candidate, prefix))
             continue;
         const QFileInfo info(folder.filePath(candidate));
         if (info.isSymLink() || !info.isFile())

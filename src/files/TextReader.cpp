@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 
 namespace qm7 {
@@ -86,6 +87,43 @@ bool ParseInt(std::string_view token, int32_t& value) {
     return true;
 }
 
+namespace {
+
+// The exact powers of ten of a double.
+constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The files' usual numbers ("7.5", "120"): digits with at most one point and at most 15
+// digits. Their digits and the power of ten are exact doubles, so the one division gives
+// the nearest double, as the general conversion does, at a fraction of its cost.
+bool ParseShortDecimal(std::string_view token, double& value) {
+    std::uint64_t digits = 0;
+    int count = 0;
+    int decimals = -1;  // digits after the point; -1 without a point
+    for (char c : token) {
+        if (c == '.') {
+            if (decimals >= 0)
+                return false;
+            decimals = 0;
+        } else if (c >= '0' && c <= '9') {
+            if (++count > 15)
+                return false;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            if (decimals >= 0)
+                ++decimals;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0)
+        return false;
+    value = static_cast<double>(digits) / PowersOfTen[decimals < 0 ? 0 : decimals];
+    return true;
+}
+
+}  // namespace
+
 bool ParseReal(std::string_view token, double& value) {
     bool negative = false;
     if (!token.empty() && (token.front() == '+' || token.front() == '-')) {
@@ -105,8 +143,12 @@ bool ParseReal(std::string_view token, double& value) {
     }
     if (!digit || token.front() == 'e' || token.front() == 'E')
         return false;
-    const char* last = token.data() + token.size();
     double parsed = 0.0;
+    if (ParseShortDecimal(token, parsed)) {
+        value = negative ? -parsed : parsed;
+        return true;
+    }
+    const char* last = token.data() + token.size();
     auto [end, error] = std::from_chars(token.data(), last, parsed, std::chars_format::general);
     if (error != std::errc{} || end != last || !std::isfinite(parsed))
         return false;

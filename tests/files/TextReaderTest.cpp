@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "TextReader.h"
 
 using namespace qm7;
@@ -58,6 +63,46 @@ TEST(TextReader, ParseRealAcceptsPointDecimalsOnly) {
         if (c.ok) {
             EXPECT_EQ(value, c.value) << c.token;
         }
+    }
+}
+
+// The short decimals take a quicker way than the general conversion: both must give the
+// same double, also where the decimal lies near the middle between two doubles.
+TEST(TextReader, ParseRealGivesTheNearestDoubleOfEveryShortDecimal) {
+    const char* tokens[] = {"0.1",
+                            "0.3",
+                            "2.675",
+                            "1.005",
+                            "0.0000001",
+                            "9007199254740.993",
+                            "999999999999999",
+                            "123456789.012345",
+                            "0.000000000000001",
+                            "4.35",
+                            "-8.05",
+                            "100.00",
+                            "000.5",
+                            "7."};
+    std::uint64_t seed = 12345;
+    std::vector<std::string> generated;
+    for (int n = 0; n < 20000; ++n) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        const int length = 1 + static_cast<int>((seed >> 33) % 15);
+        std::string digits = std::to_string(seed >> 11).substr(0, static_cast<size_t>(length));
+        digits.insert(static_cast<size_t>((seed >> 20) % (digits.size() + 1)), ".");
+        generated.push_back(digits);
+    }
+    std::vector<std::string> all(std::begin(tokens), std::end(tokens));
+    all.insert(all.end(), generated.begin(), generated.end());
+    for (const std::string& token : all) {
+        double expected = 0;
+        const char* begin = token.data() + (token[0] == '-' ? 1 : 0);
+        std::from_chars(begin, token.data() + token.size(), expected);
+        if (token[0] == '-')
+            expected = -expected;
+        double value = -99;
+        ASSERT_TRUE(ParseReal(token, value)) << token;
+        EXPECT_EQ(value, expected) << token;
     }
 }
 

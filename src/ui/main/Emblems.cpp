@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
+#include <utility>
 
 namespace qm7 {
 
@@ -77,16 +78,18 @@ void DrawAircraft(QPainter& p) {
     p.drawEllipse(QRectF(-9, -33.2, 18, 2.6));
 }
 
-QImage InGrey(const QImage& picture) {
-    QImage grey = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < grey.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
-        for (int x = 0; x < grey.width(); ++x) {
-            const int g = qGray(line[x]);
-            line[x] = qRgba(g, g, g, qAlpha(line[x]));
+// Turns a premultiplied picture into shades of grey in place: each pixel as unpremultiplied,
+// made grey and premultiplied again, without converting (and copying) the whole picture
+// twice.
+void MakeGrey(QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb colour = qUnpremultiply(line[x]);
+            const int g = qGray(colour);
+            line[x] = qPremultiply(qRgba(g, g, g, qAlpha(colour)));
         }
     }
-    return grey;
 }
 
 }  // namespace
@@ -136,17 +139,33 @@ QImage DrawEmblem(int width, int height, bool grey) {
     p.scale(1.05, 1.05);
     DrawAircraft(p);
     p.end();
-    return grey ? InGrey(picture) : picture;
+    if (grey)
+        MakeGrey(picture);
+    return picture;
 }
 
-EmblemPicture::EmblemPicture(const QImage& picture, QWidget* parent) : QLabel(parent) {
-    setPixmap(QPixmap::fromImage(picture));
+EmblemPicture::EmblemPicture(std::function<QImage()> draw, QWidget* parent)
+    : QLabel(parent), draw_(std::move(draw)) {}
+
+QPixmap EmblemPicture::picture() {
+    if (draw_) {
+        // The pixmap takes the picture's memory over instead of copying it.
+        setPixmap(QPixmap::fromImage(draw_()));
+        draw_ = nullptr;
+    }
+    return pixmap();
+}
+
+void EmblemPicture::setCoveredBy(const QWidget* cover) {
+    cover_ = cover;
 }
 
 // The picture fills its frame's height (or width, if that is the narrower) and keeps its
 // proportions, at the frame's left edge: both emblems then cover the same spot.
 void EmblemPicture::paintEvent(QPaintEvent*) {
-    const QPixmap shown = pixmap();
+    if (cover_ != nullptr && cover_->isVisible())
+        return;
+    const QPixmap shown = picture();
     if (shown.isNull() || width() <= 0 || height() <= 0)
         return;
     QSize size = shown.size();
