@@ -144,28 +144,15 @@ QImage DrawEmblem(int width, int height, bool grey) {
     return picture;
 }
 
-EmblemPicture::EmblemPicture(std::function<QImage()> draw, QWidget* parent)
-    : QLabel(parent), draw_(std::move(draw)) {}
-
-QPixmap EmblemPicture::picture() {
-    if (draw_) {
-        // The pixmap takes the picture's memory over instead of copying it.
-        setPixmap(QPixmap::fromImage(draw_()));
-        draw_ = nullptr;
-    }
-    return pixmap();
-}
-
-void EmblemPicture::setCoveredBy(const QWidget* cover) {
-    cover_ = cover;
+EmblemPicture::EmblemPicture(QImage picture, QWidget* parent) : QLabel(parent) {
+    // The pixmap takes the picture's memory over instead of copying it.
+    setPixmap(QPixmap::fromImage(std::move(picture)));
 }
 
 // The picture fills its frame's height (or width, if that is the narrower) and keeps its
 // proportions, at the frame's left edge: both emblems then cover the same spot.
 void EmblemPicture::paintEvent(QPaintEvent*) {
-    if (cover_ != nullptr && cover_->isVisible())
-        return;
-    const QPixmap shown = picture();
+    const QPixmap shown = pixmap();
     if (shown.isNull() || width() <= 0 || height() <= 0)
         return;
     QSize size = shown.size();

@@ -115,20 +115,15 @@ void ParticipantPanel::createList() {
 }
 
 // The two pictures lie on top of each other, the coloured one in front; a click on the
-// one shown swaps them. The grey one is the logo printed in the lists' header; it is
-// drawn when it is first shown or printed, the coloured one at once.
+// one shown swaps them. The grey one is the logo printed in the lists' header.
 void ParticipantPanel::createEmblems() {
-    auto* grey = new EmblemPicture([] { return DrawEmblem(299, 300, true); }, client_);
+    auto* grey = new EmblemPicture(DrawEmblem(299, 300, true), client_);
     grey->setObjectName(QStringLiteral("Image1"));
     grey->setGeometry(16, 352, 137, 121);
-    auto* coloured = new EmblemPicture([] { return DrawEmblem(149, 150, false); }, client_);
+    auto* coloured = new EmblemPicture(DrawEmblem(149, 150, false), client_);
     coloured->setObjectName(QStringLiteral("Image2"));
     coloured->setGeometry(16, 352, 129, 121);
     coloured->raise();
-    coloured->picture();
-    // Both pictures fill their frame's height from its left edge: the coloured one hides
-    // all of the grey one.
-    grey->setCoveredBy(coloured);
     greyEmblem_ = grey;
     colouredEmblem_ = coloured;
     const auto swap = [this](QLabel* clicked, QLabel* other) {
@@ -144,7 +139,7 @@ void ParticipantPanel::createEmblems() {
 }
 
 QImage ParticipantPanel::logoPicture() const {
-    return greyEmblem_->picture().toImage();
+    return greyEmblem_->pixmap().toImage();
 }
 
 QList<QWidget*> ParticipantPanel::focusChain() const {

@@ -19,8 +19,6 @@ class QWidget;
 
 namespace qm7 {
 
-class EmblemPicture;
-
 class ParticipantPanel : public QObject {
     Q_OBJECT
 public:
@@ -73,8 +71,8 @@ private:
     QComboBox* list_ = nullptr;
     QStandardItemModel* search_ = nullptr;  // "name, Startnr. n" per list entry
     QCompleter* finder_ = nullptr;          // goes before the list's field
-    EmblemPicture* greyEmblem_ = nullptr;
-    EmblemPicture* colouredEmblem_ = nullptr;
+    QLabel* greyEmblem_ = nullptr;
+    QLabel* colouredEmblem_ = nullptr;
 };
 
 }  // namespace qm7
