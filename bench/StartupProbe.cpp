@@ -3,9 +3,10 @@
 // loaded. With --floor, shows instead what any Qt program with text in the program's font
 // costs: the same font set-up, an empty main window of the main window's size and one
 // line of text in the sheet's font, painted, then idle; none of the program's windows
-// and none of its work. Prints the peak resident memory in KiB. Timed as a whole process
-// by startup.sh. With --write-contest, writes the full-size contest into the current
-// folder first.
+// and none of its work. Prints the moment it became idle (microseconds since the epoch,
+// which startup.sh takes from the moment it started the probe: the start-up time, with
+// the closing down left out) and the peak resident memory in KiB. With --write-contest,
+// writes the full-size contest into the current folder first.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -49,6 +51,9 @@ protected:
     }
 };
 
+// When the window became idle, in microseconds since the epoch.
+long long idleAt = 0;
+
 // Ends once the window is on the screen and painted, and every event posted so far
 // has been handled (a zero timer fires after them).
 void QuitWhenPainted(QWidget& window) {
@@ -58,7 +63,12 @@ void QuitWhenPainted(QWidget& window) {
         handle = window.windowHandle();
     }
     window.repaint();
-    QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+    QTimer::singleShot(0, [] {
+        idleAt = std::chrono::duration_cast<std::chrono::microseconds>(
+                     std::chrono::system_clock::now().time_since_epoch())
+                     .count();
+        QCoreApplication::quit();
+    });
 }
 
 bool WriteText(const char* name, const std::string& text) {
@@ -145,6 +155,6 @@ int main(int argc, char* argv[]) {
             std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stderr);
         }
     }
-    std::printf("%ld\n", PeakMemoryKiB());
+    std::printf("%lld %ld\n", idleAt, PeakMemoryKiB());
     return result;
 }

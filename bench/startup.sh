@@ -15,13 +15,13 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 "$probe" --write-contest
 
-# Runs the probe once; prints "milliseconds kibibytes".
+# Runs the probe once; prints "milliseconds kibibytes", the time from its start until
+# its window was idle (closing down is no part of starting) and its peak memory.
 run() {
-    local start end memory
-    start=$(date +%s%N)
-    memory=$("$probe" "$@" | tail -n 1)
-    end=$(date +%s%N)
-    echo "$(((end - start) / 1000000)) $memory"
+    local start output
+    start=${EPOCHREALTIME/./}
+    output=$("$probe" "$@" | tail -n 1)
+    echo "$(((${output% *} - start) / 1000)) ${output#* }"
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }

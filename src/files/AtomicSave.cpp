@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <filesystem>
@@ -161,6 +162,17 @@ FileStatus SaveFileAtomically(const QString& path, std::string_view bytes,
         return failed();
     temporary.setAutoRemove(false);
     return FileStatus::Success();
+}
+
+FileStatus SaveFileIfChanged(const QString& path, std::string_view bytes,
+                             const std::string& nameForMessages) {
+    QFile current(path);
+    if (current.size() == static_cast<qint64>(bytes.size()) && current.open(QIODevice::ReadOnly)) {
+        const QByteArray held = current.readAll();
+        if (std::string_view(held.constData(), static_cast<std::size_t>(held.size())) == bytes)
+            return FileStatus::Success();
+    }
+    return SaveFileAtomically(path, bytes, nameForMessages);
 }
 
 }  // namespace qm7

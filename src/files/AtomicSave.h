@@ -24,4 +24,9 @@ FileStatus SaveFileAtomically(const QString& path, std::string_view bytes,
                               const std::string& nameForMessages,
                               const SaveDeviceFilter& filter = {});
 
+// The same for a file that often holds these very bytes already (the state files and the
+// backup written at every start): such a file is left alone, unwritten and unflushed.
+FileStatus SaveFileIfChanged(const QString& path, std::string_view bytes,
+                             const std::string& nameForMessages);
+
 }  // namespace qm7

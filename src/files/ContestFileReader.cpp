@@ -204,7 +204,7 @@ ContestFileOpening ReadContestFile(ContestState& state, const QString& backupDir
     // The backup holds the file as it was loaded; a failed backup fails no load.
     const QString backupPath = PathIn(backupDirectory, QString::fromLatin1(BackupFileName));
     if (!IsSameFile(LocalPath(state.ContestFileName), backupPath)) {
-        opening.backup = SaveFileAtomically(
+        opening.backup = SaveFileIfChanged(
             backupPath, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
             BackupFileName);
     }

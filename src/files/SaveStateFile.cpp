@@ -43,8 +43,8 @@ std::string FormatSaveState(const SaveState& saved) {
 }
 
 FileStatus WriteSaveState(const SaveState& saved, const QString& directory) {
-    return SaveFileAtomically(PathIn(directory, QString::fromLatin1(SaveStateFileName)),
-                              FormatSaveState(saved), SaveStateFileName);
+    return SaveFileIfChanged(PathIn(directory, QString::fromLatin1(SaveStateFileName)),
+                             FormatSaveState(saved), SaveStateFileName);
 }
 
 }  // namespace qm7

@@ -18,8 +18,8 @@ std::optional<std::string> ReadDataDirectoryFile(const QString& directory) {
 FileStatus WriteDataDirectoryFile(const QString& directory, const std::string& dataDirectory,
                                   const std::string& contestFileName) {
     const std::string bytes = dataDirectory + "\r\n" + contestFileName + "\r\n";
-    return SaveFileAtomically(PathIn(directory, QString::fromLatin1(DataDirectoryFileName)), bytes,
-                              DataDirectoryFileName);
+    return SaveFileIfChanged(PathIn(directory, QString::fromLatin1(DataDirectoryFileName)), bytes,
+                             DataDirectoryFileName);
 }
 
 }  // namespace qm7

@@ -97,6 +97,16 @@ TEST(ContestFileLoad, ReadMakesTheBackupACopyOfTheLoadedFile) {
     EXPECT_EQ(state->ParticipantCount, 3);
     EXPECT_EQ(ReadBytes(backupPath), second);
     EXPECT_EQ(FilesIn(backup), QStringList{"QM7.bak"});
+
+    // Loading the same file again finds its copy in place and leaves it untouched.
+    QFile copy(backupPath);
+    ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
+    const QDateTime old = QDateTime::currentDateTime().addDays(-3);
+    ASSERT_TRUE(copy.setFileTime(old, QFileDevice::FileModificationTime));
+    copy.close();
+    ASSERT_TRUE(ReadContestFile(*state, backup.path()));
+    EXPECT_EQ(QFileInfo(backupPath).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
+    EXPECT_EQ(ReadBytes(backupPath), second);
 }
 
 TEST(ContestFileLoad, LoadingTheBackupItselfMakesNoCopy) {

@@ -1,6 +1,9 @@
 // "QM7.$$$" and the writer of "qm7save.txt".
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QFileInfo>
+
 #include "StateFiles.h"
 #include "TempDir.h"
 
@@ -72,6 +75,45 @@ TEST(StateFilesTest, RewritingDataDirectoryFileReplacesItWhole) {
         WriteDataDirectoryFile(dir.path(), "/ein/sehr/langer/Pfad", "/ein/sehr/langer/Pfad/a.dat"));
     ASSERT_TRUE(WriteDataDirectoryFile(dir.path(), "/kurz", "/kurz/b.dat"));
     EXPECT_EQ(ReadBytes(dir.filePath("QM7.$$$")), "/kurz\r\n/kurz/b.dat\r\n");
+}
+
+// Made three days old, so that a rewrite shows in its modification time.
+QDateTime AgeFile(const QString& path) {
+    QFile file(path);
+    const QDateTime old = QDateTime::currentDateTime().addDays(-3);
+    if (!file.open(QIODevice::ReadWrite) ||
+        !file.setFileTime(old, QFileDevice::FileModificationTime))
+        ADD_FAILURE() << "cannot age " << path.toStdString();
+    return old;
+}
+
+qint64 ModifiedAt(const QString& path) {
+    return QFileInfo(path).lastModified().toSecsSinceEpoch();
+}
+
+// Both state files are written at every start and close: a file that holds the same
+// bytes already is left untouched; any other content replaces it.
+TEST(StateFilesTest, StateFilesAreRewrittenOnlyWhenTheirContentChanges) {
+    TempDir dir;
+    const QString dataDirectoryFile = dir.filePath("QM7.$$$");
+    const QString saveStateFile = dir.filePath("qm7save.txt");
+    ASSERT_TRUE(WriteDataDirectoryFile(dir.path(), "/daten", "/daten/a.dat"));
+    ASSERT_TRUE(WriteSaveState({1, 1, 3, 3, 7}, dir.path()));
+    const qint64 old = AgeFile(dataDirectoryFile).toSecsSinceEpoch();
+    AgeFile(saveStateFile);
+
+    ASSERT_TRUE(WriteDataDirectoryFile(dir.path(), "/daten", "/daten/a.dat"));
+    ASSERT_TRUE(WriteSaveState({1, 1, 3, 3, 7}, dir.path()));
+    EXPECT_EQ(ModifiedAt(dataDirectoryFile), old);
+    EXPECT_EQ(ModifiedAt(saveStateFile), old);
+
+    // The same length with other bytes, and another length.
+    ASSERT_TRUE(WriteDataDirectoryFile(dir.path(), "/daten", "/daten/b.dat"));
+    ASSERT_TRUE(WriteSaveState({1, 1, 3, 3, 12}, dir.path()));
+    EXPECT_EQ(ReadBytes(dataDirectoryFile), "/daten\r\n/daten/b.dat\r\n");
+    EXPECT_EQ(ReadBytes(saveStateFile), "   1   1   3   3  12\r\n");
+    EXPECT_GT(ModifiedAt(dataDirectoryFile), old);
+    EXPECT_GT(ModifiedAt(saveStateFile), old);
 }
 
 }  // namespace
