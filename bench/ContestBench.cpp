@@ -16,6 +16,7 @@
 #include "FileAccess.h"
 #include "FullSizeContest.h"
 #include "JudgeAnalysis.h"
+#include "MemorySetup.h"
 #include "PlacingFirmness.h"
 #include "ScoreComputation.h"
 
@@ -174,6 +175,7 @@ BENCHMARK(BM_AtomicSaveOfTheSameBytes)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    qm7::KeepLargeBuffersOnTheHeap();  // as the program does
     return qm7::bench::RunWithRatios(
         argc, argv,
         {{"save / atomic write of the same bytes", "BM_WriteContestFile",

@@ -28,6 +28,7 @@
 #include "ContestModel.h"
 #include "FullSizeContest.h"
 #include "MainWindow.h"
+#include "MemorySetup.h"
 #include "ParticipantDialog.h"
 #include "PrintRenderer.h"
 #include "ResultListWindow.h"
@@ -109,6 +110,8 @@ int main(int argc, char* argv[]) {
     if (argc > 1 && std::strcmp(argv[1], "--write-contest") == 0)
         return WriteFullSizeContest() ? 0 : 1;
     const bool floor = argc > 1 && std::strcmp(argv[1], "--floor") == 0;
+    if (!floor)
+        qm7::KeepLargeBuffersOnTheHeap();  // first thing, as the program's main does
     QApplication application(argc, argv);
     int result = 0;
     if (floor) {

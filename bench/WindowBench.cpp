@@ -31,6 +31,7 @@
 #include "FileAccess.h"
 #include "FullSizeContest.h"
 #include "MainWindow.h"
+#include "MemorySetup.h"
 #include "ParticipantDialog.h"
 #include "ParticipantReport.h"
 #include "ParticipantReportCommand.h"
@@ -315,6 +316,7 @@ BENCHMARK(BM_PrintFloor_PlainTextOfTheReports)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    qm7::KeepLargeBuffersOnTheHeap();  // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -9,12 +9,14 @@
 #include "ContestModel.h"
 #include "FirstStart.h"
 #include "MainWindow.h"
+#include "MemorySetup.h"
 #include "ParticipantDialog.h"
 #include "ProgramFiles.h"
 #include "QtDialogs.h"
 #include "ResultListWindow.h"
 
 int main(int argc, char* argv[]) {
+    qm7::KeepLargeBuffersOnTheHeap();
     QApplication application(argc, argv);
     qm7::SetUpApplication(application);
 

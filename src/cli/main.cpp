@@ -8,10 +8,12 @@
 
 #include "CliArguments.h"
 #include "CliCommands.h"
+#include "MemorySetup.h"
 #include "ProgramVersion.h"
 
 int main(int argc, char** argv) {
     using namespace qm7;
+    KeepLargeBuffersOnTheHeap();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const CliParseResult parsed = ParseCliArguments(args);
     if (!parsed.ok) {
