@@ -23,15 +23,13 @@
 #include <string>
 
 #include "ApplicationSetup.h"
-#include "CertificateWindow.h"
 #include "ContestFile.h"
 #include "ContestModel.h"
 #include "FullSizeContest.h"
 #include "MainWindow.h"
 #include "MemorySetup.h"
-#include "ParticipantDialog.h"
+#include "OtherWindowsOnDemand.h"
 #include "PrintRenderer.h"
-#include "ResultListWindow.h"
 #include "ScriptedDialogs.h"
 #include "SheetGeometry.h"
 
@@ -129,10 +127,8 @@ int main(int argc, char* argv[]) {
         qm7::ScriptedDialogs dialogs;
         dialogs.QueueOpenFile(QStringLiteral("voll.dat"));
         qm7::MainWindow form1(*state, dialogs);
-        qm7::ParticipantDialog form2(*state, dialogs);
-        qm7::ResultListWindow form3(*state, dialogs);
-        qm7::CertificateWindow form4(*state, dialogs);
-        form1.connectWindows(&form2, &form3, &form4);
+        qm7::OtherWindowsOnDemand otherWindows(*state, dialogs);
+        form1.connectWindows(otherWindows.windows());
         form1.show();
         // The contest is opened on the first activation, posted by the show.
         QTimer::singleShot(0, [&] {

@@ -112,10 +112,24 @@ void MainWindow::wireParts() {
 
 void MainWindow::connectWindows(ParticipantDialog* participantDialog, ResultListWindow* resultList,
                                 CertificateWindow* certificates) {
-    results_->connectWindows(resultList, certificates, [this] { return logoPicture(); });
-    if (participantDialog == nullptr)
+    OtherWindows windows;
+    if (participantDialog != nullptr)
+        windows.participantDialog = [participantDialog]() -> ParticipantDialog& {
+            return *participantDialog;
+        };
+    if (resultList != nullptr)
+        windows.resultList = [resultList]() -> ResultListWindow& { return *resultList; };
+    if (certificates != nullptr)
+        windows.certificates = [certificates]() -> CertificateWindow& { return *certificates; };
+    connectWindows(std::move(windows));
+}
+
+void MainWindow::connectWindows(OtherWindows windows) {
+    results_->connectWindows(std::move(windows.resultList), std::move(windows.certificates),
+                             [this] { return logoPicture(); });
+    if (!windows.participantDialog)
         return;
-    participants_->setDialog(participantDialog);
+    participants_->setDialog(std::move(windows.participantDialog));
     // The dialog's changes show the participant anew, which rewrites the sheet: unsaved
     // points are saved or dropped first.
     const auto item = [this](const char* name) {

@@ -33,7 +33,16 @@ public:
     MainWindow(ContestState& state, Dialogs& dialogs, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The other windows, handed over once they exist; wires the menus that use them.
+    // Where the menus find the other windows; each is asked for only when a command
+    // needs it, so a window can be made on first use. An empty function: no such window.
+    struct OtherWindows {
+        std::function<ParticipantDialog&()> participantDialog;
+        std::function<ResultListWindow&()> resultList;
+        std::function<CertificateWindow&()> certificates;
+    };
+    // Wires the menus that use the other windows.
+    void connectWindows(OtherWindows windows);
+    // The same for windows that exist already (a null pointer: no such window).
     void connectWindows(ParticipantDialog* participantDialog, ResultListWindow* resultList,
                         CertificateWindow* certificates);
 

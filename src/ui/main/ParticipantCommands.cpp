@@ -20,8 +20,9 @@ void ParticipantCommands::newParticipant() {
         dialogs_.ShowMessage(window_, ParticipantDialog::tableFullMessage());
         return;
     }
-    dialog_->setMode(ParticipantDialog::NewMode);
-    dialogs_.ShowModal(*dialog_);
+    ParticipantDialog& dialog = dialog_();
+    dialog.setMode(ParticipantDialog::NewMode);
+    dialogs_.ShowModal(dialog);
     sortParticipants();
 }
 
@@ -31,8 +32,9 @@ void ParticipantCommands::changeParticipant() {
         dialogs_.ShowMessage(window_, ParticipantDialog::noParticipantSelectedMessage());
         return;
     }
-    dialog_->setMode(ParticipantDialog::ChangeMode);
-    dialogs_.ShowModal(*dialog_);
+    ParticipantDialog& dialog = dialog_();
+    dialog.setMode(ParticipantDialog::ChangeMode);
+    dialogs_.ShowModal(dialog);
     sortParticipants();
 }
 
@@ -41,8 +43,9 @@ void ParticipantCommands::deleteParticipant() {
         dialogs_.ShowMessage(window_, ParticipantDialog::noParticipantSelectedMessage());
         return;
     }
-    dialog_->setMode(ParticipantDialog::DeleteMode);
-    dialogs_.ShowModal(*dialog_);
+    ParticipantDialog& dialog = dialog_();
+    dialog.setMode(ParticipantDialog::DeleteMode);
+    dialogs_.ShowModal(dialog);
 }
 
 void ParticipantCommands::sortParticipants() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 class QWidget;
 
@@ -19,8 +20,8 @@ public:
     // window: the main window, over which messages are shown.
     ParticipantCommands(ContestState& state, Dialogs& dialogs, QWidget* window);
 
-    void setDialog(ParticipantDialog* dialog) { dialog_ = dialog; }
-    bool hasDialog() const { return dialog_ != nullptr; }
+    // Where the participant dialog is found when a command needs it.
+    void setDialog(std::function<ParticipantDialog&()> dialog) { dialog_ = std::move(dialog); }
 
     void newParticipant();
     void changeParticipant();
@@ -36,7 +37,7 @@ private:
     ContestState& state_;
     Dialogs& dialogs_;
     QWidget* window_;
-    ParticipantDialog* dialog_ = nullptr;
+    std::function<ParticipantDialog&()> dialog_;
 };
 
 }  // namespace qm7

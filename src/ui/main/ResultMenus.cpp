@@ -59,13 +59,14 @@ ResultMenus::ResultMenus(ContestState& state, Dialogs& dialogs, QMenu* print, QM
 
 ResultMenus::~ResultMenus() = default;
 
-void ResultMenus::connectWindows(ResultListWindow* resultList, CertificateWindow* certificateWindow,
+void ResultMenus::connectWindows(std::function<ResultListWindow&()> resultList,
+                                 std::function<CertificateWindow&()> certificates,
                                  std::function<QImage()> logo) {
-    if (resultList == nullptr)
+    if (!resultList)
         return;
+    resultList_ = std::move(resultList);
     connect(exportResults_, &QAction::triggered, this,
             [this] { ExportResults(state_, dialogs_, window_, QDateTime::currentDateTime()); });
-    rankings_ = std::make_unique<RankingCommands>(state_, *resultList, dialogs_, window_);
 
     const struct {
         QAction* resultItem;
@@ -80,21 +81,22 @@ void ResultMenus::connectWindows(ResultListWindow* resultList, CertificateWindow
     };
     for (const auto& list : lists) {
         const auto run = [this, logo, command = list.command] {
-            rankings_->setLogo(logo());
-            ((*rankings_).*command)();
+            RankingCommands& commands = rankings();
+            commands.setLogo(logo());
+            (commands.*command)();
         };
         connect(list.resultItem, &QAction::triggered, this, run);
         connect(list.printItem, &QAction::triggered, this, run);
     }
 
     connect(showJudges_, &QAction::triggered, this,
-            [this, resultList, logo] { ShowJudgeAnalysis(state_, *resultList, logo()); });
+            [this, logo] { ShowJudgeAnalysis(state_, resultList_(), logo()); });
     connect(showFirmness_, &QAction::triggered, this,
-            [this, resultList, logo] { ShowPlacingFirmness(state_, *resultList, logo()); });
+            [this, logo] { ShowPlacingFirmness(state_, resultList_(), logo()); });
     connect(printParticipantList_, &QAction::triggered, this,
-            [this, resultList, logo] { ShowParticipantList(state_, *resultList, logo()); });
+            [this, logo] { ShowParticipantList(state_, resultList_(), logo()); });
     connect(printOneReport_, &QAction::triggered, this,
-            [this, resultList, logo] { ShowParticipantReport(state_, *resultList, logo()); });
+            [this, logo] { ShowParticipantReport(state_, resultList_(), logo()); });
     // The printer lives as long as the menu items' connections and keeps the user's choice.
     auto reports = std::make_shared<ParticipantReportPrinter>(state_, dialogs_, window_);
     connect(printAllReports_, &QAction::triggered, this, [reports, logo] {
@@ -109,11 +111,17 @@ void ResultMenus::connectWindows(ResultListWindow* resultList, CertificateWindow
         reports->setLogo(logo());
         reports->saveAsPdf();
     });
-    if (certificateWindow != nullptr) {
-        connect(certificates_, &QAction::triggered, this, [this, certificateWindow] {
-            OpenCertificateWindow(state_, *certificateWindow, dialogs_, window_);
+    if (certificates) {
+        connect(certificates_, &QAction::triggered, this, [this, certificates] {
+            OpenCertificateWindow(state_, certificates(), dialogs_, window_);
         });
     }
+}
+
+RankingCommands& ResultMenus::rankings() {
+    if (!rankings_)
+        rankings_ = std::make_unique<RankingCommands>(state_, resultList_(), dialogs_, window_);
+    return *rankings_;
 }
 
 void ResultMenus::setPrintCaptions() {

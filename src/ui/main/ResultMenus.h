@@ -29,9 +29,11 @@ public:
                 QAction* certificateItem, QWidget* window);
     ~ResultMenus() override;
 
-    // Connects the items to the windows that show the lists and certificates; logo gives
-    // the picture printed in the lists' header.
-    void connectWindows(ResultListWindow* resultList, CertificateWindow* certificates,
+    // Connects the items to the windows that show the lists and certificates, each asked
+    // for when an item needs it (an empty function: no such window); logo gives the
+    // picture printed in the lists' header.
+    void connectWindows(std::function<ResultListWindow&()> resultList,
+                        std::function<CertificateWindow&()> certificates,
                         std::function<QImage()> logo);
     // The items of "Drucken" offered by the configuration, with its short names.
     void setPrintCaptions();
@@ -39,10 +41,13 @@ public:
     void setResultCaptions();
 
 private:
+    RankingCommands& rankings();
+
     ContestState& state_;
     Dialogs& dialogs_;
     QWidget* window_;
-    std::unique_ptr<RankingCommands> rankings_;
+    std::function<ResultListWindow&()> resultList_;
+    std::unique_ptr<RankingCommands> rankings_;  // made with the result window
 
     // "Drucken"
     QAction* printParticipantList_ = nullptr;

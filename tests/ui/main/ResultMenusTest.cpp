@@ -9,6 +9,7 @@
 
 #include "CertificateWindow.h"
 #include "MainWindowFixture.h"
+#include "OtherWindowsOnDemand.h"
 #include "ParticipantDialog.h"
 #include "ResultListWindow.h"
 
@@ -142,6 +143,52 @@ private slots:
         QCOMPARE(f.Dialogs().Messages(), QStringList());
         QVERIFY(f.State().CurrentParticipant == workingCopy);
         QVERIFY(f.State().Participants == table);
+    }
+
+    // The program starts with the main window alone: the result window, the certificate
+    // window and the participant dialog are made when an item first needs them, once.
+    void otherWindowsAreMadeOnFirstUse() {
+        MainWindowFixture f;
+        WriteContestSetup(f.Dir());
+        WriteContest(f.StartPath(), f.Path("wettbewerb.dat"), ThreeParticipants);
+        QVERIFY(QFile::copy(QStringLiteral(QM7_DEMO_DIR "/urkunde.bmp"), f.Path("urkunde.bmp")));
+        MainWindow& form1 = f.Start();
+        OtherWindowsOnDemand others(f.State(), f.Dialogs());
+        form1.connectWindows(others.windows());
+        f.OpenContest(f.Path("wettbewerb.dat"));
+        const auto count = [](const char* name) {
+            int n = 0;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                n += window->objectName() == QLatin1String(name) ? 1 : 0;
+            return n;
+        };
+        QCOMPARE(count("Form2") + count("Form3") + count("Form4"), 0);
+
+        const struct {
+            const char* item;
+            const char* window;
+            QString caption;
+        } cases[] = {
+            {"Gesamtergebnis1", "Form3", "Gesamtergebnis ( Bau, Pflicht, K\u00fcr )"},
+            {"Baubewertung1", "Form3", "Ergebnis Bau"},
+            {"Urkunde1", "Form4", "Urkunde Semi-Scale Wettbewerb QM7-B der HVRB"},
+            {"Neu1", "Form2", "Teilnehmerdaten eingeben/\u00e4ndern"},
+            {"ndern1", "Form2", "Teilnehmerdaten eingeben/\u00e4ndern"},
+        };
+        for (const auto& c : cases) {
+            QString caption;
+            QString name;
+            f.Dialogs().QueueModal([&](QDialog& dialog) {
+                caption = dialog.windowTitle();
+                name = dialog.objectName();
+                return 0;
+            });
+            f.Trigger(QString::fromLatin1(c.item));
+            QCOMPARE(name, QString::fromLatin1(c.window));
+            QCOMPARE(caption, c.caption);
+            QCOMPARE(count(c.window), 1);
+        }
+        QCOMPARE(f.Dialogs().Messages(), QStringList());
     }
 
     // "Teilnehmerliste" fills the result window with the participant list; "Urkunde"
