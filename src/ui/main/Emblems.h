@@ -1,15 +1,19 @@
-// The club emblem of the main window's left column: a roundel with a stylised model
-// aircraft, drawn in code in colour and in grey, and the picture control that shows one
-// of them in its frame and reports a click on it.
+// The emblems of the main window's left column and the picture control that shows one of
+// them in its frame and reports a click on it.
 #pragma once
 
 #include <QImage>
 #include <QLabel>
 
+#include "EmblemDrawing.h"
+
 namespace qm7 {
 
-// The emblem on a picture of width by height pixels; grey gives it in shades of grey.
-QImage DrawEmblem(int width, int height, bool grey);
+// The grey emblem of 299 x 300 pixels and the coloured one of 149 x 150, as the build drew
+// them with DrawEmblem: read-only pictures over the program's own data, made without
+// drawing or copying.
+QImage GreyEmblem();
+QImage ColouredEmblem();
 
 class EmblemPicture : public QLabel {
     Q_OBJECT

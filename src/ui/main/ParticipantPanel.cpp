@@ -117,10 +117,10 @@ void ParticipantPanel::createList() {
 // The two pictures lie on top of each other, the coloured one in front; a click on the
 // one shown swaps them. The grey one is the logo printed in the lists' header.
 void ParticipantPanel::createEmblems() {
-    auto* grey = new EmblemPicture(DrawEmblem(299, 300, true), client_);
+    auto* grey = new EmblemPicture(GreyEmblem(), client_);
     grey->setObjectName(QStringLiteral("Image1"));
     grey->setGeometry(16, 352, 137, 121);
-    auto* coloured = new EmblemPicture(DrawEmblem(149, 150, false), client_);
+    auto* coloured = new EmblemPicture(ColouredEmblem(), client_);
     coloured->setObjectName(QStringLiteral("Image2"));
     coloured->setGeometry(16, 352, 129, 121);
     coloured->raise();

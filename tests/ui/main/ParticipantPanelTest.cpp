@@ -18,6 +18,7 @@ private slots:
     void showsTheParticipantAndTheList();
     void picksByListAndByTypedText();
     void emblemsSwapOnClick();
+    void emblemsAreTheDrawnOnes();
 };
 
 void ParticipantPanelTest::showsTheParticipantAndTheList() {
@@ -99,6 +100,26 @@ void ParticipantPanelTest::emblemsSwapOnClick() {
     QVERIFY(!f.Shown("Image2"));
     QVERIFY(f.Shown("Image1"));
     QCOMPARE(panel.logoPicture().size(), QSize(299, 300));
+}
+
+// The emblems compiled in are exactly what DrawEmblem draws, and the panel shows them
+// without copying their pixels.
+void ParticipantPanelTest::emblemsAreTheDrawnOnes() {
+    const struct {
+        QImage compiledIn;
+        QImage drawn;
+    } cases[] = {{GreyEmblem(), DrawEmblem(299, 300, true)},
+                 {ColouredEmblem(), DrawEmblem(149, 150, false)}};
+    for (const auto& c : cases) {
+        QCOMPARE(c.compiledIn.format(), c.drawn.format());
+        QCOMPARE(c.compiledIn.size(), c.drawn.size());
+        QVERIFY(c.compiledIn == c.drawn);
+    }
+    PartFixture f;
+    ParticipantPanel panel(f.State(), &f.Client());
+    const QImage shown = f.Get<QLabel>("Image1")->pixmap().toImage();
+    QCOMPARE(shown.constBits(), GreyEmblem().constBits());
+    QCOMPARE(panel.logoPicture().constBits(), GreyEmblem().constBits());
 }
 
 QTEST_MAIN(ParticipantPanelTest)

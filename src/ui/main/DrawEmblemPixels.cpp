@@ -1,0 +1,57 @@
+// Draws the main window's two emblems with DrawEmblem and writes their pixels as a C++
+// source, so that the program shows them without drawing them at every start.
+//
+//   draw_emblem_pixels OUT.cpp
+#include <QImage>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "EmblemDrawing.h"
+#include "EmblemPixels.h"
+
+namespace {
+
+std::string PixelArray(const char* name, const QImage& picture) {
+    std::string text = "alignas(16) const std::uint32_t ";
+    text += name;
+    text += "[] = {";
+    char word[24];
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x, ++n) {
+            std::snprintf(word, sizeof word, "%s0x%08x,", n % 8 == 0 ? "\n    " : " ",
+                          static_cast<unsigned>(line[x]));
+            text += word;
+        }
+    }
+    text += "\n};\n";
+    return text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: draw_emblem_pixels OUT.cpp\n");
+        return 2;
+    }
+    const QSize grey = qm7::GreyEmblemSize;
+    const QSize coloured = qm7::ColouredEmblemSize;
+    std::string text =
+        "// Written by draw_emblem_pixels from DrawEmblem; not to be edited.\n"
+        "#include \"EmblemPixels.h\"\n\nnamespace qm7 {\n\n";
+    text += PixelArray("GreyEmblemPixels", qm7::DrawEmblem(grey.width(), grey.height(), true));
+    text += "\n";
+    text += PixelArray("ColouredEmblemPixels",
+                       qm7::DrawEmblem(coloured.width(), coloured.height(), false));
+    text += "\n}  // namespace qm7\n";
+    std::FILE* out = std::fopen(argv[1], "wb");
+    if (out == nullptr) {
+        std::fprintf(stderr, "draw_emblem_pixels: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    return std::fclose(out) == 0 && written ? 0 : 1;
+}
