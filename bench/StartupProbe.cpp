@@ -53,15 +53,16 @@ protected:
 // When the window became idle, in microseconds since the epoch.
 long long idleAt = 0;
 
-// Ends once the window is on the screen and painted, and every event posted so far
-// has been handled (a zero timer fires after them).
+// Ends once the window is on the screen and painted (its exposure paints it), and every
+// event posted so far has been handled (a zero timer fires after them): the updates of
+// what changed since are painted too. Nothing forces a second, whole paint, which the
+// program never does either.
 void QuitWhenPainted(QWidget& window) {
     QWindow* handle = window.windowHandle();
     while (handle == nullptr || !handle->isExposed()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         handle = window.windowHandle();
     }
-    window.repaint();
     QTimer::singleShot(0, [] {
         idleAt = std::chrono::duration_cast<std::chrono::microseconds>(
                      std::chrono::system_clock::now().time_since_epoch())
