@@ -1,5 +1,6 @@
-// Draws the main window's two emblems with DrawEmblem and writes their pixels as a C++
-// source, so that the program shows them without drawing them at every start.
+// Draws the main window's two emblems with DrawEmblem, whole and as painted into their
+// frames, and writes their pixels as a C++ source, so that the program shows them without
+// drawing or scaling them at every start.
 //
 //   draw_emblem_pixels OUT.cpp
 #include <QImage>
@@ -37,15 +38,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: draw_emblem_pixels OUT.cpp\n");
         return 2;
     }
-    const QSize grey = qm7::GreyEmblemSize;
-    const QSize coloured = qm7::ColouredEmblemSize;
+    const QSize greySize = qm7::GreyEmblemSize;
+    const QSize colouredSize = qm7::ColouredEmblemSize;
+    const QImage grey = qm7::DrawEmblem(greySize.width(), greySize.height(), true);
+    const QImage coloured = qm7::DrawEmblem(colouredSize.width(), colouredSize.height(), false);
     std::string text =
         "// Written by draw_emblem_pixels from DrawEmblem; not to be edited.\n"
         "#include \"EmblemPixels.h\"\n\nnamespace qm7 {\n\n";
-    text += PixelArray("GreyEmblemPixels", qm7::DrawEmblem(grey.width(), grey.height(), true));
+    text += PixelArray("GreyEmblemPixels", grey);
     text += "\n";
-    text += PixelArray("ColouredEmblemPixels",
-                       qm7::DrawEmblem(coloured.width(), coloured.height(), false));
+    text += PixelArray("ColouredEmblemPixels", coloured);
+    text += "\n";
+    text += PixelArray("GreyEmblemInFramePixels", qm7::EmblemInFrame(grey, qm7::GreyEmblemFrame));
+    text += "\n";
+    text += PixelArray("ColouredEmblemInFramePixels",
+                       qm7::EmblemInFrame(coloured, qm7::ColouredEmblemFrame));
     text += "\n}  // namespace qm7\n";
     std::FILE* out = std::fopen(argv[1], "wb");
     if (out == nullptr) {

@@ -8,34 +8,47 @@
 
 namespace qm7 {
 
+namespace {
+
+QImage Picture(const std::uint32_t* pixels, QSize size) {
+    return QImage(reinterpret_cast<const uchar*>(pixels), size.width(), size.height(),
+                  size.width() * 4, QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
 QImage GreyEmblem() {
-    return QImage(reinterpret_cast<const uchar*>(GreyEmblemPixels), GreyEmblemSize.width(),
-                  GreyEmblemSize.height(), GreyEmblemSize.width() * 4,
-                  QImage::Format_ARGB32_Premultiplied);
+    return Picture(GreyEmblemPixels, GreyEmblemSize);
 }
 
 QImage ColouredEmblem() {
-    return QImage(reinterpret_cast<const uchar*>(ColouredEmblemPixels), ColouredEmblemSize.width(),
-                  ColouredEmblemSize.height(), ColouredEmblemSize.width() * 4,
-                  QImage::Format_ARGB32_Premultiplied);
+    return Picture(ColouredEmblemPixels, ColouredEmblemSize);
 }
 
-EmblemPicture::EmblemPicture(QImage picture, QWidget* parent) : QLabel(parent) {
-    // The pixmap takes the picture's memory over instead of copying it.
-    setPixmap(QPixmap::fromImage(std::move(picture)));
+QImage GreyEmblemInFrame() {
+    return Picture(GreyEmblemInFramePixels, GreyEmblemFrame);
 }
 
-// The picture fills its frame's height (or width, if that is the narrower) and keeps its
-// proportions, at the frame's left edge: both emblems then cover the same spot.
+QImage ColouredEmblemInFrame() {
+    return Picture(ColouredEmblemInFramePixels, ColouredEmblemFrame);
+}
+
+EmblemPicture::EmblemPicture(QImage picture, QImage inFrame, QWidget* parent)
+    : QLabel(parent), picture_(std::move(picture)), inFrame_(std::move(inFrame)) {
+    // The pixmap shares the picture's memory instead of copying it.
+    setPixmap(QPixmap::fromImage(picture_));
+}
+
+// On a screen of one device pixel per pixel the picture painted ahead into a frame of this
+// size is copied as it is; it holds the same pixels as painting the whole picture.
 void EmblemPicture::paintEvent(QPaintEvent*) {
-    const QPixmap shown = pixmap();
-    if (shown.isNull() || width() <= 0 || height() <= 0)
-        return;
-    QSize size = shown.size();
-    size.scale(this->size(), Qt::KeepAspectRatio);
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(QRect(QPoint(0, 0), size), shown);
+    if (inFrame_.size() == size() && devicePixelRatio() == 1.0 &&
+        p.deviceTransform().type() <= QTransform::TxTranslate) {
+        p.drawImage(QPoint(0, 0), inFrame_);
+        return;
+    }
+    PaintEmblemInFrame(p, picture_, size());
 }
 
 void EmblemPicture::mousePressEvent(QMouseEvent* event) {

@@ -11,6 +11,7 @@
 #include <QStandardItemModel>
 #include <algorithm>
 
+#include "EmblemPixels.h"
 #include "Emblems.h"
 #include "ParticipantTable.h"
 #include "SheetGeometry.h"
@@ -117,12 +118,12 @@ void ParticipantPanel::createList() {
 // The two pictures lie on top of each other, the coloured one in front; a click on the
 // one shown swaps them. The grey one is the logo printed in the lists' header.
 void ParticipantPanel::createEmblems() {
-    auto* grey = new EmblemPicture(GreyEmblem(), client_);
+    auto* grey = new EmblemPicture(GreyEmblem(), GreyEmblemInFrame(), client_);
     grey->setObjectName(QStringLiteral("Image1"));
-    grey->setGeometry(16, 352, 137, 121);
-    auto* coloured = new EmblemPicture(ColouredEmblem(), client_);
+    grey->setGeometry(QRect(QPoint(16, 352), GreyEmblemFrame));
+    auto* coloured = new EmblemPicture(ColouredEmblem(), ColouredEmblemInFrame(), client_);
     coloured->setObjectName(QStringLiteral("Image2"));
-    coloured->setGeometry(16, 352, 129, 121);
+    coloured->setGeometry(QRect(QPoint(16, 352), ColouredEmblemFrame));
     coloured->raise();
     greyEmblem_ = grey;
     colouredEmblem_ = coloured;

@@ -19,6 +19,7 @@ private slots:
     void picksByListAndByTypedText();
     void emblemsSwapOnClick();
     void emblemsAreTheDrawnOnes();
+    void emblemsPaintAsTheWholePictureScaled();
 };
 
 void ParticipantPanelTest::showsTheParticipantAndTheList() {
@@ -102,14 +103,17 @@ void ParticipantPanelTest::emblemsSwapOnClick() {
     QCOMPARE(panel.logoPicture().size(), QSize(299, 300));
 }
 
-// The emblems compiled in are exactly what DrawEmblem draws, and the panel shows them
-// without copying their pixels.
+// The emblems compiled in are exactly what DrawEmblem draws, whole and in the frames of
+// the panel's two pictures, and the panel shows them without copying their pixels.
 void ParticipantPanelTest::emblemsAreTheDrawnOnes() {
     const struct {
         QImage compiledIn;
         QImage drawn;
-    } cases[] = {{GreyEmblem(), DrawEmblem(299, 300, true)},
-                 {ColouredEmblem(), DrawEmblem(149, 150, false)}};
+    } cases[] = {
+        {GreyEmblem(), DrawEmblem(299, 300, true)},
+        {ColouredEmblem(), DrawEmblem(149, 150, false)},
+        {GreyEmblemInFrame(), EmblemInFrame(DrawEmblem(299, 300, true), QSize(137, 121))},
+        {ColouredEmblemInFrame(), EmblemInFrame(DrawEmblem(149, 150, false), QSize(129, 121))}};
     for (const auto& c : cases) {
         QCOMPARE(c.compiledIn.format(), c.drawn.format());
         QCOMPARE(c.compiledIn.size(), c.drawn.size());
@@ -117,9 +121,40 @@ void ParticipantPanelTest::emblemsAreTheDrawnOnes() {
     }
     PartFixture f;
     ParticipantPanel panel(f.State(), &f.Client());
+    QCOMPARE(f.Get("Image1")->size(), QSize(137, 121));
+    QCOMPARE(f.Get("Image2")->size(), QSize(129, 121));
     const QImage shown = f.Get<QLabel>("Image1")->pixmap().toImage();
     QCOMPARE(shown.constBits(), GreyEmblem().constBits());
     QCOMPARE(panel.logoPicture().constBits(), GreyEmblem().constBits());
+}
+
+// Copying the picture painted ahead into the frame gives the very pixels that painting the
+// whole picture scaled into the frame gives, over an opaque background as on the screen.
+void ParticipantPanelTest::emblemsPaintAsTheWholePictureScaled() {
+    const struct {
+        QImage picture;
+        QImage inFrame;
+    } emblems[] = {{GreyEmblem(), GreyEmblemInFrame()},
+                   {ColouredEmblem(), ColouredEmblemInFrame()}};
+    const auto paint = [](EmblemPicture& emblem, QImage::Format format) {
+        QImage screen(emblem.size(), format);
+        screen.fill(QColor(239, 239, 239));
+        emblem.render(&screen, QPoint(), QRegion(), QWidget::RenderFlags());
+        return screen;
+    };
+    for (const auto& e : emblems) {
+        EmblemPicture ahead(e.picture, e.inFrame, nullptr);
+        ahead.resize(e.inFrame.size());
+        EmblemPicture scaled(e.picture, QImage(), nullptr);
+        scaled.resize(e.inFrame.size());
+        for (const QImage::Format format :
+             {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+            const QImage shown = paint(ahead, format);
+            QCOMPARE(shown, paint(scaled, format));
+            QCOMPARE(shown.pixelColor(60, 60).alpha(), 255);
+            QVERIFY(shown.pixelColor(60, 60) != QColor(239, 239, 239));
+        }
+    }
 }
 
 QTEST_MAIN(ParticipantPanelTest)
