@@ -13,10 +13,19 @@
 
 namespace {
 
-std::string PixelArray(const char* name, const QImage& picture) {
-    std::string text = "alignas(16) const std::uint32_t ";
+// A picture the program seldom reads is kept apart: it starts and ends on a boundary of
+// 64 KiB, so that the system, which maps a file's pages in blocks of that size when one of
+// them is read, maps none of it along with its neighbours.
+constexpr int ApartWords = 65536 / 4;
+
+std::string PixelArray(const char* name, const QImage& picture, bool apart) {
+    const int words = picture.width() * picture.height();
+    std::string text =
+        apart ? "alignas(65536) const std::uint32_t " : "alignas(16) const std::uint32_t ";
     text += name;
-    text += "[] = {";
+    text += "[";
+    text += std::to_string(apart ? (words + ApartWords - 1) / ApartWords * ApartWords : words);
+    text += "] = {";
     char word[24];
     int n = 0;
     for (int y = 0; y < picture.height(); ++y) {
@@ -45,14 +54,16 @@ int main(int argc, char** argv) {
     std::string text =
         "// Written by draw_emblem_pixels from DrawEmblem; not to be edited.\n"
         "#include \"EmblemPixels.h\"\n\nnamespace qm7 {\n\n";
-    text += PixelArray("GreyEmblemPixels", grey);
+    // The whole pictures are read only for the printed lists and on unusual screens.
+    text += PixelArray("GreyEmblemPixels", grey, true);
     text += "\n";
-    text += PixelArray("ColouredEmblemPixels", coloured);
+    text += PixelArray("ColouredEmblemPixels", coloured, true);
     text += "\n";
-    text += PixelArray("GreyEmblemInFramePixels", qm7::EmblemInFrame(grey, qm7::GreyEmblemFrame));
+    text += PixelArray("GreyEmblemInFramePixels", qm7::EmblemInFrame(grey, qm7::GreyEmblemFrame),
+                       false);
     text += "\n";
     text += PixelArray("ColouredEmblemInFramePixels",
-                       qm7::EmblemInFrame(coloured, qm7::ColouredEmblemFrame));
+                       qm7::EmblemInFrame(coloured, qm7::ColouredEmblemFrame), false);
     text += "\n}  // namespace qm7\n";
     std::FILE* out = std::fopen(argv[1], "wb");
     if (out == nullptr) {

@@ -35,8 +35,9 @@ QImage ColouredEmblemInFrame() {
 
 EmblemPicture::EmblemPicture(QImage picture, QImage inFrame, QWidget* parent)
     : QLabel(parent), picture_(std::move(picture)), inFrame_(std::move(inFrame)) {
-    // The pixmap shares the picture's memory instead of copying it.
-    setPixmap(QPixmap::fromImage(picture_));
+    // The pixmap shares the picture's memory instead of copying it, and does not read it
+    // (the pixels have alpha anyway).
+    setPixmap(QPixmap::fromImage(picture_, Qt::NoOpaqueDetection));
 }
 
 // On a screen of one device pixel per pixel the picture painted ahead into a frame of this
