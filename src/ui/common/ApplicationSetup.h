@@ -1,5 +1,5 @@
 // What the program sets up once before its windows exist: its name (the caption of
-// message boxes) and the German texts of Qt's own dialogs.
+// message boxes), its style and the German texts of Qt's own dialogs.
 #pragma once
 
 class QApplication;
