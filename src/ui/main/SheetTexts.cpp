@@ -9,11 +9,20 @@ namespace qm7 {
 
 namespace {
 
+// 10 to the power n, exactly (every power up to 10^22 is a double); by multiplying, as a
+// call of the library's pow would load its tables for two constants.
+constexpr double PowerOfTen(int n) {
+    double power = 1.0;
+    for (int i = 0; i < n; ++i)
+        power *= 10.0;
+    return power;
+}
+
 // value rounded to `significant` digits and written with one decimal: one rounding at
 // the first decimal, or at the units when the integer part has all the digits.
 std::string OneDecimalOf(double value, int significant) {
     const double magnitude = std::fabs(value);
-    const double allDigits = std::pow(10.0, significant - 1);
+    const double allDigits = PowerOfTen(significant - 1);
     if (magnitude >= allDigits && magnitude < allDigits * 10.0) {
         return FormatFixed(value, 0) + ".0";
     }
