@@ -1,12 +1,13 @@
-// The small pictures of the score sheet's four buttons, drawn in code.
+// The icons of the score sheet's four buttons, as the build drew them with
+// DrawButtonPicture.
 #pragma once
 
 #include <QIcon>
 
+#include "ButtonIconDrawing.h"
+
 namespace qm7 {
 
-enum class ButtonPicture { Save, Compute, Clear, Abort };
-
-QIcon DrawButtonIcon(ButtonPicture picture);
+QIcon ButtonIcon(ButtonPicture picture);
 
 }  // namespace qm7

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <utility>
 
-#include "EmblemPixels.h"
+#include "DrawnPictures.h"
 
 namespace qm7 {
 

@@ -11,7 +11,7 @@
 #include <QStandardItemModel>
 #include <algorithm>
 
-#include "EmblemPixels.h"
+#include "DrawnPictures.h"
 #include "Emblems.h"
 #include "ParticipantTable.h"
 #include "SheetGeometry.h"

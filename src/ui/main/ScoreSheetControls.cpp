@@ -161,7 +161,7 @@ void ScoreSheetPanel::createControls() {
 void ScoreSheetPanel::createButtons() {
     const auto button = [this](const char* name, const QString& caption, int top,
                                ButtonPicture picture, void (ScoreSheetPanel::*handler)()) {
-        auto* b = new QPushButton(DrawButtonIcon(picture), caption, client_);
+        auto* b = new QPushButton(ButtonIcon(picture), caption, client_);
         b->setObjectName(QString::fromLatin1(name));
         b->setFont(ButtonFont());
         b->setGeometry(640, top, 100, 23);

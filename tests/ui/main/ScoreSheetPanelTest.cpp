@@ -4,8 +4,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 
+#include "ButtonIcons.h"
 #include "PartsFixture.h"
 #include "ScoreComputation.h"
 #include "ScoreSheetPanel.h"
@@ -30,6 +32,7 @@ private slots:
     void layoutFollowsTheSectionBothWays();
     void showsComputesUndoesAndSaves();
     void refusesWithoutParticipantOrWithFaultyField();
+    void buttonsShowTheDrawnPictures();
 };
 
 void ScoreSheetPanelTest::layoutFollowsTheSectionBothWays_data() {
@@ -145,6 +148,29 @@ void ScoreSheetPanelTest::refusesWithoutParticipantOrWithFaultyField() {
     QCOMPARE(f.State().CurrentParticipant.Compulsory[1].Points[2][4], 7.0);
     QCOMPARE(f.State().Participants[1].Compulsory[1].Points[2][4], 7.0);
     QVERIFY(sheet.hasUnsavedPoints());
+}
+
+// Each button shows its picture as DrawButtonPicture draws it, compiled in by the build;
+// no two buttons share a picture.
+void ScoreSheetPanelTest::buttonsShowTheDrawnPictures() {
+    PartFixture f;
+    ScoreSheetPanel sheet(f.State(), f.Dialogs(), &f.Client());
+    const struct {
+        const char* button;
+        ButtonPicture picture;
+    } buttons[] = {{"BitBtn2", ButtonPicture::Save},
+                   {"BitBtn4", ButtonPicture::Compute},
+                   {"BitBtn1", ButtonPicture::Clear},
+                   {"BitBtn3", ButtonPicture::Abort}};
+    QList<QImage> shown;
+    for (const auto& b : buttons) {
+        const QImage drawn = DrawButtonPicture(b.picture);
+        const QImage icon =
+            f.Get<QPushButton>(QString::fromLatin1(b.button))->icon().pixmap(16, 16).toImage();
+        QCOMPARE(icon.convertToFormat(drawn.format()), drawn);
+        QVERIFY(!shown.contains(drawn));
+        shown.append(drawn);
+    }
 }
 
 QTEST_MAIN(ScoreSheetPanelTest)

@@ -1,11 +1,13 @@
-// The emblems' pixels, premultiplied ARGB, one 32-bit word per pixel, row by row: written
-// at build time by draw_emblem_pixels. Each emblem comes whole (the grey one is also the
+// The pictures the build draws: pixels premultiplied ARGB, one 32-bit word per pixel, row
+// by row, written by draw_pictures. Each emblem comes whole (the grey one is also the
 // lists' logo) and as painted into its frame in the main window, at one device pixel per
-// pixel.
+// pixel; the buttons' pictures come in the order of ButtonPicture.
 #pragma once
 
 #include <QSize>
 #include <cstdint>
+
+#include "ButtonIconDrawing.h"
 
 namespace qm7 {
 
@@ -18,5 +20,7 @@ extern const std::uint32_t GreyEmblemPixels[];
 extern const std::uint32_t ColouredEmblemPixels[];
 extern const std::uint32_t GreyEmblemInFramePixels[];
 extern const std::uint32_t ColouredEmblemInFramePixels[];
+extern const std::uint32_t
+    ButtonPicturePixels[ButtonPictureCount][ButtonPictureSize.width() * ButtonPictureSize.height()];
 
 }  // namespace qm7
