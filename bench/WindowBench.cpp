@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 
+#include "ApplicationSetup.h"
 #include "AtomicSave.h"
 #include "BenchRatios.h"
 #include "CertificateWindow.h"
@@ -320,6 +321,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    qm7::SetUpApplication(application);  // the program's style and fonts
     const int result = qm7::bench::RunWithRatios(
         argc, argv,
         {{"save in the window / atomic write of the same bytes", "BM_SaveSheet",

@@ -11,6 +11,7 @@
 #include "ButtonIcons.h"
 #include "ElidedLabel.h"
 #include "ScoreSheetPanel.h"
+#include "SheetField.h"
 #include "SheetGeometry.h"
 #include "SheetTexts.h"
 #include "TypedNumbers.h"
@@ -37,12 +38,12 @@ int PointEditNumber(int row, int judge) {
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
-                  Qt::Alignment alignment = Qt::AlignLeft) {
+                  const QFont& font = SheetFont()) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setFont(SheetFont());
+    label->setFont(font);
     label->setGeometry(rect);
-    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return label;
 }
 
@@ -52,7 +53,7 @@ QLabel* MakeNumberLabel(QWidget* parent, const QString& name, int left, int widt
     label->setElideMode(Qt::ElideNone);
     label->setSmallestPixelSize(6);
     label->setObjectName(name);
-    label->setFont(SheetFont());
+    label->setFont(SheetNumberFont());
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceRightAligned(label, left, 0, width);
     return label;
@@ -83,9 +84,9 @@ ScoreSheetPanel::ScoreSheetPanel(ContestState& state, Dialogs& dialogs, QWidget*
 
 void ScoreSheetPanel::createControls() {
     const auto edit = [this](int number, const QRect& rect, const QString& text) {
-        auto* field = new QLineEdit(text, client_);
+        auto* field = new SheetField(text, client_);
         field->setObjectName(EditName(number));
-        field->setFont(SheetFont());
+        field->setFont(SheetNumberFont());
         field->setGeometry(rect);
         RefuseUnencodableInput(field, dialogs_);
         field->installEventFilter(this);  // Enter moves on; leaving a "Nr." field
@@ -116,7 +117,7 @@ void ScoreSheetPanel::createControls() {
         name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         itemNameLabels_[i] = name;
         kFactorLabels_[i] = MakeLabel(client_, LabelName(KFactorLabelNumber(i)), QString(),
-                                      {344, top, 44, EditHeight});
+                                      {344, top, 44, EditHeight}, SheetNumberFont());
         for (int j = 1; j <= MaxJudges; ++j) {
             pointEdits_[i][j] =
                 edit(PointEditNumber(i, j), {JudgeColumnLeft(j), top, 33, EditHeight},
@@ -194,9 +195,19 @@ QList<QWidget*> ScoreSheetPanel::focusChain() const {
     return order;
 }
 
+void ScoreSheetPanel::markGridForRepaint() {
+    // Marked as one rectangle before its fields change, the grid is repainted as one: Qt
+    // then merges the hundred fields' own updates into it instead of keeping each apart.
+    const QRect firstField = itemNumberEdits_[1]->geometry();
+    const QRect lastColumn = pointEdits_[1][MaxJudges]->geometry();
+    client_->update(QRect(QPoint(firstField.left(), firstField.top()),
+                          QPoint(lastColumn.right(), client_->height() - 1)));
+}
+
 void ScoreSheetPanel::layOut() {
     const TInput& input = state_.SheetInput;
     calculationPending_ = false;
+    markGridForRepaint();
 
     const int items = std::clamp(input.Items, 0, MaxItems);
     const int judges = std::clamp(input.Judges, 0, MaxJudges);

@@ -83,6 +83,7 @@ private:
     void itemNumberLeft(int row);
     bool enterPressed(QObject* field);
     void setItemRow(int row, int entry);
+    void markGridForRepaint();
     // Tells the rows' name labels which beginnings they share, so that cut texts differ.
     void distinguishItemRows();
     void shadeDroppedJudges(int judges, int low, int high);

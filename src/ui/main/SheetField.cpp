@@ -1,0 +1,133 @@
+#include "SheetField.h"
+
+#include <QApplication>
+#include <QCache>
+#include <QHash>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyleOptionFrame>
+
+namespace qm7 {
+
+namespace {
+
+// Everything a line edit's look depends on while it is not being edited.
+struct FieldLook {
+    QString text;
+    QSize size;
+    QFont font;
+    qint64 palette = 0;
+    int alignment = 0;
+    QMargins margins;
+    qreal pixelRatio = 1;
+    bool enabled = true;
+    bool active = true;
+    bool readOnly = false;
+    bool frame = true;
+    bool rightToLeft = false;
+
+    bool operator==(const FieldLook&) const = default;
+};
+
+size_t qHash(const FieldLook& look, size_t seed = 0) {
+    return qHashMulti(seed, look.text, look.size.width(), look.size.height(), look.palette,
+                      look.alignment, look.enabled, look.active);
+}
+
+// A few hundred pictures of a few kilobytes each.
+QCache<FieldLook, QPixmap>& Pictures() {
+    static QCache<FieldLook, QPixmap> pictures(2 * 1024 * 1024);
+    return pictures;
+}
+
+// The picture of the field as a new line edit of its look draws it: a widget cannot draw
+// itself into a picture while it paints, and a new one has not been scrolled by earlier
+// texts.
+QPixmap* DrawPicture(const QLineEdit& field) {
+    QLineEdit drawer;
+    drawer.setText(field.displayText());
+    drawer.resize(field.size());
+    drawer.setFont(field.font());
+    drawer.setAlignment(field.alignment());
+    drawer.setTextMargins(field.textMargins());
+    drawer.setFrame(field.hasFrame());
+    drawer.setReadOnly(field.isReadOnly());
+    drawer.setEnabled(field.isEnabled());
+    drawer.setLayoutDirection(field.layoutDirection());
+    // A hidden widget uses its palette's active colours: those become the field's own.
+    QPalette colours = field.palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto which = static_cast<QPalette::ColorRole>(role);
+        colours.setBrush(QPalette::Active, which, colours.brush(which));
+    }
+    drawer.setPalette(colours);
+
+    const qreal ratio = field.devicePixelRatioF();
+    auto* picture = new QPixmap(field.size() * ratio);
+    picture->setDevicePixelRatio(ratio);
+    picture->fill(Qt::transparent);
+    drawer.render(picture, QPoint(), QRegion(), QWidget::RenderFlags());
+    return picture;
+}
+
+}  // namespace
+
+bool SheetField::drawnAsPicture() const {
+    return !hasFocus() && !hasSelectedText() && !underMouse() &&
+           !(text().isEmpty() && !placeholderText().isEmpty()) && style() == QApplication::style();
+}
+
+bool SheetField::textFits() const {
+    // A text wider than its line scrolls as far as the cursor has taken it: drawn as a
+    // line edit does. The line is measured as a line edit measures it.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                               .marginsRemoved(textMargins());
+    constexpr int LineMargin = 2;  // a line edit's text keeps this far from its sides
+    return qRound(QFontMetricsF(font()).horizontalAdvance(displayText())) + 1 <
+           contents.width() - 2 * LineMargin;
+}
+
+void SheetField::paintEvent(QPaintEvent* event) {
+    paintedFromPicture_ = false;
+    if (!drawnAsPicture()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const FieldLook look{displayText(),
+                         size(),
+                         font(),
+                         palette().cacheKey(),
+                         static_cast<int>(alignment()),
+                         textMargins(),
+                         ratio,
+                         isEnabled(),
+                         isActiveWindow(),
+                         isReadOnly(),
+                         hasFrame(),
+                         layoutDirection() == Qt::RightToLeft};
+    QCache<FieldLook, QPixmap>& pictures = Pictures();
+    const QPixmap* picture = pictures.object(look);
+    if (picture == nullptr) {
+        if (!textFits()) {
+            QLineEdit::paintEvent(event);
+            return;
+        }
+        QPixmap* made = DrawPicture(*this);
+        const int kilobytes = static_cast<int>(made->width() * made->height() * 4 / 1024 + 1);
+        picture = made;
+        if (!pictures.insert(look, made, kilobytes)) {
+            QLineEdit::paintEvent(event);  // larger than the whole cache
+            return;
+        }
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, *picture);
+    paintedFromPicture_ = true;
+}
+
+}  // namespace qm7

@@ -1,0 +1,174 @@
+// The score sheet's fields drawn from shared pictures look exactly as line edits drawn
+// anew, in every state they can be in, and the sheet's numbers look the same in the font
+// laid out without text shaping.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+#include <QTest>
+#include <functional>
+
+#include "SheetField.h"
+#include "SheetGeometry.h"
+
+using namespace qm7;
+
+namespace {
+
+// The window as it is on the screen, painted the way the program paints it.
+QImage OnScreen(QWidget& window) {
+    window.repaint();
+    QApplication::processEvents();
+    return QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage();
+}
+
+struct Look {
+    const char* name;
+    QString text;
+    std::function<void(QLineEdit&)> setUp;
+};
+
+// A line edit and a sheet field set up alike, side by side in one window.
+struct Pair {
+    QWidget window;
+    QWidget* elsewhere = new QLineEdit(&window);  // takes the focus when shown
+    QLineEdit* plain = new QLineEdit(&window);
+    SheetField* field = new SheetField(&window);
+
+    Pair(const QString& text, const std::function<void(QLineEdit&)>& setUp) {
+        window.resize(120, 40);
+        window.setWindowTitle(QStringLiteral("Felder"));
+        for (QLineEdit* edit : {plain, static_cast<QLineEdit*>(field)}) {
+            edit->setFont(SheetNumberFont());
+            edit->setText(text);
+            edit->resize(33, EditHeight);
+            if (setUp)
+                setUp(*edit);
+        }
+        elsewhere->setGeometry(0, 30, 20, 10);
+        plain->move(4, 4);
+        field->move(60, 4);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        elsewhere->setFocus();
+    }
+
+    // The two as shown, each cut out of the window's picture.
+    std::pair<QImage, QImage> Shown() {
+        const QImage picture = OnScreen(window);
+        return {picture.copy(plain->geometry()), picture.copy(field->geometry())};
+    }
+};
+
+}  // namespace
+
+class SheetFieldTest : public QObject {
+    Q_OBJECT
+private slots:
+    void picturesLookAsLineEdits() {
+        const QList<Look> looks = {
+            {"plain", QStringLiteral(" 0.0"), nullptr},
+            {"ten", QStringLiteral("10.0"), nullptr},
+            {"number", QStringLiteral("12"), nullptr},
+            {"empty", QString(), nullptr},
+            {"letters typed", QStringLiteral("abc"), nullptr},
+            {"disabled", QStringLiteral("8.5"), [](QLineEdit& e) { e.setEnabled(false); }},
+            {"read only", QStringLiteral("7.0"), [](QLineEdit& e) { e.setReadOnly(true); }},
+            {"right aligned", QStringLiteral("9.5"),
+             [](QLineEdit& e) { e.setAlignment(Qt::AlignRight); }},
+            {"coloured", QStringLiteral("6.0"),
+             [](QLineEdit& e) {
+                 QPalette colours = e.palette();
+                 colours.setColor(QPalette::Base, Qt::yellow);
+                 colours.setColor(QPalette::Text, Qt::red);
+                 e.setPalette(colours);
+             }},
+            {"no frame", QStringLiteral("5.5"), [](QLineEdit& e) { e.setFrame(false); }},
+        };
+        for (const bool active : {false, true})
+            for (const Look& look : looks) {
+                Pair pair(look.text, look.setUp);
+                // Another window in front, or this one.
+                QWidget other;
+                other.setGeometry(300, 300, 50, 50);
+                other.show();
+                QWidget& front = active ? pair.window : other;
+                front.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&front));
+                QCOMPARE(pair.window.isActiveWindow(), active);
+                // Twice: the first paint makes the picture, the second takes it as it is.
+                for (int time = 1; time <= 2; ++time) {
+                    const auto [plain, field] = pair.Shown();
+                    QVERIFY2(!plain.isNull(), look.name);
+                    QVERIFY2(field == plain, look.name);
+                    QVERIFY2(pair.field->paintedFromPicture(), look.name);
+                }
+            }
+    }
+
+    // A changed text, colour or size is a new look, never the picture of the old one.
+    void changesShowAtOnce() {
+        Pair pair(QStringLiteral("8.0"), nullptr);
+        QVERIFY(pair.Shown().first == pair.Shown().second);
+        const QList<std::function<void(QLineEdit&)>> changes = {
+            [](QLineEdit& e) { e.setText(QStringLiteral("7.5")); },
+            [](QLineEdit& e) { e.resize(40, EditHeight); },
+            [](QLineEdit& e) {
+                QPalette colours = e.palette();
+                colours.setColor(QPalette::Base, Qt::cyan);
+                e.setPalette(colours);
+            },
+            [](QLineEdit& e) {
+                QFont larger = e.font();
+                larger.setPixelSize(14);
+                e.setFont(larger);
+            },
+        };
+        for (const auto& change : changes) {
+            const QImage before = pair.Shown().second;
+            change(*pair.plain);
+            change(*pair.field);
+            const auto [plain, field] = pair.Shown();
+            QVERIFY(field != before);
+            QCOMPARE(field, plain);
+        }
+    }
+
+    // Being edited, or holding more than fits, a field draws itself as a line edit does.
+    void editedOrOverlongFieldsDrawThemselves() {
+        Pair overlong(QStringLiteral("1234567890"), nullptr);
+        const auto [plain, field] = overlong.Shown();
+        QCOMPARE(field, plain);
+        QVERIFY(!overlong.field->paintedFromPicture());
+
+        Pair focused(QStringLiteral("8.0"), nullptr);
+        focused.window.activateWindow();
+        focused.field->setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return focused.field->hasFocus(); }));
+        focused.Shown();
+        QVERIFY(!focused.field->paintedFromPicture());
+    }
+
+    // The sheet's numbers, laid out without text shaping, look as they do with it.
+    void numbersLookTheSameWithoutShaping() {
+        QStringList texts;
+        for (int tenths = 0; tenths <= 100; tenths += 5)
+            texts << QString::number(tenths / 10.0, 'f', 1);
+        texts << QStringLiteral(" 0.0") << QStringLiteral("2387.4") << QStringLiteral("-1.5")
+              << QStringLiteral("10") << QStringLiteral("15") << QStringLiteral("11.11")
+              << QStringLiteral("1471.0") << QStringLiteral("0");
+        const auto drawn = [](const QFont& font, const QString& text) {
+            QImage image(80, 24, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.drawText(image.rect(), Qt::AlignRight | Qt::AlignVCenter, text);
+            return image;
+        };
+        for (const QString& text : texts)
+            QVERIFY2(drawn(SheetNumberFont(), text) == drawn(SheetFont(), text), qPrintable(text));
+    }
+};
+
+QTEST_MAIN(SheetFieldTest)
+#include "SheetFieldTest.moc"
