@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCache>
+#include <QCoreApplication>
 #include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
@@ -37,7 +38,13 @@ size_t qHash(const FieldLook& look, size_t seed = 0) {
 
 // A few hundred pictures of a few kilobytes each.
 QCache<FieldLook, QPixmap>& Pictures() {
-    static QCache<FieldLook, QPixmap> pictures(2 * 1024 * 1024);
+    static QCache<FieldLook, QPixmap> pictures(2048);  // kilobytes
+    static const bool clearedAtExit = [] {
+        // Pixmaps go while the application still exists.
+        qAddPostRoutine([] { Pictures().clear(); });
+        return true;
+    }();
+    Q_UNUSED(clearedAtExit);
     return pictures;
 }
 
