@@ -22,6 +22,10 @@ public:
         update();
     }
 
+    Qt::TextElideMode elideMode() const { return elideMode_; }
+    int smallestPixelSize() const { return smallestPixelSize_; }
+    int sharedBeginning() const { return sharedBeginning_; }
+
     // The font and text as they are drawn.
     QFont shownFont() const;
     QString shownText() const;

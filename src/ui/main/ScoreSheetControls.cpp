@@ -13,6 +13,7 @@
 #include "ScoreSheetPanel.h"
 #include "SheetField.h"
 #include "SheetGeometry.h"
+#include "SheetLabel.h"
 #include "SheetTexts.h"
 #include "TypedNumbers.h"
 #include "Windows1252.h"
@@ -37,11 +38,10 @@ int PointEditNumber(int row, int judge) {
     return 15 + row + 15 * (judge - 1);
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect,
-                  const QFont& font = SheetFont()) {
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setFont(font);
+    label->setFont(SheetFont());
     label->setGeometry(rect);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return label;
@@ -49,7 +49,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, con
 
 // A sum too wide for its label is drawn in a smaller font, never cut.
 QLabel* MakeNumberLabel(QWidget* parent, const QString& name, int left, int width) {
-    auto* label = new ElidedLabel(QStringLiteral("0.0"), parent);
+    auto* label = new SheetLabel(QStringLiteral("0.0"), parent);
     label->setElideMode(Qt::ElideNone);
     label->setSmallestPixelSize(6);
     label->setObjectName(name);
@@ -108,7 +108,7 @@ void ScoreSheetPanel::createControls() {
         itemNumberEdits_[i] = edit(i, {216, top, 25, EditHeight}, QString());
         // Entry texts longer than the designed width are drawn smaller and then cut in the
         // middle, so that texts sharing their first words still differ on screen.
-        auto* name = new ElidedLabel(client_);
+        auto* name = new SheetLabel(client_);
         name->setElideMode(Qt::ElideMiddle);
         name->setSmallestPixelSize(10);
         name->setObjectName(LabelName(i));
@@ -116,8 +116,13 @@ void ScoreSheetPanel::createControls() {
         name->setGeometry(256, top, 88, EditHeight);
         name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         itemNameLabels_[i] = name;
-        kFactorLabels_[i] = MakeLabel(client_, LabelName(KFactorLabelNumber(i)), QString(),
-                                      {344, top, 44, EditHeight}, SheetNumberFont());
+        auto* kFactor = new SheetLabel(client_);
+        kFactor->setElideMode(Qt::ElideNone);
+        kFactor->setObjectName(LabelName(KFactorLabelNumber(i)));
+        kFactor->setFont(SheetNumberFont());
+        kFactor->setGeometry(344, top, 44, EditHeight);
+        kFactor->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        kFactorLabels_[i] = kFactor;
         for (int j = 1; j <= MaxJudges; ++j) {
             pointEdits_[i][j] =
                 edit(PointEditNumber(i, j), {JudgeColumnLeft(j), top, 33, EditHeight},

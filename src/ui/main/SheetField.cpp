@@ -1,13 +1,13 @@
 #include "SheetField.h"
 
 #include <QApplication>
-#include <QCache>
-#include <QCoreApplication>
 #include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleOptionFrame>
+
+#include "LookPictures.h"
 
 namespace qm7 {
 
@@ -36,18 +36,6 @@ size_t qHash(const FieldLook& look, size_t seed = 0) {
                       look.alignment, look.enabled, look.active);
 }
 
-// A few hundred pictures of a few kilobytes each.
-QCache<FieldLook, QPixmap>& Pictures() {
-    static QCache<FieldLook, QPixmap> pictures(2048);  // kilobytes
-    static const bool clearedAtExit = [] {
-        // Pixmaps go while the application still exists.
-        qAddPostRoutine([] { Pictures().clear(); });
-        return true;
-    }();
-    Q_UNUSED(clearedAtExit);
-    return pictures;
-}
-
 // The picture of the field as a new line edit of its look draws it: a widget cannot draw
 // itself into a picture while it paints, and a new one has not been scrolled by earlier
 // texts.
@@ -62,13 +50,7 @@ QPixmap* DrawPicture(const QLineEdit& field) {
     drawer.setReadOnly(field.isReadOnly());
     drawer.setEnabled(field.isEnabled());
     drawer.setLayoutDirection(field.layoutDirection());
-    // A hidden widget uses its palette's active colours: those become the field's own.
-    QPalette colours = field.palette();
-    for (int role = 0; role < QPalette::NColorRoles; ++role) {
-        const auto which = static_cast<QPalette::ColorRole>(role);
-        colours.setBrush(QPalette::Active, which, colours.brush(which));
-    }
-    drawer.setPalette(colours);
+    drawer.setPalette(ColoursAsShown(field.palette()));
 
     const qreal ratio = field.devicePixelRatioF();
     auto* picture = new QPixmap(field.size() * ratio);
@@ -117,20 +99,12 @@ void SheetField::paintEvent(QPaintEvent* event) {
                          isReadOnly(),
                          hasFrame(),
                          layoutDirection() == Qt::RightToLeft};
-    QCache<FieldLook, QPixmap>& pictures = Pictures();
-    const QPixmap* picture = pictures.object(look);
+    const QPixmap* picture = LookPictures<FieldLook>::find(look);
+    if (picture == nullptr && textFits())
+        picture = LookPictures<FieldLook>::keep(look, DrawPicture(*this));
     if (picture == nullptr) {
-        if (!textFits()) {
-            QLineEdit::paintEvent(event);
-            return;
-        }
-        QPixmap* made = DrawPicture(*this);
-        const int kilobytes = static_cast<int>(made->width() * made->height() * 4 / 1024 + 1);
-        picture = made;
-        if (!pictures.insert(look, made, kilobytes)) {
-            QLineEdit::paintEvent(event);  // larger than the whole cache
-            return;
-        }
+        QLineEdit::paintEvent(event);
+        return;
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, *picture);

@@ -1,6 +1,6 @@
-// The score sheet's fields drawn from shared pictures look exactly as line edits drawn
-// anew, in every state they can be in, and the sheet's numbers look the same in the font
-// laid out without text shaping.
+// The score sheet's fields and labels drawn from shared pictures look exactly as line
+// edits and labels drawn anew, in every state they can be in, and the sheet's numbers look
+// the same in the font laid out without text shaping.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
@@ -10,6 +10,7 @@
 
 #include "SheetField.h"
 #include "SheetGeometry.h"
+#include "SheetLabel.h"
 
 using namespace qm7;
 
@@ -62,7 +63,7 @@ struct Pair {
 
 }  // namespace
 
-class SheetFieldTest : public QObject {
+class SheetPicturesTest : public QObject {
     Q_OBJECT
 private slots:
     void picturesLookAsLineEdits() {
@@ -149,6 +150,77 @@ private slots:
         QVERIFY(!focused.field->paintedFromPicture());
     }
 
+    void labelPicturesLookAsLabels() {
+        struct LabelLook {
+            const char* name;
+            QString text;
+            std::function<void(ElidedLabel&)> setUp;
+        };
+        const auto number = [](ElidedLabel& l) {
+            l.setFont(SheetNumberFont());
+            l.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        };
+        const QList<LabelLook> looks = {
+            {"text", QStringLiteral("Farbgebung"), nullptr},
+            {"shrunk and cut", QStringLiteral("Gesamteindruck Seitenansicht vorn"),
+             [](ElidedLabel& l) {
+                 l.setElideMode(Qt::ElideMiddle);
+                 l.setSmallestPixelSize(10);
+                 l.setSharedBeginning(15);
+             }},
+            {"number", QStringLiteral("2387.4"), number},
+            {"shaded", QStringLiteral("785.0"),
+             [&](ElidedLabel& l) {
+                 number(l);
+                 l.setAutoFillBackground(true);
+                 QPalette colours = l.palette();
+                 colours.setColor(QPalette::Window, colours.color(QPalette::Dark));
+                 l.setPalette(colours);
+             }},
+            {"disabled", QStringLiteral("15"), [](ElidedLabel& l) { l.setEnabled(false); }},
+        };
+        for (const LabelLook& look : looks) {
+            QWidget window;
+            window.resize(220, 40);
+            auto* plain = new ElidedLabel(look.text, &window);
+            auto* label = new SheetLabel(look.text, &window);
+            for (ElidedLabel* l : {plain, static_cast<ElidedLabel*>(label)}) {
+                l->setFont(SheetFont());
+                l->resize(88, EditHeight);
+                if (look.setUp)
+                    look.setUp(*l);
+            }
+            plain->move(4, 4);
+            label->move(110, 4);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            for (int time = 1; time <= 2; ++time) {
+                const QImage picture = OnScreen(window);
+                QVERIFY2(picture.copy(label->geometry()) == picture.copy(plain->geometry()),
+                         look.name);
+                QVERIFY2(label->paintedFromPicture(), look.name);
+            }
+        }
+    }
+
+    // On a background that is no plain colour, a label draws itself.
+    void labelsOnPatternsDrawThemselves() {
+        QWidget window;
+        window.resize(220, 40);
+        QPalette pattern = window.palette();
+        pattern.setBrush(QPalette::Window, QBrush(Qt::blue, Qt::Dense4Pattern));
+        window.setPalette(pattern);
+        auto* plain = new ElidedLabel(QStringLiteral("Detailtreue"), &window);
+        auto* label = new SheetLabel(QStringLiteral("Detailtreue"), &window);
+        plain->setGeometry(0, 4, 88, EditHeight);
+        label->setGeometry(96, 4, 88, EditHeight);  // the same phase of the pattern
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage picture = OnScreen(window);
+        QCOMPARE(picture.copy(label->geometry()), picture.copy(plain->geometry()));
+        QVERIFY(!label->paintedFromPicture());
+    }
+
     // The sheet's numbers, laid out without text shaping, look as they do with it.
     void numbersLookTheSameWithoutShaping() {
         QStringList texts;
@@ -170,5 +242,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SheetFieldTest)
-#include "SheetFieldTest.moc"
+QTEST_MAIN(SheetPicturesTest)
+#include "SheetPicturesTest.moc"

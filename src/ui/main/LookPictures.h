@@ -1,0 +1,50 @@
+// Pictures of widgets' looks, shared by all widgets of one kind: a widget that shows what
+// many others show (the score sheet's fields and labels) draws the picture of its look,
+// made once, instead of laying out and drawing its text and frame again. Look is a value
+// that holds everything the look depends on, with == and a qHash.
+#pragma once
+
+#include <QCache>
+#include <QCoreApplication>
+#include <QPixmap>
+
+namespace qm7 {
+
+template <typename Look>
+class LookPictures {
+public:
+    // The kept picture of look, or nullptr.
+    static const QPixmap* find(const Look& look) { return cache().object(look); }
+
+    // Keeps a new picture of look; nullptr when it is larger than all pictures may be.
+    static const QPixmap* keep(const Look& look, QPixmap* picture) {
+        const int kilobytes = static_cast<int>(
+            static_cast<qint64>(picture->width()) * picture->height() * 4 / 1024 + 1);
+        return cache().insert(look, picture, kilobytes) ? picture : nullptr;
+    }
+
+private:
+    static QCache<Look, QPixmap>& cache() {
+        static QCache<Look, QPixmap> pictures(2048);  // kilobytes: hundreds of small pictures
+        static const bool clearedAtExit = [] {
+            // The pixmaps go while the application still exists.
+            qAddPostRoutine([] { cache().clear(); });
+            return true;
+        }();
+        Q_UNUSED(clearedAtExit);
+        return pictures;
+    }
+};
+
+// A hidden widget uses its palette's active colours when it draws: a drawer of another
+// widget's picture takes that widget's current colours as its active ones.
+inline QPalette ColoursAsShown(const QPalette& shown) {
+    QPalette colours = shown;
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto which = static_cast<QPalette::ColorRole>(role);
+        colours.setBrush(QPalette::Active, which, shown.brush(which));
+    }
+    return colours;
+}
+
+}  // namespace qm7
