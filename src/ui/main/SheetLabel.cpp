@@ -11,12 +11,13 @@ namespace qm7 {
 
 namespace {
 
-// Everything a sheet label's look depends on.
+// Everything a sheet label's look depends on. Of its colours, a label draws only its text's
+// and its background's (its palette is set anew whenever a sum is shaded or not).
 struct LabelLook {
     QString text;
     QSize size;
     QFont font;
-    qint64 palette = 0;
+    QRgb foreground = 0;
     QRgb background = 0;
     int alignment = 0;
     int margin = 0;
@@ -36,7 +37,7 @@ struct LabelLook {
 };
 
 size_t qHash(const LabelLook& look, size_t seed = 0) {
-    return qHashMulti(seed, look.text, look.size.width(), look.size.height(), look.palette,
+    return qHashMulti(seed, look.text, look.size.width(), look.size.height(), look.foreground,
                       look.background, look.alignment, look.sharedBeginning);
 }
 
@@ -96,7 +97,7 @@ void SheetLabel::paintEvent(QPaintEvent* event) {
     const LabelLook look{text(),
                          size(),
                          font(),
-                         palette().cacheKey(),
+                         palette().color(foregroundRole()).rgba(),
                          background.rgba(),
                          static_cast<int>(alignment()),
                          margin(),
