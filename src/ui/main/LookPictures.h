@@ -7,6 +7,7 @@
 #include <QCache>
 #include <QCoreApplication>
 #include <QPixmap>
+#include <QWidget>
 
 namespace qm7 {
 
@@ -45,6 +46,22 @@ inline QPalette ColoursAsShown(const QPalette& shown) {
         colours.setBrush(QPalette::Active, which, shown.brush(which));
     }
     return colours;
+}
+
+// The colour a widget lies on: its own when it fills its background, else that of the
+// first widget behind it that fills its background, or of its window. Invalid when that
+// is no plain colour. (Widgets that overlap others are not asked.)
+inline QColor PlainBackground(const QWidget& widget) {
+    for (const QWidget* at = &widget; at != nullptr; at = at->parentWidget()) {
+        if (at->autoFillBackground() || at->isWindow() ||
+            at->testAttribute(Qt::WA_StyledBackground)) {
+            const QBrush brush = at->palette().brush(at->backgroundRole());
+            const bool plain = brush.style() == Qt::SolidPattern && brush.isOpaque() &&
+                               !at->testAttribute(Qt::WA_StyledBackground);
+            return plain ? brush.color() : QColor();
+        }
+    }
+    return QColor();
 }
 
 }  // namespace qm7

@@ -39,7 +39,8 @@ int PointEditNumber(int row, int judge) {
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new SheetLabel(text, parent);
+    label->setElideMode(Qt::ElideNone);
     label->setObjectName(name);
     label->setFont(SheetFont());
     label->setGeometry(rect);

@@ -19,6 +19,7 @@ struct FieldLook {
     QSize size;
     QFont font;
     qint64 palette = 0;
+    QRgb background = 0;  // 0: drawn on nothing, blended onto what lies behind
     int alignment = 0;
     QMargins margins;
     qreal pixelRatio = 1;
@@ -39,7 +40,7 @@ size_t qHash(const FieldLook& look, size_t seed = 0) {
 // The picture of the field as a new line edit of its look draws it: a widget cannot draw
 // itself into a picture while it paints, and a new one has not been scrolled by earlier
 // texts.
-QPixmap* DrawPicture(const QLineEdit& field) {
+QPixmap* DrawPicture(const QLineEdit& field, const QColor& background) {
     QLineEdit drawer;
     drawer.setText(field.displayText());
     drawer.resize(field.size());
@@ -55,7 +56,7 @@ QPixmap* DrawPicture(const QLineEdit& field) {
     const qreal ratio = field.devicePixelRatioF();
     auto* picture = new QPixmap(field.size() * ratio);
     picture->setDevicePixelRatio(ratio);
-    picture->fill(Qt::transparent);
+    picture->fill(background.isValid() ? background : QColor(Qt::transparent));
     drawer.render(picture, QPoint(), QRegion(), QWidget::RenderFlags());
     return picture;
 }
@@ -87,10 +88,13 @@ void SheetField::paintEvent(QPaintEvent* event) {
         return;
     }
     const qreal ratio = devicePixelRatioF();
+    // On a plain colour the picture holds it and is copied, not blended, onto the screen.
+    const QColor background = PlainBackground(*this);
     const FieldLook look{displayText(),
                          size(),
                          font(),
                          palette().cacheKey(),
+                         background.isValid() ? background.rgba() : 0,
                          static_cast<int>(alignment()),
                          textMargins(),
                          ratio,
@@ -101,7 +105,7 @@ void SheetField::paintEvent(QPaintEvent* event) {
                          layoutDirection() == Qt::RightToLeft};
     const QPixmap* picture = LookPictures<FieldLook>::find(look);
     if (picture == nullptr && textFits())
-        picture = LookPictures<FieldLook>::keep(look, DrawPicture(*this));
+        picture = LookPictures<FieldLook>::keep(look, DrawPicture(*this, background));
     if (picture == nullptr) {
         QLineEdit::paintEvent(event);
         return;

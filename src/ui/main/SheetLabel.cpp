@@ -41,22 +41,6 @@ size_t qHash(const LabelLook& look, size_t seed = 0) {
                       look.background, look.alignment, look.sharedBeginning);
 }
 
-// The colour the label lies on: its own when it fills its background, else that of the
-// first widget behind it that fills its background, or of its window. Invalid when that
-// is no plain colour.
-QColor PlainBackground(const QWidget& label) {
-    for (const QWidget* at = &label; at != nullptr; at = at->parentWidget()) {
-        if (at->autoFillBackground() || at->isWindow() ||
-            at->testAttribute(Qt::WA_StyledBackground)) {
-            const QBrush brush = at->palette().brush(at->backgroundRole());
-            const bool plain = brush.style() == Qt::SolidPattern && brush.isOpaque() &&
-                               !at->testAttribute(Qt::WA_StyledBackground);
-            return plain ? brush.color() : QColor();
-        }
-    }
-    return QColor();
-}
-
 // The picture of the label on its background, as a new label of its look draws it (a
 // widget cannot draw itself into a picture while it paints).
 QPixmap* DrawPicture(const ElidedLabel& label, const QColor& background) {

@@ -203,10 +203,11 @@ private slots:
         }
     }
 
-    // On a background that is no plain colour, a label draws itself.
-    void labelsOnPatternsDrawThemselves() {
+    // On a background that is no plain colour, a label draws itself and a field's picture
+    // is blended onto it.
+    void picturesOnPatterns() {
         QWidget window;
-        window.resize(220, 40);
+        window.resize(220, 60);
         QPalette pattern = window.palette();
         pattern.setBrush(QPalette::Window, QBrush(Qt::blue, Qt::Dense4Pattern));
         window.setPalette(pattern);
@@ -214,11 +215,19 @@ private slots:
         auto* label = new SheetLabel(QStringLiteral("Detailtreue"), &window);
         plain->setGeometry(0, 4, 88, EditHeight);
         label->setGeometry(96, 4, 88, EditHeight);  // the same phase of the pattern
+        auto* plainField = new QLineEdit(QStringLiteral("8.0"), &window);
+        auto* field = new SheetField(QStringLiteral("8.0"), &window);
+        plainField->setFocusPolicy(Qt::NoFocus);
+        field->setFocusPolicy(Qt::NoFocus);
+        plainField->setGeometry(0, 32, 33, EditHeight);
+        field->setGeometry(96, 32, 33, EditHeight);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage picture = OnScreen(window);
         QCOMPARE(picture.copy(label->geometry()), picture.copy(plain->geometry()));
         QVERIFY(!label->paintedFromPicture());
+        QCOMPARE(picture.copy(field->geometry()), picture.copy(plainField->geometry()));
+        QVERIFY(field->paintedFromPicture());
     }
 
     // The sheet's numbers, laid out without text shaping, look as they do with it.
