@@ -37,6 +37,14 @@ private:
     }
 };
 
+// Pictures only where the screen's pixels are whole multiples of the widget's: at a
+// fractional scale (150 %) a widget's edges fall between pixels, and Qt draws them there
+// other than into a picture of whole pixels.
+inline bool DrawnInWholePixels(const QWidget& widget) {
+    const qreal ratio = widget.devicePixelRatioF();
+    return ratio == static_cast<int>(ratio);
+}
+
 // A hidden widget uses its palette's active colours when it draws: a drawer of another
 // widget's picture takes that widget's current colours as its active ones.
 inline QPalette ColoursAsShown(const QPalette& shown) {

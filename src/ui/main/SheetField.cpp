@@ -65,7 +65,8 @@ QPixmap* DrawPicture(const QLineEdit& field, const QColor& background) {
 
 bool SheetField::drawnAsPicture() const {
     return !hasFocus() && !hasSelectedText() && !underMouse() &&
-           !(text().isEmpty() && !placeholderText().isEmpty()) && style() == QApplication::style();
+           !(text().isEmpty() && !placeholderText().isEmpty()) &&
+           style() == QApplication::style() && DrawnInWholePixels(*this);
 }
 
 bool SheetField::textFits() const {

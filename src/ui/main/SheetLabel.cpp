@@ -74,7 +74,7 @@ QPixmap* DrawPicture(const ElidedLabel& label, const QColor& background) {
 void SheetLabel::paintEvent(QPaintEvent* event) {
     paintedFromPicture_ = false;
     const QColor background = PlainBackground(*this);
-    if (!background.isValid() || !pixmap().isNull()) {
+    if (!background.isValid() || !pixmap().isNull() || !DrawnInWholePixels(*this)) {
         ElidedLabel::paintEvent(event);
         return;
     }

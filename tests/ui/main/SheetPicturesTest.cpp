@@ -23,6 +23,13 @@ QImage OnScreen(QWidget& window) {
     return QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage();
 }
 
+// The part of the window's picture that shows widget, in the screen's pixels.
+QImage Cut(const QImage& picture, const QWidget* widget) {
+    const qreal ratio = widget->devicePixelRatioF();
+    const QRect rect = widget->geometry();
+    return picture.copy(QRectF(rect.topLeft() * ratio, rect.size() * ratio).toAlignedRect());
+}
+
 struct Look {
     const char* name;
     QString text;
@@ -57,7 +64,7 @@ struct Pair {
     // The two as shown, each cut out of the window's picture.
     std::pair<QImage, QImage> Shown() {
         const QImage picture = OnScreen(window);
-        return {picture.copy(plain->geometry()), picture.copy(field->geometry())};
+        return {Cut(picture, plain), Cut(picture, field)};
     }
 };
 
@@ -196,8 +203,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             for (int time = 1; time <= 2; ++time) {
                 const QImage picture = OnScreen(window);
-                QVERIFY2(picture.copy(label->geometry()) == picture.copy(plain->geometry()),
-                         look.name);
+                QVERIFY2(Cut(picture, label) == Cut(picture, plain), look.name);
                 QVERIFY2(label->paintedFromPicture(), look.name);
             }
         }
@@ -224,9 +230,9 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage picture = OnScreen(window);
-        QCOMPARE(picture.copy(label->geometry()), picture.copy(plain->geometry()));
+        QCOMPARE(Cut(picture, label), Cut(picture, plain));
         QVERIFY(!label->paintedFromPicture());
-        QCOMPARE(picture.copy(field->geometry()), picture.copy(plainField->geometry()));
+        QCOMPARE(Cut(picture, field), Cut(picture, plainField));
         QVERIFY(field->paintedFromPicture());
     }
 
