@@ -105,7 +105,7 @@ void SheetField::paintEvent(QPaintEvent* event) {
                          hasFrame(),
                          layoutDirection() == Qt::RightToLeft};
     const QPixmap* picture = LookPictures<FieldLook>::find(look);
-    if (picture == nullptr && textFits())
+    if (picture == nullptr && LookPictures<FieldLook>::seenBefore(look) && textFits())
         picture = LookPictures<FieldLook>::keep(look, DrawPicture(*this, background));
     if (picture == nullptr) {
         QLineEdit::paintEvent(event);

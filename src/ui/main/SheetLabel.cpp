@@ -97,7 +97,7 @@ void SheetLabel::paintEvent(QPaintEvent* event) {
                          wordWrap(),
                          layoutDirection() == Qt::RightToLeft};
     const QPixmap* picture = LookPictures<LabelLook>::find(look);
-    if (picture == nullptr)
+    if (picture == nullptr && LookPictures<LabelLook>::seenBefore(look))
         picture = LookPictures<LabelLook>::keep(look, DrawPicture(*this, background));
     if (picture == nullptr) {
         ElidedLabel::paintEvent(event);

@@ -18,7 +18,9 @@ namespace {
 
 // The window as it is on the screen, painted the way the program paints it.
 QImage OnScreen(QWidget& window) {
-    window.repaint();
+    // Every widget updated, as the program updates what it changes.
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        widget->update();
     QApplication::processEvents();
     return QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage();
 }
@@ -104,12 +106,13 @@ private slots:
                 front.activateWindow();
                 QVERIFY(QTest::qWaitForWindowActive(&front));
                 QCOMPARE(pair.window.isActiveWindow(), active);
-                // Twice: the first paint makes the picture, the second takes it as it is.
-                for (int time = 1; time <= 2; ++time) {
+                // A look seen the first time is drawn as usual; seen again, its picture
+                // is made; then the picture is taken as it is.
+                for (int time = 1; time <= 3; ++time) {
                     const auto [plain, field] = pair.Shown();
                     QVERIFY2(!plain.isNull(), look.name);
                     QVERIFY2(field == plain, look.name);
-                    QVERIFY2(pair.field->paintedFromPicture(), look.name);
+                    QVERIFY2(time == 1 || pair.field->paintedFromPicture(), look.name);
                 }
             }
     }
@@ -201,10 +204,10 @@ private slots:
             label->move(110, 4);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
-            for (int time = 1; time <= 2; ++time) {
+            for (int time = 1; time <= 3; ++time) {
                 const QImage picture = OnScreen(window);
                 QVERIFY2(Cut(picture, label) == Cut(picture, plain), look.name);
-                QVERIFY2(label->paintedFromPicture(), look.name);
+                QVERIFY2(time == 1 || label->paintedFromPicture(), look.name);
             }
         }
     }
@@ -229,6 +232,7 @@ private slots:
         field->setGeometry(96, 32, 33, EditHeight);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        OnScreen(window);  // the looks seen once
         const QImage picture = OnScreen(window);
         QCOMPARE(Cut(picture, label), Cut(picture, plain));
         QVERIFY(!label->paintedFromPicture());
