@@ -7,7 +7,6 @@
 #include <QCache>
 #include <QCoreApplication>
 #include <QPixmap>
-#include <QSet>
 #include <QWidget>
 
 namespace qm7 {
@@ -17,19 +16,6 @@ class LookPictures {
 public:
     // The kept picture of look, or nullptr.
     static const QPixmap* find(const Look& look) { return cache().object(look); }
-
-    // Whether look was asked for before. A picture is made for a look seen again: the
-    // first paint of a window shows most looks once, and pictures of them all would cost
-    // start-up its time and memory for nothing.
-    static bool seenBefore(const Look& look) {
-        static QSet<Look> seen;
-        if (seen.contains(look))
-            return true;
-        if (seen.size() >= 4096)
-            seen.clear();
-        seen.insert(look);
-        return false;
-    }
 
     // Keeps a new picture of look; nullptr when it is larger than all pictures may be.
     static const QPixmap* keep(const Look& look, QPixmap* picture) {

@@ -84,7 +84,10 @@ bool SheetField::textFits() const {
 
 void SheetField::paintEvent(QPaintEvent* event) {
     paintedFromPicture_ = false;
-    if (!drawnAsPicture()) {
+    // The first paint, at start-up, draws as usual: pictures pay off from the second on.
+    const bool firstPaint = !paintedBefore_;
+    paintedBefore_ = true;
+    if (firstPaint || !drawnAsPicture()) {
         QLineEdit::paintEvent(event);
         return;
     }
@@ -105,7 +108,7 @@ void SheetField::paintEvent(QPaintEvent* event) {
                          hasFrame(),
                          layoutDirection() == Qt::RightToLeft};
     const QPixmap* picture = LookPictures<FieldLook>::find(look);
-    if (picture == nullptr && LookPictures<FieldLook>::seenBefore(look) && textFits())
+    if (picture == nullptr && textFits())
         picture = LookPictures<FieldLook>::keep(look, DrawPicture(*this, background));
     if (picture == nullptr) {
         QLineEdit::paintEvent(event);

@@ -24,6 +24,7 @@ private:
     bool drawnAsPicture() const;
     bool textFits() const;
 
+    bool paintedBefore_ = false;
     bool paintedFromPicture_ = false;
 };
 

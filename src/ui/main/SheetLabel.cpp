@@ -73,8 +73,11 @@ QPixmap* DrawPicture(const ElidedLabel& label, const QColor& background) {
 
 void SheetLabel::paintEvent(QPaintEvent* event) {
     paintedFromPicture_ = false;
+    // The first paint, at start-up, draws as usual: pictures pay off from the second on.
+    const bool firstPaint = !paintedBefore_;
+    paintedBefore_ = true;
     const QColor background = PlainBackground(*this);
-    if (!background.isValid() || !pixmap().isNull() || !DrawnInWholePixels(*this)) {
+    if (firstPaint || !background.isValid() || !pixmap().isNull() || !DrawnInWholePixels(*this)) {
         ElidedLabel::paintEvent(event);
         return;
     }
@@ -97,7 +100,7 @@ void SheetLabel::paintEvent(QPaintEvent* event) {
                          wordWrap(),
                          layoutDirection() == Qt::RightToLeft};
     const QPixmap* picture = LookPictures<LabelLook>::find(look);
-    if (picture == nullptr && LookPictures<LabelLook>::seenBefore(look))
+    if (picture == nullptr)
         picture = LookPictures<LabelLook>::keep(look, DrawPicture(*this, background));
     if (picture == nullptr) {
         ElidedLabel::paintEvent(event);

@@ -19,6 +19,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool paintedBefore_ = false;
     bool paintedFromPicture_ = false;
 };
 
