@@ -11,22 +11,26 @@
 
 namespace qm7 {
 
-template <typename Look>
+// What a picture costs in the cache, in kilobytes.
+inline int PictureKilobytes(const QPixmap& picture) {
+    return static_cast<int>(static_cast<qint64>(picture.width()) * picture.height() * 4 / 1024 + 1);
+}
+
+// Picture is a QPixmap, or a type that holds one and has a PictureKilobytes overload.
+template <typename Look, typename Picture = QPixmap>
 class LookPictures {
 public:
     // The kept picture of look, or nullptr.
-    static const QPixmap* find(const Look& look) { return cache().object(look); }
+    static const Picture* find(const Look& look) { return cache().object(look); }
 
     // Keeps a new picture of look; nullptr when it is larger than all pictures may be.
-    static const QPixmap* keep(const Look& look, QPixmap* picture) {
-        const int kilobytes = static_cast<int>(
-            static_cast<qint64>(picture->width()) * picture->height() * 4 / 1024 + 1);
-        return cache().insert(look, picture, kilobytes) ? picture : nullptr;
+    static const Picture* keep(const Look& look, Picture* picture) {
+        return cache().insert(look, picture, PictureKilobytes(*picture)) ? picture : nullptr;
     }
 
 private:
-    static QCache<Look, QPixmap>& cache() {
-        static QCache<Look, QPixmap> pictures(2048);  // kilobytes: hundreds of small pictures
+    static QCache<Look, Picture>& cache() {
+        static QCache<Look, Picture> pictures(2048);  // kilobytes: hundreds of small pictures
         static const bool clearedAtExit = [] {
             // The pixmaps go while the application still exists.
             qAddPostRoutine([] { cache().clear(); });

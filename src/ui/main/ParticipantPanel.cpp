@@ -21,6 +21,19 @@ namespace qm7 {
 
 namespace {
 constexpr int ListIndexRole = Qt::UserRole;
+
+void ShowBeginning(QLineEdit* field) {
+    if (field->cursorPosition() != 0 || field->hasSelectedText())
+        field->setCursorPosition(0);
+}
+
+// Shows a text from its beginning. The same text again is left alone: setting it anew
+// would lay it out and repaint the field on every refresh.
+void ShowFromBeginning(QLineEdit* field, const QString& text) {
+    if (field->text() != text)
+        field->setText(text);
+    ShowBeginning(field);
+}
 }  // namespace
 
 ParticipantPanel::ParticipantPanel(const ContestState& state, QWidget* client)
@@ -152,15 +165,14 @@ void ParticipantPanel::showHeading(int number) {
 }
 
 void ParticipantPanel::showParticipant(const TParticipant& p) {
-    fields_[1]->setText(FromWindows1252(p.Name));
-    fields_[2]->setText(FromWindows1252(p.Club));
-    fields_[3]->setText(QString::number(p.StartNumber));
-    fields_[4]->setText(FromWindows1252(p.Model));
-    fields_[5]->setText(QString::number(p.Channel));
-    fields_[6]->setText(QString::number(p.Noise));
     // A text longer than its field shows its beginning.
-    for (QLineEdit* field : fields_)
-        field->setCursorPosition(0);
+    ShowFromBeginning(fields_[1], FromWindows1252(p.Name));
+    ShowFromBeginning(fields_[2], FromWindows1252(p.Club));
+    ShowFromBeginning(fields_[3], QString::number(p.StartNumber));
+    ShowFromBeginning(fields_[4], FromWindows1252(p.Model));
+    ShowFromBeginning(fields_[5], QString::number(p.Channel));
+    ShowFromBeginning(fields_[6], QString::number(p.Noise));
+    ShowBeginning(fields_[7]);
 }
 
 void ParticipantPanel::showPlaces(const QString& places) {
@@ -168,8 +180,7 @@ void ParticipantPanel::showPlaces(const QString& places) {
         fields_[7]->clear();
         return;
     }
-    fields_[7]->setText(places);
-    fields_[7]->setCursorPosition(0);
+    ShowFromBeginning(fields_[7], places);
 }
 
 void ParticipantPanel::clearFields() {
@@ -211,9 +222,15 @@ void ParticipantPanel::showCurrentInList() {
     if (list_->itemText(index) != name)
         list_->setItemText(index, name);
     list_->setCurrentIndex(index);
-    list_->setEditText(name);
     // A long name shows its beginning; typed text replaces it, to find a participant.
-    list_->lineEdit()->setSelection(name.size(), -name.size());
+    // Shown so already, it is left alone rather than laid out and repainted anew.
+    QLineEdit* entry = list_->lineEdit();
+    const bool shown = entry->text() == name && entry->cursorPosition() == 0 &&
+                       entry->selectionStart() == 0 && entry->selectionLength() == name.size();
+    if (!shown) {
+        list_->setEditText(name);
+        entry->setSelection(name.size(), -name.size());
+    }
 }
 
 void ParticipantPanel::fillFinder() {

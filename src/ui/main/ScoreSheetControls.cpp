@@ -84,6 +84,12 @@ ScoreSheetPanel::ScoreSheetPanel(ContestState& state, Dialogs& dialogs, QWidget*
 }
 
 void ScoreSheetPanel::createControls() {
+    gridCover_ = new QWidget(client_);
+    gridCover_->setObjectName(QStringLiteral("GridCover"));
+    gridCover_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    gridCover_->setFocusPolicy(Qt::NoFocus);
+    gridCover_->hide();
+
     const auto edit = [this](int number, const QRect& rect, const QString& text) {
         auto* field = new SheetField(text, client_);
         field->setObjectName(EditName(number));
@@ -202,12 +208,17 @@ QList<QWidget*> ScoreSheetPanel::focusChain() const {
 }
 
 void ScoreSheetPanel::markGridForRepaint() {
-    // Marked as one rectangle before its fields change, the grid is repainted as one: Qt
-    // then merges the hundred fields' own updates into it instead of keeping each apart.
-    const QRect firstField = itemNumberEdits_[1]->geometry();
+    // A widget hidden over the grid makes Qt repaint the grid as one area, in which the
+    // hundred fields' own updates are then already contained: none of them is kept and
+    // weighed against its neighbours apart. (An update of the grid would keep each.)
+    const QRect firstField = itemNameLabels_[1]->geometry();
     const QRect lastColumn = pointEdits_[1][MaxJudges]->geometry();
-    client_->update(QRect(QPoint(firstField.left(), firstField.top()),
-                          QPoint(lastColumn.right(), client_->height() - 1)));
+    const QRect sums = judgeSumLabels_[MaxJudges]->geometry();
+    gridCover_->setGeometry(
+        QRect(QPoint(firstField.left(), firstField.top()),
+              QPoint(std::max(lastColumn.right(), sums.right()), sums.bottom())));
+    gridCover_->show();
+    gridCover_->hide();
 }
 
 void ScoreSheetPanel::layOut() {

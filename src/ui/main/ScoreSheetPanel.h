@@ -92,6 +92,7 @@ private:
     ContestState& state_;
     Dialogs& dialogs_;
     QWidget* client_;
+    QWidget* gridCover_ = nullptr;  // never seen: hidden at once, to mark the grid for repaint
     bool calculationPending_ = false;
 
     // Control tables, indexed from 1.

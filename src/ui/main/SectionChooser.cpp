@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "ContestModel.h"
+#include "SectionButton.h"
 #include "SheetGeometry.h"
 #include "Windows1252.h"
 
@@ -76,7 +77,7 @@ SectionChooser::SectionChooser(QWidget* client) : QObject(client) {
     group_->setGeometry(32, 0, 150, 136);
     const auto radio = [this](const char* name, const QString& caption, int top, int section,
                               int round) {
-        auto* b = new QRadioButton(caption, group_);
+        auto* b = new SectionButton(caption, group_);
         b->setObjectName(QString::fromLatin1(name));
         b->setFont(SectionButtonFont());
         b->setGeometry(40 - 32, top, 136, 17);  // designed at left 40 of the window

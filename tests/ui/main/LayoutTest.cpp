@@ -1,7 +1,9 @@
 // The main window's layout: designed positions, the sheet's rows and total column for
 // the configured counts, the tab order, the menus that follow the configuration, and a
 // picture of the window on the demo contest.
+#include <QGuiApplication>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 
 #include "ElidedLabel.h"
@@ -56,6 +58,7 @@ private slots:
     void itemRowsDifferOnScreen_data();
     void itemRowsDifferOnScreen();
     void longTitlesElidedWithToolTip();
+    void switchRepaintsWhatChanged();
 };
 
 void LayoutTest::designedPositions() {
@@ -405,3 +408,33 @@ void LayoutTest::longTitlesElidedWithToolTip() {
 
 QTEST_MAIN(LayoutTest)
 #include "LayoutTest.moc"
+
+// Choosing a section repaints only what changes, the grid as one area: the window on the
+// screen then is what a repaint of all of it shows, on every switch.
+void LayoutTest::switchRepaintsWhatChanged() {
+    MainWindowFixture f;
+    if (!CopyDemo(f))
+        QSKIP("the demo contest is not there");
+    f.Start();
+    f.OpenContest(f.Path("demo.dat"));
+    f.Form().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.Form()));
+    const auto onScreen = [&f] {
+        f.Form().refreshTick();
+        QApplication::processEvents();
+        return QGuiApplication::primaryScreen()->grabWindow(f.Form().winId()).toImage();
+    };
+    const auto repaintedWhole = [&f, &onScreen] {
+        for (QWidget* widget : f.Form().findChildren<QWidget*>())
+            widget->update();
+        f.Form().update();
+        return onScreen();
+    };
+    for (const char* button :
+         {"Button_pflicht1", "Button_Bau", "Button_Kuer1", "Button_Pflicht2", "Button_Bau"}) {
+        f.Click(button);
+        const QImage shown = onScreen();
+        QVERIFY2(shown == repaintedWhole(), button);
+    }
+    QVERIFY(f.Dialogs().Messages().isEmpty());
+}

@@ -1,13 +1,15 @@
-// The score sheet's fields and labels drawn from shared pictures look exactly as line
-// edits and labels drawn anew, in every state they can be in, and the sheet's numbers look
-// the same in the font laid out without text shaping.
+// The score sheet's fields and labels and the section buttons drawn from shared pictures
+// look exactly as line edits, labels and radio buttons drawn anew, in every state they can
+// be in, and the sheet's numbers look the same in the font laid out without text shaping.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <functional>
 
+#include "SectionButton.h"
 #include "SheetField.h"
 #include "SheetGeometry.h"
 #include "SheetLabel.h"
@@ -238,6 +240,62 @@ private slots:
         QVERIFY(!label->paintedFromPicture());
         QCOMPARE(Cut(picture, field), Cut(picture, plainField));
         QVERIFY(field->paintedFromPicture());
+    }
+
+    // The section buttons drawn from pictures look as radio buttons drawn anew: checked or
+    // not, disabled, in an active window or not, stacked as in the window, where each
+    // overlaps the next by a pixel row (a caption's descender reaches into it).
+    void sectionButtonsLookAsRadioButtons() {
+        const QStringList captions = {QStringLiteral("Baubewertung"), QStringLiteral("Pflicht 1"),
+                                      QStringLiteral("Pflicht 2"), QStringLiteral("Kür 1")};
+        QWidget window;
+        window.resize(320, 90);
+        // Each column in its own parent: radio buttons of one parent exclude each other.
+        auto* plainColumn = new QWidget(&window);
+        auto* buttonColumn = new QWidget(&window);
+        plainColumn->setGeometry(4, 4, 140, 80);
+        buttonColumn->setGeometry(160, 4, 140, 80);
+        QList<QRadioButton*> plain;
+        QList<SectionButton*> buttons;
+        for (int row = 0; row < captions.size(); ++row) {
+            auto* p = new QRadioButton(captions[row], plainColumn);
+            auto* b = new SectionButton(captions[row], buttonColumn);
+            for (QRadioButton* r : {p, static_cast<QRadioButton*>(b)}) {
+                r->setGeometry(0, 16 * row, 136, 17);
+                r->setFont(SectionButtonFont());
+                r->setFocusPolicy(Qt::NoFocus);
+                r->setEnabled(row != 3);
+            }
+            plain << p;
+            buttons << b;
+        }
+        QWidget other;
+        other.setGeometry(400, 300, 50, 50);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        other.show();
+        for (const bool active : {true, false}) {
+            QWidget& front = active ? window : other;
+            front.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&front));
+            for (int chosen = 0; chosen < 3; ++chosen) {
+                plain[chosen]->setChecked(true);
+                buttons[chosen]->setChecked(true);
+                for (int time = 1; time <= 3; ++time) {
+                    const QImage picture = OnScreen(window);
+                    const QByteArray what = captions[chosen].toUtf8() +
+                                            (active ? " active" : " inactive") +
+                                            QByteArray::number(time);
+                    QVERIFY2(Cut(picture, buttonColumn) == Cut(picture, plainColumn),
+                             what.constData());
+                    QVERIFY2(time == 1 || buttons[chosen]->paintedFromPicture(), what.constData());
+                }
+            }
+        }
+        // Pointed at, a button draws itself.
+        buttons[0]->setAttribute(Qt::WA_UnderMouse, true);
+        OnScreen(window);
+        QVERIFY(!buttons[0]->paintedFromPicture());
     }
 
     // The sheet's numbers, laid out without text shaping, look as they do with it.
