@@ -18,6 +18,8 @@ public:
     // The text's first `characters` are shared with texts shown beside it: a text that has
     // to be cut is cut there, so that what tells it apart stays in sight.
     void setSharedBeginning(int characters) {
+        if (characters == sharedBeginning_)
+            return;
         sharedBeginning_ = characters;
         update();
     }

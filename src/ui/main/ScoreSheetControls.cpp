@@ -65,10 +65,6 @@ void SetShown(QWidget* widget, bool shown) {
     if (widget->isHidden() == shown)
         widget->setVisible(shown);
 }
-void SetTextIfChanged(QLineEdit* edit, const QString& text) {
-    if (edit->text() != text)
-        edit->setText(text);
-}
 void MoveIfChanged(QWidget* widget, int left, int top) {
     if (widget->pos() != QPoint(left, top))
         widget->move(left, top);
@@ -207,37 +203,41 @@ QList<QWidget*> ScoreSheetPanel::focusChain() const {
     return order;
 }
 
-void ScoreSheetPanel::markGridForRepaint() {
-    // A widget hidden over the grid makes Qt repaint the grid as one area, in which the
-    // hundred fields' own updates are then already contained: none of them is kept and
-    // weighed against its neighbours apart. (An update of the grid would keep each.)
-    const QRect firstField = itemNameLabels_[1]->geometry();
-    const QRect lastColumn = pointEdits_[1][MaxJudges]->geometry();
-    const QRect sums = judgeSumLabels_[MaxJudges]->geometry();
-    gridCover_->setGeometry(
-        QRect(QPoint(firstField.left(), firstField.top()),
-              QPoint(std::max(lastColumn.right(), sums.right()), sums.bottom())));
+void ScoreSheetPanel::markForRepaint(const QRect& area) {
+    // A widget hidden over the area makes Qt repaint the area whole; updates inside it are
+    // then already contained, and none of them is kept and weighed against its
+    // neighbours apart. (An update of the area would keep each.)
+    gridCover_->setGeometry(area);
     gridCover_->show();
     gridCover_->hide();
+}
+
+QRect ScoreSheetPanel::pointsArea(int items, int judges) const {
+    if (items < 1 || judges < 1)
+        return {};
+    // With the judges' sums below, which change with the points.
+    return pointEdits_[1][1]
+        ->geometry()
+        .united(pointEdits_[items][judges]->geometry())
+        .united(judgeSumLabels_[judges]->geometry());
 }
 
 void ScoreSheetPanel::layOut() {
     const TInput& input = state_.SheetInput;
     calculationPending_ = false;
-    markGridForRepaint();
 
     const int items = std::clamp(input.Items, 0, MaxItems);
     const int judges = std::clamp(input.Judges, 0, MaxJudges);
     for (int j = 1; j <= MaxJudges; ++j)
         SetShown(judgeHeaderLabels_[j], j <= judges);
+    QList<RowTexts> rows;
+    for (int i = 1; i <= items; ++i) {
+        rows.append({QString::number(input.Numbers[i]), FromWindows1252(input.Names[i]),
+                     QString::fromStdString(KValueText(input.KValues[i]))});
+    }
+    showRows(rows);
     for (int i = 1; i <= MaxItems; ++i) {
         const bool row = i <= items;
-        if (row) {
-            SetTextIfChanged(itemNumberEdits_[i], QString::number(input.Numbers[i]));
-            itemNameLabels_[i]->setText(FromWindows1252(input.Names[i]));
-            itemNameLabels_[i]->setToolTip(itemNameLabels_[i]->text());
-            kFactorLabels_[i]->setText(QString::fromStdString(KValueText(input.KValues[i])));
-        }
         SetShown(itemNumberEdits_[i], row);
         SetShown(itemNameLabels_[i], row);
         SetShown(kFactorLabels_[i], row);

@@ -57,14 +57,35 @@ void ScoreSheetPanel::showMessage(const QString& text) {
 
 // ---- showing -------------------------------------------------------------------------
 
-void ScoreSheetPanel::setItemRow(int row, int entry) {
+ScoreSheetPanel::RowTexts ScoreSheetPanel::entryTexts(int entry) const {
     const TInput& input = state_.SheetInput;
     // An entry number outside 1..40 (never set) shows that number, no text and K 0.
     const bool known = PerEntry<int32_t>::InRange(entry);
-    SetTextIfChanged(itemNumberEdits_[row], QString::number(entry));
-    itemNameLabels_[row]->setText(known ? FromWindows1252(input.Names[entry]) : QString());
-    itemNameLabels_[row]->setToolTip(itemNameLabels_[row]->text());
-    kFactorLabels_[row]->setText(Text(KValueText(known ? input.KValues[entry] : 0.0)));
+    return {QString::number(entry), known ? FromWindows1252(input.Names[entry]) : QString(),
+            Text(KValueText(known ? input.KValues[entry] : 0.0))};
+}
+
+void ScoreSheetPanel::setItemRow(int row, const RowTexts& texts) {
+    SetTextIfChanged(itemNumberEdits_[row], texts.number);
+    itemNameLabels_[row]->setText(texts.name);
+    itemNameLabels_[row]->setToolTip(texts.name);
+    kFactorLabels_[row]->setText(texts.kFactor);
+}
+
+void ScoreSheetPanel::showRows(const QList<RowTexts>& rows) {
+    const int count = static_cast<int>(std::min<qsizetype>(rows.size(), MaxItems));
+    int changes = 0;
+    for (int i = 1; i <= count; ++i) {
+        const RowTexts& texts = rows[i - 1];
+        changes += (itemNumberEdits_[i]->text() != texts.number) +
+                   (itemNameLabels_[i]->text() != texts.name) +
+                   (kFactorLabels_[i]->text() != texts.kFactor);
+    }
+    if (count > 0 && 2 * changes >= 3 * count) {
+        markForRepaint(itemNumberEdits_[1]->geometry().united(kFactorLabels_[count]->geometry()));
+    }
+    for (int i = 1; i <= count; ++i)
+        setItemRow(i, rows[i - 1]);
 }
 
 void ScoreSheetPanel::distinguishItemRows() {
@@ -93,15 +114,19 @@ void ScoreSheetPanel::showItemRows() {
     const TInput& input = state_.SheetInput;
     const TJudgedUnit& unit = state_.CurrentParticipant.Unit(input.Section, input.Round);
     const int items = std::clamp(input.Items, 0, MaxItems);
+    QList<RowTexts> rows;
     for (int i = 1; i <= items; ++i)
-        setItemRow(i, unit.KIndex[i]);
+        rows.append(entryTexts(unit.KIndex[i]));
+    showRows(rows);
     distinguishItemRows();
 }
 
 void ScoreSheetPanel::showCatalogueOrder() {
     const int items = std::clamp(state_.SheetInput.Items, 0, MaxItems);
+    QList<RowTexts> rows;
     for (int i = 1; i <= items; ++i)
-        setItemRow(i, i);
+        rows.append(entryTexts(i));
+    showRows(rows);
     distinguishItemRows();
     const QSignalBlocker quiet(bonusBox_);  // no computation for nobody
     clearSheet();
@@ -110,9 +135,21 @@ void ScoreSheetPanel::showCatalogueOrder() {
 void ScoreSheetPanel::showRound(int section, int round) {
     const TSectionConfig& counts = state_.Config.Section(section);
     const TJudgedUnit& unit = state_.CurrentParticipant.Unit(section, round);
-    for (int i = 1; i <= counts.ItemCount(); ++i) {
-        for (int j = 1; j <= counts.JudgeCount(); ++j)
-            SetTextIfChanged(pointEdits_[i][j], Text(PointsText(unit.Points[i][j])));
+    const int items = std::clamp(counts.ItemCount(), 0, MaxItems);
+    const int judges = std::clamp(counts.JudgeCount(), 0, MaxJudges);
+    OneBased<OneBased<QString, MaxJudges>, MaxItems> texts;
+    int changes = 0;
+    for (int i = 1; i <= items; ++i) {
+        for (int j = 1; j <= judges; ++j) {
+            texts[i][j] = Text(PointsText(unit.Points[i][j]));
+            changes += pointEdits_[i][j]->text() != texts[i][j];
+        }
+    }
+    if (2 * changes >= items * judges && changes > 0)
+        markForRepaint(pointsArea(items, judges));
+    for (int i = 1; i <= items; ++i) {
+        for (int j = 1; j <= judges; ++j)
+            SetTextIfChanged(pointEdits_[i][j], texts[i][j]);
     }
     for (int k = 1; k <= MaxExtraPoints; ++k)
         SetTextIfChanged(extraPointEdits_[k], Text(ExtraPointsText(unit.ExtraPoints[k])));
@@ -151,6 +188,7 @@ void ScoreSheetPanel::clearSheet() {
     const TInput& input = state_.SheetInput;
     const int items = std::clamp(input.Items, 0, MaxItems);
     const int judges = std::clamp(input.Judges, 0, MaxJudges);
+    markForRepaint(pointsArea(items, judges));  // every field is set anew
     for (int i = 1; i <= items; ++i) {
         for (int j = 1; j <= judges; ++j)
             pointEdits_[i][j]->setText(QStringLiteral(" 0.0"));
@@ -225,7 +263,7 @@ void ScoreSheetPanel::itemNumberLeft(int row) {
     if (entry <= 0 || entry > CatalogueOf(state_, input.Section).Catalogue.Count)
         return;
     state_.CurrentParticipant.Unit(input.Section, input.Round).KIndex[row] = entry;
-    setItemRow(row, entry);
+    setItemRow(row, entryTexts(entry));
     distinguishItemRows();
 }
 

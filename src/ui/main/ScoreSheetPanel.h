@@ -82,8 +82,21 @@ private:
     QLineEdit* readSheetInto(TParticipant& record, int section, int round, QString& place) const;
     void itemNumberLeft(int row);
     bool enterPressed(QObject* field);
-    void setItemRow(int row, int entry);
-    void markGridForRepaint();
+    // The texts of an item row: its number, name and K value.
+    struct RowTexts {
+        QString number;
+        QString name;
+        QString kFactor;
+    };
+    RowTexts entryTexts(int entry) const;
+    // Shows rows[k] in row k + 1.
+    void showRows(const QList<RowTexts>& rows);
+    void setItemRow(int row, const RowTexts& texts);
+    // Many widgets about to change in one area are repainted as one: the area is marked
+    // first, and their own updates are then already contained in it. A few widgets
+    // changing repaint themselves alone.
+    void markForRepaint(const QRect& area);
+    QRect pointsArea(int items, int judges) const;
     // Tells the rows' name labels which beginnings they share, so that cut texts differ.
     void distinguishItemRows();
     void shadeDroppedJudges(int judges, int low, int high);
