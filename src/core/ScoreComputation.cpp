@@ -1,6 +1,7 @@
 #include "ScoreComputation.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 namespace qm7 {
@@ -85,12 +86,16 @@ UnitResult ComputeUnit(const UnitInput& unit, PointsFn points, KValueFn kValue,
 
 template <typename ValueFn, typename PlaceFn>
 void PlaceBy(ContestState& state, ValueFn value, PlaceFn place) {
-    const int count = state.ParticipantCount;
+    const int count = std::clamp(state.ParticipantCount, 0, MaxParticipants);
+    // The values side by side first: each record is large, and every placing looks at
+    // all of them.
+    std::array<double, MaxParticipants + 1> values{};
+    for (int p = 1; p <= count; ++p)
+        values[p] = value(state.Participants[p]);
     for (int p = 1; p <= count; ++p) {
-        const double own = value(state.Participants[p]);
         int32_t placing = 1;
         for (int q = 1; q <= count; ++q) {
-            if (value(state.Participants[q]) > own)
+            if (values[q] > values[p])
                 ++placing;
         }
         place(state.Participants[p]) = placing;
