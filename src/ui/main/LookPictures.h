@@ -28,6 +28,16 @@ public:
         return cache().insert(look, picture, PictureKilobytes(*picture)) ? picture : nullptr;
     }
 
+    // The kept picture of look, else the one make() draws, kept; nullptr when there is
+    // none to be had.
+    template <typename Make>
+    static const Picture* findOrMake(const Look& look, Make make) {
+        if (const Picture* kept = find(look))
+            return kept;
+        Picture* made = make();
+        return made == nullptr ? nullptr : keep(look, made);
+    }
+
 private:
     static QCache<Look, Picture>& cache() {
         static QCache<Look, Picture> pictures(2048);  // kilobytes: hundreds of small pictures

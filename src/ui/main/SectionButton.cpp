@@ -121,10 +121,8 @@ void SectionButton::paintEvent(QPaintEvent* event) {
                           isEnabled(),
                           isActiveWindow(),
                           layoutDirection() == Qt::RightToLeft};
-    const ButtonPicture* picture = LookPictures<ButtonLook, ButtonPicture>::find(look);
-    if (picture == nullptr)
-        picture =
-            LookPictures<ButtonLook, ButtonPicture>::keep(look, DrawPicture(*this, background));
+    const ButtonPicture* picture = LookPictures<ButtonLook, ButtonPicture>::findOrMake(
+        look, [&] { return DrawPicture(*this, background); });
     // The picture is opaque: where a neighbour overlaps, it leaves the pixels to what lies
     // beneath and the neighbour, and serves only when the button draws nothing there.
     const QRegion shared = SharedWithSiblings(*this);

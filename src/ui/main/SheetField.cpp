@@ -107,9 +107,8 @@ void SheetField::paintEvent(QPaintEvent* event) {
                          isReadOnly(),
                          hasFrame(),
                          layoutDirection() == Qt::RightToLeft};
-    const QPixmap* picture = LookPictures<FieldLook>::find(look);
-    if (picture == nullptr && textFits())
-        picture = LookPictures<FieldLook>::keep(look, DrawPicture(*this, background));
+    const QPixmap* picture = LookPictures<FieldLook>::findOrMake(
+        look, [&] { return textFits() ? DrawPicture(*this, background) : nullptr; });
     if (picture == nullptr) {
         QLineEdit::paintEvent(event);
         return;

@@ -99,9 +99,8 @@ void SheetLabel::paintEvent(QPaintEvent* event) {
                          autoFillBackground(),
                          wordWrap(),
                          layoutDirection() == Qt::RightToLeft};
-    const QPixmap* picture = LookPictures<LabelLook>::find(look);
-    if (picture == nullptr)
-        picture = LookPictures<LabelLook>::keep(look, DrawPicture(*this, background));
+    const QPixmap* picture =
+        LookPictures<LabelLook>::findOrMake(look, [&] { return DrawPicture(*this, background); });
     if (picture == nullptr) {
         ElidedLabel::paintEvent(event);
         return;
