@@ -3,8 +3,10 @@
 // picture of the window on the demo contest.
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyleHints>
 
 #include "ElidedLabel.h"
 #include "MainWindowFixture.h"
@@ -410,19 +412,30 @@ QTEST_MAIN(LayoutTest)
 #include "LayoutTest.moc"
 
 // Choosing a section repaints only what changes, the grid as one area: the window on the
-// screen then is what a repaint of all of it shows, on every switch.
+// screen then is what a repaint of all of it shows, on every switch. (Compared without
+// the status bar, whose clock may go on between the two, and with a cursor that does not
+// blink.)
 void LayoutTest::switchRepaintsWhatChanged() {
     MainWindowFixture f;
     if (!CopyDemo(f))
         QSKIP("the demo contest is not there");
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int flashTime = hints->cursorFlashTime();
+    hints->setCursorFlashTime(0);
+    const auto restore = qScopeGuard([&] { hints->setCursorFlashTime(flashTime); });
     f.Start();
     f.OpenContest(f.Path("demo.dat"));
     f.Form().show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.Form()));
-    const auto onScreen = [&f] {
+    const QWidget* client = f.Form().centralWidget();
+    const auto onScreen = [&f, client] {
         f.Form().refreshTick();
         QApplication::processEvents();
-        return QGuiApplication::primaryScreen()->grabWindow(f.Form().winId()).toImage();
+        const QImage window =
+            QGuiApplication::primaryScreen()->grabWindow(f.Form().winId()).toImage();
+        const qreal ratio = window.devicePixelRatio();
+        const QRectF area(client->mapTo(&f.Form(), QPoint()), client->size());
+        return window.copy(QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect());
     };
     const auto repaintedWhole = [&f, &onScreen] {
         for (QWidget* widget : f.Form().findChildren<QWidget*>())
