@@ -91,6 +91,22 @@ void BM_WriteContestFile(benchmark::State& bench) {
 }
 BENCHMARK(BM_WriteContestFile)->Unit(benchmark::kMicrosecond);
 
+// The usual save while judging: one point of one participant changed since the last save
+// (a block written anew, the others as written before).
+void BM_WriteContestFileAfterOnePointChanged(benchmark::State& bench) {
+    ContestState& state = *Contest().state;
+    int n = 0;
+    for (auto _ : bench) {
+        n = n % 50 + 1;
+        double& points = state.Participants[n].Compulsory[1].Points[1][1];
+        points = points == 5.0 ? 5.5 : 5.0;
+        const FileStatus status = SaveContestFile(state);
+        if (!status)
+            bench.SkipWithError(status.message.c_str());
+    }
+}
+BENCHMARK(BM_WriteContestFileAfterOnePointChanged)->Unit(benchmark::kMicrosecond);
+
 // The text of the file alone, without recomputation and without touching the disk.
 void BM_FormatContestFile(benchmark::State& bench) {
     const ContestState& state = *Contest().state;
@@ -180,6 +196,8 @@ int main(int argc, char** argv) {
         argc, argv,
         {{"save / atomic write of the same bytes", "BM_WriteContestFile",
           "BM_AtomicSaveOfTheSameBytes", 1.3},
+         {"save after one point changed / atomic write of the same bytes",
+          "BM_WriteContestFileAfterOnePointChanged", "BM_AtomicSaveOfTheSameBytes", 0},
          {"formatting the file / atomic write of the same bytes", "BM_FormatContestFile",
           "BM_AtomicSaveOfTheSameBytes", 0.3},
          {"atomic write / plain write of the same bytes", "BM_AtomicSaveOfTheSameBytes",
