@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <future>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,36 @@ FileStatus WriteContestFile(const ContestState& state, const SaveDeviceFilter& f
 // The program's save: recomputes the table for the save, writes the file as
 // WriteContestFile does and asks the window to show the working copy again.
 FileStatus SaveContestFile(ContestState& state, const SaveDeviceFilter& filter = {});
+
+// A save whose bytes are still on their way to the disk, so that the caller can go on
+// with other work meanwhile (a section switch draws the new sheet). finish() waits for
+// the write and gives the save's outcome; a save not finished is waited for when it
+// goes (or is replaced), so no write outlives it. No other save of the file may start
+// before it is finished.
+class ContestFileSaving {
+public:
+    ContestFileSaving() = default;  // nothing to write: finishes at once, successfully
+    explicit ContestFileSaving(FileStatus outcome) : outcome_(std::move(outcome)) {}
+    explicit ContestFileSaving(std::future<FileStatus> writing) : writing_(std::move(writing)) {}
+    ContestFileSaving(ContestFileSaving&&) = default;
+    ContestFileSaving& operator=(ContestFileSaving&& other);
+    ContestFileSaving(const ContestFileSaving&) = delete;
+    ContestFileSaving& operator=(const ContestFileSaving&) = delete;
+    ~ContestFileSaving();
+
+    // True while a write is still to be waited for.
+    bool writing() const { return writing_.valid(); }
+    // Waits for the write; its outcome, the same at every call.
+    FileStatus finish();
+
+private:
+    FileStatus outcome_;
+    std::future<FileStatus> writing_;
+};
+
+// SaveContestFile with the write to disk going on beside the caller: the table is
+// recomputed and the text formatted at once, from the table as it stands now.
+ContestFileSaving StartSavingContestFile(ContestState& state);
 
 // The whole text of the contest file for the table as it stands, ending with the
 // trailer line; empty for an empty contest. Fails only on a value that has no text in

@@ -17,6 +17,7 @@
 #include "FileAccess.h"
 #include "ScoreComputation.h"
 #include "TextColumns.h"
+#include "WriterThread.h"
 
 namespace qm7 {
 
@@ -288,6 +289,22 @@ FileStatus FormatContestFile(const ContestState& state, const std::string& trail
     return FileStatus::Success();
 }
 
+namespace {
+
+// What a save does before the write: the table recomputed, the text formatted and the
+// window asked to show the working copy again.
+FileStatus PrepareSave(ContestState& state, std::string& bytes) {
+    if (!state.ContestFileOpen)
+        return FileStatus::Failure(" Bitte Datei auswaehlen!");
+    RecomputeForSave(state);
+    const FileStatus formatted = FormatContestFile(state, ContestFileTrailer(), bytes);
+    if (state.RefreshRequest == RefreshNothing)
+        state.RefreshRequest = RefreshCurrentChanged;
+    return formatted;
+}
+
+}  // namespace
+
 FileStatus WriteContestFile(const ContestState& state, const SaveDeviceFilter& filter) {
     if (!state.ContestFileOpen)
         return FileStatus::Failure(" Bitte Datei auswaehlen!");
@@ -301,13 +318,45 @@ FileStatus WriteContestFile(const ContestState& state, const SaveDeviceFilter& f
 }
 
 FileStatus SaveContestFile(ContestState& state, const SaveDeviceFilter& filter) {
-    if (!state.ContestFileOpen)
-        return FileStatus::Failure(" Bitte Datei auswaehlen!");
-    RecomputeForSave(state);
-    const FileStatus status = WriteContestFile(state, filter);
-    if (state.RefreshRequest == RefreshNothing)
-        state.RefreshRequest = RefreshCurrentChanged;
+    std::string bytes;
+    FileStatus status = PrepareSave(state, bytes);
+    if (status) {
+        status = SaveFileAtomically(LocalPath(state.ContestFileName), bytes, state.ContestFileName,
+                                    filter);
+    }
     return status;
+}
+
+ContestFileSaving StartSavingContestFile(ContestState& state) {
+    std::string bytes;
+    FileStatus prepared = PrepareSave(state, bytes);
+    if (!prepared)
+        return ContestFileSaving(std::move(prepared));
+    // The writing thread gets its own copies: the table may change while it writes.
+    return ContestFileSaving(RunOnWriterThread(
+        [path = LocalPath(state.ContestFileName), name = state.ContestFileName,
+         bytes = std::move(bytes)]() { return SaveFileAtomically(path, bytes, name); }));
+}
+
+ContestFileSaving& ContestFileSaving::operator=(ContestFileSaving&& other) {
+    if (this != &other) {
+        if (writing_.valid())
+            writing_.wait();
+        outcome_ = std::move(other.outcome_);
+        writing_ = std::move(other.writing_);
+    }
+    return *this;
+}
+
+ContestFileSaving::~ContestFileSaving() {
+    if (writing_.valid())
+        writing_.wait();
+}
+
+FileStatus ContestFileSaving::finish() {
+    if (writing_.valid())
+        outcome_ = writing_.get();
+    return outcome_;
 }
 
 FileStatus CreateContestFile(ContestState& state, const std::string& path) {

@@ -187,6 +187,63 @@ TEST(ContestFileSave, SaveIntoAMissingFolderFails) {
     EXPECT_EQ(SaveContestFile(*state).message, CreateErrorMessage(state->ContestFileName));
 }
 
+// A save whose write goes on beside the caller writes what the save writes, from the
+// table as it was when the save started, and is complete once finished or gone.
+TEST(ContestFileSave, SavingBesideTheCallerWritesWhatTheSaveWrites) {
+    TempDir dir;
+    auto plain = NewState(MusterConfig());
+    FillTable(*plain, 3);
+    plain->ContestFileName = LocalName(dir.filePath("a.dat"));
+    plain->ContestFileOpen = true;
+    auto beside = NewState(MusterConfig());
+    FillTable(*beside, 3);
+    beside->ContestFileName = LocalName(dir.filePath("b.dat"));
+    beside->ContestFileOpen = true;
+
+    ASSERT_TRUE(SaveContestFile(*plain));
+    ContestFileSaving saving = StartSavingContestFile(*beside);
+    EXPECT_TRUE(beside->Participants == plain->Participants);  // recomputed alike at once
+    EXPECT_EQ(beside->RefreshRequest, plain->RefreshRequest);
+    beside->Participants[2].Name = "danach";  // a change after the start is not written
+    const FileStatus written = saving.finish();
+    ASSERT_TRUE(written) << written.message;
+    EXPECT_FALSE(saving.writing());
+    EXPECT_TRUE(saving.finish());  // the same outcome again
+    // The same lines; the trailer's time may differ.
+    std::vector<std::string> lines = SplitLines(ReadBytes(dir.filePath("b.dat")));
+    std::vector<std::string> expected = SplitLines(ReadBytes(dir.filePath("a.dat")));
+    ASSERT_GT(lines.size(), 3U);
+    ASSERT_EQ(lines.size(), expected.size());
+    lines.pop_back();
+    expected.pop_back();
+    EXPECT_EQ(lines, expected);
+
+    // Not finished: the write is waited for when the saving goes.
+    beside->ContestFileName = LocalName(dir.filePath("c.dat"));
+    { const ContestFileSaving unfinished = StartSavingContestFile(*beside); }
+    auto reread = NewState(MusterConfig());
+    ASSERT_TRUE(LoadContestFile(*reread, beside->ContestFileName));
+    EXPECT_EQ(reread->Participants[2].Name, "danach");
+    EXPECT_EQ(FilesIn(dir), (QStringList{"a.dat", "b.dat", "c.dat"}));  // no temporary file
+}
+
+TEST(ContestFileSave, SavingBesideTheCallerReportsItsFailure) {
+    TempDir dir;
+    auto state = NewState(MusterConfig());
+    FillTable(*state, 1);
+    state->ContestFileName = LocalName(dir.filePath("a.dat"));
+    ContestFileSaving refused = StartSavingContestFile(*state);  // no file open
+    EXPECT_FALSE(refused.writing());
+    EXPECT_EQ(refused.finish().message, " Bitte Datei auswaehlen!");
+
+    state->ContestFileName = LocalName(dir.filePath("fehlt/a.dat"));
+    state->ContestFileOpen = true;
+    ContestFileSaving failing = StartSavingContestFile(*state);
+    EXPECT_EQ(failing.finish().message, CreateErrorMessage(state->ContestFileName));
+    EXPECT_EQ(failing.finish().message, CreateErrorMessage(state->ContestFileName));
+    EXPECT_TRUE(FilesIn(dir).isEmpty());
+}
+
 TEST(ContestFileCreate, CreatesAnEmptyFileAndKeepsTheTable) {
     TempDir dir;
     dir.writeLines("alt.dat", "1\nalter Inhalt\n");

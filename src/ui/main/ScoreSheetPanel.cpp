@@ -310,20 +310,25 @@ void ScoreSheetPanel::saveClicked() {
     saveSheet();
 }
 
-SheetSave ScoreSheetPanel::saveSheet() {
+SheetSave ScoreSheetPanel::takeSheet() {
     const TInput& input = state_.SheetInput;
-    SheetSave result = SheetSave::Saved;
     if (!ParticipantSelected(state_)) {
         showMessage(QStringLiteral(" bitbtn2 kein Teilnehmer ausgewaehlt!"));
-        result = SheetSave::NoParticipant;
-    } else if (readSheet(input.Section, input.Round)) {
-        result = SheetSave::FaultyData;  // named and focused by readSheet
-    } else {
-        if (state_.CataloguesLoaded)
-            ComputeScores(state_);
-        showTotals(input.Section, input.Round);
-        emit totalsShown();
-        state_.Participants[state_.CurrentNumber] = state_.CurrentParticipant;
+        return SheetSave::NoParticipant;
+    }
+    if (readSheet(input.Section, input.Round))
+        return SheetSave::FaultyData;  // named and focused by readSheet
+    if (state_.CataloguesLoaded)
+        ComputeScores(state_);
+    showTotals(input.Section, input.Round);
+    emit totalsShown();
+    state_.Participants[state_.CurrentNumber] = state_.CurrentParticipant;
+    return SheetSave::Saved;
+}
+
+SheetSave ScoreSheetPanel::saveSheet() {
+    SheetSave result = takeSheet();
+    if (result == SheetSave::Saved) {
         const FileStatus written = SaveContestFile(state_);
         if (!written) {
             showMessage(QString::fromStdString(written.message));
@@ -332,6 +337,23 @@ SheetSave ScoreSheetPanel::saveSheet() {
     }
     calculationPending_ = false;
     return result;
+}
+
+SheetSave ScoreSheetPanel::startSavingSheet(ContestFileSaving& writing) {
+    const SheetSave taken = takeSheet();
+    if (taken == SheetSave::Saved)
+        writing = StartSavingContestFile(state_);
+    calculationPending_ = false;
+    return taken;
+}
+
+SheetSave ScoreSheetPanel::finishSavingSheet(ContestFileSaving& writing) {
+    const FileStatus written = writing.finish();
+    if (!written) {
+        showMessage(QString::fromStdString(written.message));
+        return SheetSave::NotWritten;
+    }
+    return SheetSave::Saved;
 }
 
 void ScoreSheetPanel::undoCompute() {

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 
+#include "ContestFile.h"
 #include "ContestModel.h"
 #include "OneBased.h"
 
@@ -48,6 +49,11 @@ public:
 
     // "Speichern" (also run before another section, round or contest is shown).
     SheetSave saveSheet();
+    // The same save with the file's write going on beside the caller, which has more to
+    // do meanwhile: Saved here means the sheet was taken and its write started.
+    // finishSavingSheet waits for the write and names a failed one.
+    SheetSave startSavingSheet(ContestFileSaving& writing);
+    SheetSave finishSavingSheet(ContestFileSaving& writing);
     // True when the sheet or the working copy holds entries the table does not.
     bool hasUnsavedPoints() const;
     // "Berechnen" was pressed and not yet saved or undone.
@@ -75,6 +81,8 @@ private:
     void createButtons();
     void bonusToggled();
     void compute();
+    // A save's part before the write: the sheet read, computed, shown and put in the table.
+    SheetSave takeSheet();
     // Reads the fields into the working copy; true when a field could not be converted.
     bool readSheet(int section, int round);
     // Reads the shown unit's fields into record; returns the first faulty field (and its

@@ -3,6 +3,7 @@
 // or absurd values are refused where they stand, "Abbruch" after "Löschen" restores the
 // whole unit, and a table without a selected participant shows nobody's data.
 #include <QComboBox>
+#include <QDir>
 
 #include "MainWindowFixture.h"
 
@@ -43,6 +44,7 @@ private slots:
     void absurdValuesRefused_data();
     void absurdValuesRefused();
     void faultySheetKeepsItsSection();
+    void failedWriteOnSwitchKeepsThePoints();
     void cancelAfterClearRestoresWholeUnit();
     void nobodySelectedShowsNoData();
 };
@@ -255,6 +257,35 @@ void UnsavedPointsTest::faultySheetKeepsItsSection() {
 
 // "Löschen" with the bonus ticked computes the cleared unit; "Abbruch" puts back the
 // points, the extra points and the bonus tick, and the status line with them.
+// A switch whose file cannot be written names the failure and goes on; the typed points
+// stay in the table and reach the file with the next save that can write.
+void UnsavedPointsTest::failedWriteOnSwitchKeepsThePoints() {
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir());
+    QVERIFY(QDir(f.StartPath()).mkdir(QStringLiteral("weg")));
+    const QString path = f.Path("weg/verein.dat");
+    WriteContest(f.StartPath(), path, ThreeParticipants);
+    f.Dir().writeLines("qm7save.txt", "   1   1   1   0   1\n");
+    f.Start();
+    f.OpenContest(path);
+    f.Form().refreshTick();
+    QVERIFY(QDir(f.Path("weg")).removeRecursively());
+
+    f.Type("Edit16", "9");
+    f.Click("Button_pflicht1");
+    QCOMPARE(f.Dialogs().Messages(),
+             QStringList{QString::fromStdString(CreateErrorMessage(f.State().ContestFileName))});
+    QCOMPARE(f.State().SheetInput.Section, int(SectionCompulsory));
+    QVERIFY(f.Get<QRadioButton>("Button_pflicht1")->isChecked());
+    QCOMPARE(f.State().Participants[1].Build.Points[1][1], 9.0);
+
+    QVERIFY(QDir(f.StartPath()).mkdir(QStringLiteral("weg")));
+    f.Click("Button_Bau");
+    QCOMPARE(f.Dialogs().Messages().size(), 1);
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("9.0"));
+    QCOMPARE(ReadBack(f)->Participants[1].Build.Points[1][1], 9.0);
+}
+
 void UnsavedPointsTest::cancelAfterClearRestoresWholeUnit() {
     MainWindowFixture f;
     OpenThree(f);
