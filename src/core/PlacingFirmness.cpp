@@ -113,12 +113,14 @@ PlacingFirmness CheckPlacings(const ContestState& state) {
             firmness.rows.push_back(std::move(row));
         }
     }
+    // The differences of the totals as the list shows them, so that they add up.
+    const auto shown = [&](std::size_t r) { return RoundFixed(firmness.rows[r].total, 1); };
     for (std::size_t r = 0; r < firmness.rows.size(); ++r) {
         PlacingCheck& row = firmness.rows[r];
         if (r + 1 < firmness.rows.size())
-            row.lead = row.total - firmness.rows[r + 1].total;
+            row.lead = shown(r) - shown(r + 1);
         if (r > 0)
-            row.gap = firmness.rows[r - 1].total - row.total;
+            row.gap = shown(r - 1) - shown(r);
     }
     return firmness;
 }

@@ -19,8 +19,9 @@ struct PlacingCheck {
     double total = 0.0;
     // Index j - 1: the overall placing with judge j's points left out.
     std::vector<int32_t> placesWithout;
-    int32_t best = 0;            // the smallest of place and placesWithout
-    int32_t worst = 0;           // the largest of them
+    int32_t best = 0;   // the smallest of place and placesWithout
+    int32_t worst = 0;  // the largest of them
+    // The differences of the totals with one decimal, as the list shows them.
     std::optional<double> lead;  // over the next participant in placing order; none for the last
     std::optional<double> gap;   // to the one before; none for the first
     bool Firm() const { return best == worst; }

@@ -106,6 +106,15 @@ std::string FormatFixed(double value, int decimals) {
     return text;
 }
 
+double RoundFixed(double value, int decimals) {
+    const std::string text = FormatFixed(value, decimals);
+    double rounded = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rounded);
+    if (error != std::errc() || end != text.data() + text.size())
+        return value;  // NaN, which no text stands for
+    return rounded;
+}
+
 std::string PadToWidth(const std::string& text, int width) {
     if (width <= 0)
         return {};

@@ -7,6 +7,7 @@
 #include "PlacingFirmness.h"
 #include "ScoreComputation.h"
 #include "SmallPanel.h"
+#include "TextColumns.h"
 
 using namespace qm7;
 using qm7::testing::AddJudged;
@@ -127,4 +128,19 @@ TEST(PlacingFirmness, AWideLeadIsFirmAndTheStateIsLeftAlone) {
     EXPECT_TRUE(firmness.rows[0].Firm());
     EXPECT_EQ(firmness.rows[0].placesWithout, (std::vector<int32_t>{1, 1, 1, 1, 1}));
     EXPECT_TRUE(PlacingFirmnessList(*state).lines[3].ends_with("  fest"));
+}
+
+// The points to the neighbours are the differences of the totals as the list shows them:
+// 20.26 and 10.14 are shown as 20.3 and 10.1, ten point two apart (not 10.12 -> 10.1).
+TEST(PlacingFirmness, DifferencesAreTakenBetweenTheTotalsAsShown) {
+    auto state = MakePanel(3, 1);
+    AddJudged(*state, "B", {10.14, 0, 0});
+    AddJudged(*state, "A", {20.26, 0, 0});
+    const PlacingFirmness firmness = CheckPlacings(*state);
+    ASSERT_EQ(firmness.rows.size(), 2u);
+    EXPECT_EQ(FormatFixed(*firmness.rows[0].lead, 1), "10.2");
+    EXPECT_EQ(FormatFixed(*firmness.rows[1].gap, 1), "10.2");
+    const RankingList list = PlacingFirmnessList(*state);
+    EXPECT_EQ(list.lines[3].substr(0, 50), "   1. A                       20.3    10.2       \x96");
+    EXPECT_EQ(list.lines[5].substr(0, 50), "   2. B                       10.1       \x96    10.2");
 }
