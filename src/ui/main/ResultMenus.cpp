@@ -95,8 +95,9 @@ void ResultMenus::connectWindows(std::function<ResultListWindow&()> resultList,
             [this, logo] { ShowPlacingFirmness(state_, resultList_(), logo()); });
     connect(printParticipantList_, &QAction::triggered, this,
             [this, logo] { ShowParticipantList(state_, resultList_(), logo()); });
-    connect(printOneReport_, &QAction::triggered, this,
-            [this, logo] { ShowParticipantReport(state_, resultList_(), logo()); });
+    connect(printOneReport_, &QAction::triggered, this, [this, logo] {
+        ShowParticipantReport(state_, resultList_(), logo(), dialogs_, window_);
+    });
     // The printer lives as long as the menu items' connections and keeps the user's choice.
     auto reports = std::make_shared<ParticipantReportPrinter>(state_, dialogs_, window_);
     connect(printAllReports_, &QAction::triggered, this, [reports, logo] {

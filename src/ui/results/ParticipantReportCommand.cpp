@@ -2,18 +2,29 @@
 
 #include <QPrinter>
 
+#include "CertificateCommand.h"
 #include "DateTimeText.h"
 #include "Dialogs.h"
 #include "ParticipantReport.h"
 #include "ParticipantReportPrint.h"
+#include "ParticipantTable.h"
 #include "PrintRenderer.h"
 #include "ResultExport.h"
 #include "ResultListWindow.h"
 
 namespace qm7 {
 
+QString NoReportsMessage() {
+    return QStringLiteral(" Keine Teilnehmer vorhanden: keine Wertungsbögen zum Speichern!");
+}
+
 void ShowParticipantReport(const ContestState& state, ResultListWindow& resultList,
-                           const QImage& logo) {
+                           const QImage& logo, Dialogs& dialogs, QWidget* messageParent) {
+    // Without a selected participant the working copy belongs to nobody.
+    if (!ParticipantSelected(state)) {
+        dialogs.ShowMessage(messageParent, NoParticipantMessage());
+        return;
+    }
     const TParticipant& p = state.CurrentParticipant;
     resultList.setCaption(ParticipantReportCaption(p));
     resultList.setPosition(0, 0);
@@ -77,6 +88,10 @@ void ParticipantReportPrinter::preview() {
 }
 
 void ParticipantReportPrinter::saveAsPdf() {
+    if (state_.ParticipantCount <= 0) {
+        dialogs_.ShowMessage(messageParent_, NoReportsMessage());
+        return;
+    }
     printing_->SaveAsPdf(job(), ContestNameOf(state_.ContestFileName));
 }
 

@@ -23,10 +23,14 @@ namespace qm7 {
 class Dialogs;
 class ResultListWindow;
 
+// The message of "Alle Teiln. einzeln" as PDF with an empty table: no file is written.
+QString NoReportsMessage();
+
 // "Einzelner Teilnehmer": the working copy's report in the result list window, shown
-// modally at 0, 0 with the logo as its print picture.
+// modally at 0, 0 with the logo as its print picture. With no participant selected
+// (an empty table too) the user is told so over messageParent and nothing is shown.
 void ShowParticipantReport(const ContestState& state, ResultListWindow& resultList,
-                           const QImage& logo);
+                           const QImage& logo, Dialogs& dialogs, QWidget* messageParent = nullptr);
 
 // "Alle Teiln. einzeln", with the printer of its print dialog.
 class ParticipantReportPrinter {
@@ -55,7 +59,8 @@ public:
     PrintJob job() const;
     // The print preview of every report.
     void preview();
-    // Every report into a PDF file chosen in the save dialog, with no printer needed.
+    // Every report into a PDF file chosen in the save dialog, with no printer needed;
+    // with an empty table the user is told that there is nothing to write.
     void saveAsPdf();
 
 private:

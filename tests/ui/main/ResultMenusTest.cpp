@@ -315,6 +315,36 @@ private slots:
         QCOMPARE(f.Dialogs().Log().last(), QStringLiteral("save: wettbewerb - Wertungsbögen.pdf"));
         QVERIFY(f.State().CurrentParticipant == workingCopy);
     }
+
+    // After a contest with participants, an empty one: "Einzelner Teilnehmer" says that
+    // nobody is selected instead of showing the previous contest's participant, and
+    // "Alle Teiln. einzeln" as PDF writes no empty file and says why.
+    void scoreReportsOfAnEmptyContest() {
+        MainWindowFixture f;
+        WriteContestSetup(f.Dir());
+        WriteContest(f.StartPath(), f.Path("wettbewerb.dat"), ThreeParticipants);
+        WriteContest(f.StartPath(), f.Path("leer.dat"), [](ContestState&) {});
+        AllWindows windows(f);
+        f.OpenContest(f.Path("wettbewerb.dat"));
+        f.Form().refreshTick();
+        f.Pick(1);
+        QCOMPARE(f.State().CurrentParticipant.Name, std::string("Bernd"));
+        f.Dialogs().QueueOpenFile(f.Path("leer.dat"));
+        f.Trigger("AlteDateiladen1");
+        f.Form().refreshTick();
+        QCOMPARE(f.State().ParticipantCount, 0);
+        f.Dialogs().TakeMessages();
+
+        f.Trigger("EinzelnerTeilmehmer1");
+        QCOMPARE(f.Dialogs().TakeMessages(), QStringList{" kein Teilnehmer ausgewaehlt!"});
+
+        // Nothing to write: the file dialog is not even asked for.
+        f.Trigger("AlleTeilnPdf");
+        QCOMPARE(f.Dialogs().TakeMessages(),
+                 QStringList{QStringLiteral(
+                     " Keine Teilnehmer vorhanden: keine Wertungsbögen zum Speichern!")});
+        QVERIFY(!f.Dialogs().Log().join("\n").contains("save:"));
+    }
 };
 
 QTEST_MAIN(ResultMenusTest)

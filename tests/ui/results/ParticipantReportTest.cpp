@@ -95,7 +95,7 @@ private slots:
             columns = form3.columns();
             return 0;
         });
-        ShowParticipantReport(*state, form3, RedLogo());
+        ShowParticipantReport(*state, form3, RedLogo(), dialogs);
         QCOMPARE(caption, QStringLiteral("Ergebnis von Bernd Neu..."));
         QCOMPARE(position, QPoint(0, 0));
         QCOMPARE(columns, 0);
