@@ -73,6 +73,9 @@ void ParticipantDialog::createControls() {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(row.edit));
         edit->setGeometry(88, top, row.width, 24);
+        // Name, club and model take no more than the contest file keeps of them.
+        if (n == 1 || n == 2 || n == 4)
+            edit->setMaxLength(MaxIdentityLength);
         RefuseUnencodableInput(edit, dialogs_);
         edit->installEventFilter(this);
         fields_[n] = edit;

@@ -245,18 +245,24 @@ private slots:
         }
     }
 
-    void longTextsAreCutTo20Characters() {
+    // A name, club or model field takes no more characters than the file keeps (20):
+    // what the user sees in the field is what is stored, nothing cut behind his back.
+    void textFieldsTakeNoMoreThanTheFileKeeps() {
         ParticipantDialogFixture d({});
         const QString name = "Maximilian Mustermann";          // 21
         const QString club = "Modellfluggruppe Oberschwaben";  // 29
         const QString model = "Messerschmitt Bf 108 Taifun";   // 27
+        QStringList shown;
         QVERIFY(!d.Run("Neu1", [&] {
             d.Type("Edit1", name + "xxxx");
             d.Type("Edit2", club);
             d.Type("Edit3", "4");
             d.Type("Edit4", model);
+            for (const char* field : {"Edit1", "Edit2", "Edit4"})
+                shown.append(d.Field(field)->text());
             d.Press("BitBtn1");
         }));
+        QCOMPARE(shown, (QStringList{name.left(20), club.left(20), model.left(20)}));
         const TParticipant& p = d.State().Participants[1];
         QCOMPARE(p.Name, name.left(20).toStdString());
         QCOMPARE(p.Club, club.left(20).toStdString());
