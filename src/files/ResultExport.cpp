@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <utility>
 
 #include "AtomicSave.h"
 #include "FileAccess.h"
@@ -72,11 +73,17 @@ void AppendTable(std::string& page, const RankingTable& table) {
     page += "</tbody>\n</table>\n";
 }
 
-void AppendCsvLine(std::string& out, const std::vector<std::string>& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            out += ';';
-        out += CsvField(fields[i]);
+// The texts first, then the numbers, each as its kind of field.
+void AppendCsvLine(std::string& out, const std::vector<std::string>& texts,
+                   const std::vector<std::string>& numbers = {}) {
+    const char* separator = "";
+    for (const std::string& text : texts) {
+        out += std::exchange(separator, ";");
+        out += CsvTextField(text);
+    }
+    for (const std::string& number : numbers) {
+        out += std::exchange(separator, ";");
+        out += CsvField(number);
     }
     out += "\r\n";
 }
@@ -141,6 +148,19 @@ std::string CsvField(std::string_view utf8) {
     return field;
 }
 
+std::string CsvTextField(std::string_view utf8) {
+    if (utf8.empty() || std::string_view("=+-@\t\r").find(utf8.front()) == std::string_view::npos)
+        return CsvField(utf8);
+    std::string field = "\"'";
+    for (char c : utf8) {
+        if (c == '"')
+            field += '"';
+        field += c;
+    }
+    field += '"';
+    return field;
+}
+
 std::string GermanDecimal(double value) {
     std::string text = FormatFixed(value, 1);
     for (char& c : text) {
@@ -184,12 +204,14 @@ std::string RankingCsv(const RankingTable& table) {
         headings.push_back(Windows1252ToUtf8(heading));
     AppendCsvLine(out, headings);
     for (const RankingRow& row : table.rows) {
-        std::vector<std::string> fields = {std::to_string(row.place), Windows1252ToUtf8(row.name),
-                                           Windows1252ToUtf8(row.club),
-                                           Windows1252ToUtf8(row.model)};
+        out += std::to_string(row.place) + ';';
+        std::vector<std::string> values;
         for (double value : row.values)
-            fields.push_back(GermanDecimal(value));
-        AppendCsvLine(out, fields);
+            values.push_back(GermanDecimal(value));
+        AppendCsvLine(out,
+                      {Windows1252ToUtf8(row.name), Windows1252ToUtf8(row.club),
+                       Windows1252ToUtf8(row.model)},
+                      values);
     }
     return out;
 }

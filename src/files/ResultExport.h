@@ -26,6 +26,11 @@ std::string HtmlEscaped(std::string_view utf8);
 // a line end or leading or trailing blanks; otherwise as it is.
 std::string CsvField(std::string_view utf8);
 
+// A text cell (name, club, model, heading): as CsvField, but a text that a spreadsheet
+// would run as a formula (beginning with =, +, -, @, a tab or a carriage return) gets a
+// leading apostrophe and is quoted, so that it shows as typed.
+std::string CsvTextField(std::string_view utf8);
+
 // A value as the tables show it: one decimal with a decimal comma ("123,5").
 std::string GermanDecimal(double value);
 

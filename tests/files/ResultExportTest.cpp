@@ -358,6 +358,44 @@ TEST(ResultExport, CsvFilesReadBackToTheSameCells) {
               std::string::npos);
 }
 
+// A name, club or model that a spreadsheet would run as a formula (beginning with =, +,
+// -, @, a tab or a carriage return) gets a leading apostrophe inside its quotes and shows
+// as typed; numbers stay numbers, a negative one too.
+TEST(ResultExport, FormulaLikeTextsShowAsTypedAndNumbersStayNumbers) {
+    const auto state = MakeState(false);
+    const struct {
+        const char* name;
+        const char* club;
+        const char* model;
+        double build;
+    } entries[] = {
+        {"=1+2", "@SUM(A1:A9)", "-5", 30},
+        {"+cmd|' /C calc'!A0", "-Nord", "Cub", 20},
+        {"\t=1", "\r=2", "@", 10},
+        {"Anna", "MFC = Adler", "P-51", -3.5},
+    };
+    for (const auto& e : entries) {
+        TParticipant& p = state->Participants[++state->ParticipantCount];
+        p.Name = e.name;
+        p.Club = e.club;
+        p.Model = e.model;
+        p.Build.Result = e.build;
+        p.BuildPlace = state->ParticipantCount;
+    }
+    const std::vector<PublishedFile> files =
+        MakePublishedFiles(*state, QStringLiteral("heute"), {false, true});
+    ASSERT_EQ(files[1].fileName, QStringLiteral("demo - Baubewertung.csv"));
+    const std::string& bytes = files[1].bytes;
+    EXPECT_EQ(ReadCsv(bytes.substr(3)), (Rows{{"Platz", "Name", "Verein", "Modell", "Bau"},
+                                              {"1", "'=1+2", "'@SUM(A1:A9)", "'-5", "30,0"},
+                                              {"2", "'+cmd|' /C calc'!A0", "'-Nord", "Cub", "20,0"},
+                                              {"3", "'\t=1", "'\r=2", "'@", "10,0"},
+                                              {"4", "Anna", "MFC = Adler", "P-51", "-3,5"}}));
+    EXPECT_NE(bytes.find("\r\n1;\"'=1+2\";\"'@SUM(A1:A9)\";\"'-5\";30,0\r\n"), std::string::npos)
+        << bytes;
+    EXPECT_NE(bytes.find("\r\n4;Anna;MFC = Adler;P-51;-3,5\r\n"), std::string::npos) << bytes;
+}
+
 TEST(ResultExport, EmptyContestGivesHeadingsOnly) {
     const auto state = MakeState(false);
     state->ContestFileName.clear();
