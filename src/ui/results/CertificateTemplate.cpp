@@ -1,11 +1,12 @@
 #include "CertificateTemplate.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <cstdint>
+
+#include "FileAccess.h"
 
 namespace qm7 {
 
@@ -20,8 +21,8 @@ uint32_t LittleEndian(const QByteArray& bytes, int at, int size) {
 
 // False when the file holds fewer bytes than its header promises for the pixels: the
 // bitmap reader would take such a cut-off file and give a picture with a missing part.
-bool HoldsAllPixels(QFile& file) {
-    const QByteArray header = file.read(54);
+bool HoldsAllPixels(const QByteArray& file) {
+    const QByteArray header = file.left(54);
     if (header.size() < 26 || !header.startsWith("BM"))
         return false;
     const qint64 offset = LittleEndian(header, 10, 4);
@@ -59,12 +60,13 @@ bool HoldsAllPixels(QFile& file) {
 
 }  // namespace
 
-QString MissingTemplateMessage() {
-    return QStringLiteral("Datei Urkunde.bmp nicht gefunden!");
+QString MissingTemplateMessage(const QString& directory) {
+    return QStringLiteral("Datei %1 im Ordner %2 nicht gefunden!")
+        .arg(QLatin1String(CertificateTemplateFileName), QDir::toNativeSeparators(directory));
 }
 
-QString UnreadableTemplateMessage() {
-    return QStringLiteral("Datei Urkunde.bmp kann nicht als Bild gelesen werden!");
+QString UnreadableTemplateMessage(const QString& fileName) {
+    return QStringLiteral("Datei %1 kann nicht als Bild gelesen werden!").arg(fileName);
 }
 
 QImage BlankCertificateTemplate() {
@@ -79,24 +81,43 @@ QImage BlankCertificateTemplate() {
     return picture;
 }
 
-CertificateTemplate LoadCertificateTemplate(const QString& directory) {
-    const QDir dir(directory.isEmpty() ? QDir::currentPath() : directory);
-    const QString path = dir.filePath(QString::fromLatin1(CertificateTemplateFileName));
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {BlankCertificateTemplate(), MissingTemplateMessage()};
-    // Only a regular file is opened: a folder, pipe or device is never read from.
-    if (!info.isFile())
-        return {BlankCertificateTemplate(), UnreadableTemplateMessage()};
+QString FindCertificateTemplate(const QString& directory) {
+    const QString wanted = QString::fromLatin1(CertificateTemplateFileName);
+    // Name filters match without regard to case; devices and pipes are listed too, to be
+    // refused as what they are.
+    const QStringList found = QDir(directory).entryList(
+        {wanted}, QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+        QDir::Name);
+    if (found.contains(wanted))
+        return wanted;
+    return found.isEmpty() ? QString() : found.first();
+}
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !HoldsAllPixels(file) || !file.seek(0))
-        return {BlankCertificateTemplate(), UnreadableTemplateMessage()};
-    QImageReader reader(&file, "bmp");
+CertificateTemplate LoadCertificateTemplate(const QString& directory) {
+    const QString folder =
+        QDir(directory.isEmpty() ? QDir::currentPath() : directory).absolutePath();
+    const QString name = FindCertificateTemplate(folder);
+    if (name.isEmpty())
+        return {BlankCertificateTemplate(), MissingTemplateMessage(folder)};
+
+    QByteArray bytes;
+    const ReadOutcome outcome = ReadRegularFile(PathIn(folder, name), bytes);
+    if (outcome == ReadOutcome::Missing)
+        return {BlankCertificateTemplate(), MissingTemplateMessage(folder)};
+    if (outcome == ReadOutcome::TooLarge) {
+        return {BlankCertificateTemplate(),
+                QString::fromStdString(ReadOutcomeMessage(outcome, name.toStdString()))};
+    }
+    // Only a regular file is read: a folder, pipe or device is never waited on.
+    if (outcome != ReadOutcome::Read || !HoldsAllPixels(bytes))
+        return {BlankCertificateTemplate(), UnreadableTemplateMessage(name)};
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
     QImage picture;
     if (!reader.read(&picture) || picture.isNull())
-        return {BlankCertificateTemplate(), UnreadableTemplateMessage()};
+        return {BlankCertificateTemplate(), UnreadableTemplateMessage(name)};
     return {picture, QString()};
 }
 

@@ -19,8 +19,10 @@ inline constexpr int BlankFrameTop = 10;
 inline constexpr int BlankFrameRight = 780;
 inline constexpr int BlankFrameBottom = 1190;
 
-QString MissingTemplateMessage();
-QString UnreadableTemplateMessage();
+// No template file in directory: the message names the folder.
+QString MissingTemplateMessage(const QString& directory);
+// The template file fileName is no picture that can be read.
+QString UnreadableTemplateMessage(const QString& fileName);
 
 struct CertificateTemplate {
     QImage picture;   // never null
@@ -30,10 +32,15 @@ struct CertificateTemplate {
 // 790 x 1200 pixels, white, with a one-pixel black outline around the rectangle.
 QImage BlankCertificateTemplate();
 
-// Reads urkunde.bmp from directory (empty: the current directory) as a Windows bitmap
-// of any size and depth. A missing file, or one that is no readable bitmap (another
-// format, cut short, a folder or a device of that name), gives the blank template and
-// its message.
+// The template file of directory: the entry named urkunde.bmp whatever the case of its
+// letters, "urkunde.bmp" itself first, then the first in name order; empty when there
+// is none.
+QString FindCertificateTemplate(const QString& directory);
+
+// Reads the template from directory (empty: the current directory) as a Windows bitmap
+// of any size and depth. A missing file, one larger than the program reads, or one that
+// is no readable bitmap (another format, cut short, a folder or a device of that name),
+// gives the blank template and its message.
 CertificateTemplate LoadCertificateTemplate(const QString& directory);
 
 }  // namespace qm7

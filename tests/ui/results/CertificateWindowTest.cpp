@@ -291,15 +291,15 @@ private slots:
             buffer.open(QIODevice::WriteOnly);
             Filled(50, 50, Qt::red).save(&buffer, "PNG");
         }
-        const QString missing = QStringLiteral("Datei Urkunde.bmp nicht gefunden!");
         const QString unreadable =
-            QStringLiteral("Datei Urkunde.bmp kann nicht als Bild gelesen werden!");
+            QStringLiteral("Datei urkunde.bmp kann nicht als Bild gelesen werden!");
         const struct {
             const char* what;
             std::function<bool(const TemplateFolder&)> make;
             QString message;
         } cases[] = {
-            {"missing", [](const TemplateFolder&) { return true; }, missing},
+            // The message of a missing file names the folder.
+            {"missing", [](const TemplateFolder&) { return true; }, QString()},
             {"a PNG picture", [&](const TemplateFolder& f) { return f.WriteBytes(png); },
              unreadable},
             {"cut short", [&](const TemplateFolder& f) { return f.WriteBytes(demo.left(5000)); },
@@ -322,11 +322,16 @@ private slots:
         for (const auto& c : cases) {
             TemplateFolder folder;
             QVERIFY2(c.make(folder), c.what);
+            const QString message =
+                !c.message.isEmpty()
+                    ? c.message
+                    : QStringLiteral("Datei urkunde.bmp im Ordner %1 nicht gefunden!")
+                          .arg(QDir::toNativeSeparators(folder.Path()));
             window_->setTemplateDirectory(folder.Path());
             dialogs_->TakeMessages();
             dialogs_->QueueModal([](QDialog&) { return 0; });
             window_->openCertificate(p, 1);
-            QVERIFY2(dialogs_->TakeMessages() == QStringList{c.message}, c.what);
+            QVERIFY2(dialogs_->TakeMessages() == QStringList{message}, c.what);
             const QImage& picture = window_->picture();
             QCOMPARE(picture.size(), QSize(790, 1200));
             for (QPoint frame :
@@ -379,8 +384,54 @@ private slots:
         dialogs_->QueueModal([](QDialog&) { return 0; });
         window_->openCertificate(p, 1);
         QCOMPARE(dialogs_->Messages(),
-                 QStringList{QStringLiteral("Datei Urkunde.bmp nicht gefunden!")});
+                 QStringList{QStringLiteral("Datei urkunde.bmp im Ordner %1 nicht gefunden!")
+                                 .arg(QDir::toNativeSeparators(folder_->Path()))});
         QCOMPARE(window_->picture().size(), QSize(790, 1200));
+    }
+
+    // The template is found whatever the case of its name, "urkunde.bmp" first when
+    // there are several; without one the message names the folder looked in. A file
+    // over 16 MB is not read, as no other file of the program is.
+    void templateNameInAnyCaseAndSizeLimit() {
+        TParticipant p;
+        p.Name = "Adler";
+        p.OverallPlace = 1;
+        const auto open = [&] {
+            dialogs_->QueueModal([](QDialog&) { return 0; });
+            window_->openCertificate(p, 1);
+            return dialogs_->TakeMessages();
+        };
+        QDir dir(folder_->Path());
+        const auto save = [&](const char* name, QColor colour) {
+            return Filled(300, 400, colour).save(dir.filePath(name), "BMP");
+        };
+        QVERIFY(save("Urkunde.bmp", Qt::green));
+        QCOMPARE(open(), QStringList());
+        QCOMPARE(window_->picture().pixel(5, 5), qRgb(0, 255, 0));
+        QVERIFY(save("URKUNDE.BMP", Qt::blue));
+        QVERIFY(save("urkunde.bmp", Qt::red));
+        QCOMPARE(open(), QStringList());
+        QCOMPARE(window_->picture().pixel(5, 5), qRgb(255, 0, 0));
+
+        for (const char* name : {"Urkunde.bmp", "URKUNDE.BMP", "urkunde.bmp"})
+            QVERIFY(dir.remove(name));
+        QVERIFY(save("urkunde.bmp.alt", Qt::red));
+        QCOMPARE(open(),
+                 QStringList{QStringLiteral("Datei urkunde.bmp im Ordner %1 nicht gefunden!")
+                                 .arg(QDir::toNativeSeparators(folder_->Path()))});
+        QCOMPARE(window_->picture().size(), QSize(790, 1200));
+
+        // A readable bitmap padded beyond 16 MB.
+        QVERIFY(save("UrKunde.bmp", Qt::red));
+        QFile big(dir.filePath("UrKunde.bmp"));
+        QVERIFY(big.resize(16 * 1024 * 1024 + 1));
+        QCOMPARE(open(),
+                 QStringList{QStringLiteral(
+                     " Die Datei UrKunde.bmp ist größer als 16 MB und wurde nicht gelesen!")});
+        QCOMPARE(window_->picture().size(), QSize(790, 1200));
+        QVERIFY(big.resize(300 * 400 * 4 + 54));
+        QCOMPARE(open(), QStringList());
+        QCOMPARE(window_->picture().size(), QSize(300, 400));
     }
 
     // The page: white, the picture stretched into it less 25 dots on every side.
