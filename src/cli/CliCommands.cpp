@@ -170,13 +170,20 @@ int RunRewrite(const CliArguments& args, std::ostream& err) {
 
 int RunExport(const CliArguments& args, std::ostream& out, std::ostream& err) {
     const QString folder = LocalPath(args.outFolder);
-    if (!QFileInfo(folder).isDir()) {
+    // A folder not there yet is made, in a folder that is.
+    const QFileInfo info(QDir::cleanPath(folder));
+    const bool made = !info.exists() && !info.isSymLink() && info.dir().exists();
+    if (!info.isDir() && !made) {
         err << " Verzeichnis " << args.outFolder << " nicht gefunden!\n";
         return ExitFileError;
     }
     const std::unique_ptr<ContestState> state = LoadContest(args, err);
     if (!state)
         return ExitFileError;
+    if (made && !QDir().mkdir(folder)) {
+        err << " Verzeichnis " << args.outFolder << " kann nicht angelegt werden!\n";
+        return ExitFileError;
+    }
     // The files are named after the contest file; nothing is written to it.
     state->ContestFileName = args.contest;
 

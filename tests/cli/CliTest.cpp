@@ -314,11 +314,11 @@ TEST_F(CliTest, TextsHeldInWindows1252AreShownInUtf8) {
     EXPECT_EQ(SplitLines(run.out).back(), "  1. René „Ace“       Bücker €       295.2");
 }
 
-// export writes the page and one CSV file per list into the folder named, from the
-// recomputed totals (the same as the ranking command lists), and prints their paths.
+// export writes the page and one CSV file per list into the folder named (made when it
+// does not exist yet), from the recomputed totals (the same as the ranking command
+// lists), and prints their paths.
 TEST_F(CliTest, ExportWritesThePageAndTheListsIntoTheFolder) {
     Use("club", "club.dat");
-    ASSERT_TRUE(QDir(dir_.path()).mkdir("web"));
     const CliRun run = Run({"export", "club.dat", "--out", "web"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
@@ -351,6 +351,23 @@ TEST_F(CliTest, ExportWritesThePageAndTheListsIntoTheFolder) {
     EXPECT_EQ(SplitLines(html.out), Lines{"nur/club - Ergebnisse.html"});
 }
 
+// A name or club that a spreadsheet would run as a formula is written to show as typed.
+TEST_F(CliTest, ExportWritesFormulaLikeNamesAsText) {
+    Use("club", "club.dat");
+    std::string bytes = contestBytes_;
+    bytes.replace(bytes.find("Anna B\xE4"
+                             "cker"),
+                  11, "@SUM(A1:A9)");
+    bytes.replace(bytes.find("MFC Adler"), 9, "=1+2;HYP");
+    dir_.writeBytes("formel.dat", bytes);
+    const CliRun run = Run({"export", "formel.dat", "--out", "web", "--format", "csv"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(ReadBytes(dir_.filePath("web/formel - Gesamtergebnis.csv"))
+                  .find("\r\n2;\"'@SUM(A1:A9)\";\"'=1+2;HYP\";Piper J-3 Cub;225,0;90,0;135,0\r\n"),
+              std::string::npos)
+        << ReadBytes(dir_.filePath("web/formel - Gesamtergebnis.csv"));
+}
+
 TEST_F(CliTest, FileErrorsEndWithStatusOneAndTheMessage) {
     Use("example", "example.dat");
     struct Case {
@@ -358,13 +375,14 @@ TEST_F(CliTest, FileErrorsEndWithStatusOneAndTheMessage) {
         std::string message;
     };
     const QString missingDir = dir_.filePath("fehlt");
+    const QString missingParent = dir_.filePath("fehlt/web");
     const Case cases[] = {
         {{"ranking", "gesamt", "fehlt.dat"}, " Datei fehlt.dat nicht gefunden!\n"},
         {{"rewrite", "fehlt.dat", "neu.dat"}, " Datei fehlt.dat nicht gefunden!\n"},
         {{"ranking", "bau", "example.dat", "--dir", missingDir},
          " Verzeichnis " + missingDir.toStdString() + " nicht gefunden!\n"},
-        {{"export", "example.dat", "--out", missingDir},
-         " Verzeichnis " + missingDir.toStdString() + " nicht gefunden!\n"},
+        {{"export", "example.dat", "--out", missingParent},
+         " Verzeichnis " + missingParent.toStdString() + " nicht gefunden!\n"},
         {{"export", "fehlt.dat", "--out", "."}, " Datei fehlt.dat nicht gefunden!\n"},
         {{"judges", "fehlt.dat"}, " Datei fehlt.dat nicht gefunden!\n"},
         {{"firmness", "example.dat", "--dir", missingDir},
