@@ -1,6 +1,7 @@
 // Saving onto a device that really fails: a full file system (a small tmpfs, when the
-// test may mount one) or, otherwise, a file-size limit with its signal ignored. Every
-// writer of the program must report the failure and leave the old file byte for byte.
+// test may mount one) or, otherwise, a file-size limit with its signal ignored and a
+// folder without write permission. Every writer of the program must report the failure
+// and leave the old file byte for byte, whichever user runs the test.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
+#include <memory>
 
 #include "ContestFile.h"
 #include "ContestFileTestSupport.h"
@@ -20,6 +22,7 @@
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -31,8 +34,9 @@ namespace {
 #ifdef Q_OS_LINUX
 
 // A folder on which writes fail. As root it is a tmpfs of 512 KB that the test fills;
-// otherwise an ordinary folder under a file-size limit of 1 KB (SIGXFSZ ignored), on
-// which only writes beyond the first kilobyte fail.
+// otherwise an ordinary folder under a file-size limit of 0 bytes (SIGXFSZ ignored), so
+// that every write of a byte fails as on a full file system, and, where not even a file
+// may be made, without write permission.
 class FailingFolder {
 public:
     FailingFolder() {
@@ -42,10 +46,7 @@ public:
         }
     }
     ~FailingFolder() {
-        if (limited_) {
-            ::setrlimit(RLIMIT_FSIZE, &oldLimit_);
-            std::signal(SIGXFSZ, oldHandler_);
-        }
+        release();
         if (mounted_)
             ::umount2(QFile::encodeName(root_.path()).constData(), MNT_DETACH);
     }
@@ -61,9 +62,13 @@ public:
             ::getrlimit(RLIMIT_FSIZE, &oldLimit_);
             oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
             rlimit limit = oldLimit_;
-            limit.rlim_cur = 1024;
+            limit.rlim_cur = 0;
             ::setrlimit(RLIMIT_FSIZE, &limit);
             limited_ = true;
+            if (fillInodes) {
+                ASSERT_EQ(::chmod(QFile::encodeName(root_.path()).constData(), 0500), 0);
+                readOnly_ = true;
+            }
             return;
         }
         const int fd = ::open(QFile::encodeName(filePath("filler")).constData(),
@@ -82,6 +87,20 @@ public:
         }
     }
 
+    // Lifts the size limit and gives the permission back (a full tmpfs stays full), so
+    // that the test's own output and clean-up are written as usual.
+    void release() {
+        if (limited_) {
+            ::setrlimit(RLIMIT_FSIZE, &oldLimit_);
+            std::signal(SIGXFSZ, oldHandler_);
+            limited_ = false;
+        }
+        if (readOnly_) {
+            ::chmod(QFile::encodeName(root_.path()).constData(), 0700);
+            readOnly_ = false;
+        }
+    }
+
     // The files of the folder other than those made to fill it.
     QStringList ownFiles() const {
         QStringList files;
@@ -96,6 +115,7 @@ private:
     QTemporaryDir root_;
     bool mounted_ = false;
     bool limited_ = false;
+    bool readOnly_ = false;
     rlimit oldLimit_{};
     void (*oldHandler_)(int) = SIG_DFL;
 };
@@ -127,45 +147,53 @@ const std::string OldBytes = "alter Inhalt, der bleiben muss\r\n";
 struct Writer {
     const char* name;
     const char* fileName;
-    // Writes a new file of about `size` bytes into folder and returns the status.
-    std::function<FileStatus(const FailingFolder& folder, std::size_t size)> write;
+    // Prepares a new file of about `size` bytes for folder while it can still be written
+    // to, and returns the write itself, which gives the status.
+    std::function<std::function<FileStatus()>(const QString& folder, std::size_t size)> prepare;
 };
 
 const Writer Writers[] = {
     {"contest file", "wettbewerb.dat",
-     [](const FailingFolder& folder, std::size_t size) {
-         auto state = ContestOfSize(size);
-         state->ContestFileName = LocalName(folder.filePath("wettbewerb.dat"));
+     [](const QString& folder, std::size_t size) {
+         std::shared_ptr<ContestState> state = ContestOfSize(size);
+         state->ContestFileName = LocalName(QDir(folder).filePath("wettbewerb.dat"));
          state->ContestFileOpen = true;
-         return SaveContestFile(*state);
+         return std::function<FileStatus()>([state] { return SaveContestFile(*state); });
      }},
     {"backup on load", "QM7.bak",
-     [](const FailingFolder& folder, std::size_t size) {
-         // The loaded file lies elsewhere; only its copy goes to the failing folder.
-         static TempDir source;
+     [](const QString& folder, std::size_t size) {
+         // The loaded file lies elsewhere; only its copy goes to the folder.
+         auto source = std::make_shared<TempDir>();
          auto other = ContestOfSize(size);
          std::string bytes;
          FormatContestFile(*other, ContestFileTrailer(), bytes);
-         source.writeBytes("geladen.dat", bytes);
-         auto state = NewState(other->Config);
-         state->ContestFileName = LocalName(source.filePath("geladen.dat"));
-         const ContestFileOpening opening = ReadContestFile(*state, folder.path());
-         EXPECT_TRUE(opening.load) << opening.load.message;
-         return opening.backup;
+         source->writeBytes("geladen.dat", bytes);
+         std::shared_ptr<ContestState> state = NewState(other->Config);
+         state->ContestFileName = LocalName(source->filePath("geladen.dat"));
+         return std::function<FileStatus()>([state, source, folder] {
+             const ContestFileOpening opening = ReadContestFile(*state, folder);
+             EXPECT_TRUE(opening.load) << opening.load.message;
+             return opening.backup;
+         });
      }},
     {"gesamt.txt", "gesamt.txt",
-     [](const FailingFolder& folder, std::size_t size) {
-         auto state = ContestOfSize(size);
-         return WriteGesamtFile(*state, folder.path());
+     [](const QString& folder, std::size_t size) {
+         std::shared_ptr<ContestState> state = ContestOfSize(size);
+         return std::function<FileStatus()>(
+             [state, folder] { return WriteGesamtFile(*state, folder); });
      }},
     {"qm7save.txt", "qm7save.txt",
-     [](const FailingFolder& folder, std::size_t) {
-         return WriteSaveState({2, 3, 2, 1, 7}, folder.path());
+     [](const QString& folder, std::size_t) {
+         return std::function<FileStatus()>([folder] {
+             return WriteSaveState({2, 3, 2, 1, 7}, folder);
+         });
      }},
     {"QM7.$$$", "QM7.$$$",
-     [](const FailingFolder& folder, std::size_t size) {
+     [](const QString& folder, std::size_t size) {
          // A data folder name as long as the size asks (QM7.$$$ is usually short).
-         return WriteDataDirectoryFile(folder.path(), std::string(size, 'v'), "wettbewerb.dat");
+         return std::function<FileStatus()>([folder, size] {
+             return WriteDataDirectoryFile(folder, std::string(size, 'v'), "wettbewerb.dat");
+         });
      }},
 };
 
@@ -181,28 +209,33 @@ TEST(FailingDevice, EveryWriterReportsTheFailureAndKeepsTheOldFile) {
     bool sawFullFileSystem = false;
     for (const Writer& writer : Writers) {
         for (std::size_t size : sizes) {
+            // What the writer writes on a healthy folder.
+            TempDir healthy;
+            ASSERT_TRUE(writer.prepare(healthy.path(), size)());
+            const std::string written = ReadBytes(healthy.filePath(writer.fileName));
+            ASSERT_NE(written, OldBytes);
             // Blocks full: the write itself fails. Blocks and inodes full: not even the
             // temporary file can be made (the only way an empty file can fail).
             for (bool fillInodes : {false, true}) {
                 SCOPED_TRACE(std::string(writer.name) + ", " + std::to_string(size) + " bytes" +
                              (fillInodes ? ", no inode left" : ""));
                 FailingFolder folder;
-                if (!folder.fullFileSystem() && fillInodes)
-                    continue;
                 sawFullFileSystem = folder.fullFileSystem();
                 {
                     QFile old(folder.filePath(writer.fileName));
                     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
                     old.write(OldBytes.data(), static_cast<qint64>(OldBytes.size()));
                 }
+                const std::function<FileStatus()> write = writer.prepare(folder.path(), size);
                 folder.makeFull(fillInodes);
-                // Which writes must fail: any on a full file system but an empty file's
-                // while inodes are left; under the size limit those beyond a kilobyte.
-                const FileStatus status = writer.write(folder, size);
-                const bool mustFail =
-                    folder.fullFileSystem() ? (size > 0 || fillInodes) : size > 1024;
-                if (!mustFail)
+                const FileStatus status = write();
+                folder.release();
+                // Every write of a byte fails; an empty file only where none can be made.
+                if (written.empty() && !fillInodes) {
+                    EXPECT_TRUE(status) << status.message;
+                    EXPECT_EQ(ReadBytes(folder.filePath(writer.fileName)), "");
                     continue;
+                }
                 EXPECT_FALSE(status);
                 EXPECT_NE(status.message.find("(Ein-/Ausgabefehler)"), std::string::npos)
                     << status.message;
