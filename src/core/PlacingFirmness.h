@@ -16,12 +16,13 @@ namespace qm7 {
 struct PlacingCheck {
     int32_t slot = 0;   // table slot
     int32_t place = 0;  // the overall placing with every judge
+    // The overall total; lead and gap below are differences of totals as the list shows
+    // them, with one decimal.
     double total = 0.0;
     // Index j - 1: the overall placing with judge j's points left out.
     std::vector<int32_t> placesWithout;
-    int32_t best = 0;   // the smallest of place and placesWithout
-    int32_t worst = 0;  // the largest of them
-    // The differences of the totals with one decimal, as the list shows them.
+    int32_t best = 0;            // the smallest of place and placesWithout
+    int32_t worst = 0;           // the largest of them
     std::optional<double> lead;  // over the next participant in placing order; none for the last
     std::optional<double> gap;   // to the one before; none for the first
     bool Firm() const { return best == worst; }

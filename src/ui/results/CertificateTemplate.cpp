@@ -58,6 +58,21 @@ bool HoldsAllPixels(const QByteArray& file) {
     return file.size() >= offset + pixelBytes;
 }
 
+// The template file of directory: the entry named urkunde.bmp whatever the case of its
+// letters, "urkunde.bmp" itself first, then the first in name order; empty when there
+// is none.
+QString FindCertificateTemplate(const QString& directory) {
+    const QString wanted = QString::fromLatin1(CertificateTemplateFileName);
+    // Name filters match without regard to case; devices and pipes are listed too, to be
+    // refused as what they are.
+    const QStringList found = QDir(directory).entryList(
+        {wanted}, QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+        QDir::Name);
+    if (found.contains(wanted))
+        return wanted;
+    return found.isEmpty() ? QString() : found.first();
+}
+
 }  // namespace
 
 QString MissingTemplateMessage(const QString& directory) {
@@ -79,18 +94,6 @@ QImage BlankCertificateTemplate() {
     painter.drawRect(BlankFrameLeft, BlankFrameTop, BlankFrameRight - BlankFrameLeft - 1,
                      BlankFrameBottom - BlankFrameTop - 1);
     return picture;
-}
-
-QString FindCertificateTemplate(const QString& directory) {
-    const QString wanted = QString::fromLatin1(CertificateTemplateFileName);
-    // Name filters match without regard to case; devices and pipes are listed too, to be
-    // refused as what they are.
-    const QStringList found = QDir(directory).entryList(
-        {wanted}, QDir::Files | QDir::Dirs | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-        QDir::Name);
-    if (found.contains(wanted))
-        return wanted;
-    return found.isEmpty() ? QString() : found.first();
 }
 
 CertificateTemplate LoadCertificateTemplate(const QString& directory) {

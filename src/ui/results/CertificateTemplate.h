@@ -32,15 +32,11 @@ struct CertificateTemplate {
 // 790 x 1200 pixels, white, with a one-pixel black outline around the rectangle.
 QImage BlankCertificateTemplate();
 
-// The template file of directory: the entry named urkunde.bmp whatever the case of its
-// letters, "urkunde.bmp" itself first, then the first in name order; empty when there
-// is none.
-QString FindCertificateTemplate(const QString& directory);
-
 // Reads the template from directory (empty: the current directory) as a Windows bitmap
-// of any size and depth. A missing file, one larger than the program reads, or one that
-// is no readable bitmap (another format, cut short, a folder or a device of that name),
-// gives the blank template and its message.
+// of any size and depth. The file is taken whatever the case of its name, "urkunde.bmp"
+// itself first when there are several. A missing file, one larger than the program reads, or one
+// that is no readable bitmap (another format, cut short, a folder or a device of that name), gives
+// the blank template and its message.
 CertificateTemplate LoadCertificateTemplate(const QString& directory);
 
 }  // namespace qm7
