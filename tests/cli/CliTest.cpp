@@ -298,6 +298,37 @@ TEST_F(CliTest, WithoutCataloguesStoredValuesStayAndAHintIsGiven) {
     EXPECT_EQ(SplitLines(run.out).back(), "  1. Muster           Modell A       295.2");
 }
 
+// A configuration or catalogue that exists but could not be read whole is named on
+// stderr, with the line from which it was not read; the output is today's fallback.
+TEST_F(CliTest, IncompleteSettingsFilesAreNamedWithTheirLine) {
+    Use("example", "example.dat");
+    const std::string catalogue = ReadBytes(dir_.filePath("bau_koeff.ini"));
+    const CliRun whole = Run({"ranking", "bau", "example.dat"});
+    ASSERT_EQ(whole.err, "");
+
+    // Cut half-way, within entry 3 ("3 5 Dr"), on line 5.
+    TempDir cut;
+    ASSERT_TRUE(CopyFiles(dir_.path(), cut.path()));
+    cut.writeBytes("bau_koeff.ini", catalogue.substr(0, catalogue.find("3 5 Drei") + 6));
+    const CliRun run = RunCli(cut.path(), {"ranking", "bau", "example.dat"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err,
+              " Die Datei bau_koeff.ini konnte nicht vollständig gelesen werden (ab Zeile 5: Datei "
+              "endet mitten in der Zeile).\nWas ab dieser Zeile steht, fehlt in der Wertung.\n");
+
+    // An empty qm7.ini: the defaults apply, the contest no longer fits them.
+    TempDir empty;
+    ASSERT_TRUE(CopyFiles(dir_.path(), empty.path()));
+    empty.writeBytes("qm7.ini", "");
+    const CliRun defaults = RunCli(empty.path(), {"ranking", "bau", "example.dat"});
+    EXPECT_EQ(defaults.err.rfind(" Die Datei qm7.ini konnte nicht vollständig gelesen werden (ab "
+                                 "Zeile 1: Datei ist leer).\nAb dieser Zeile gelten die "
+                                 "Standardwerte.\n",
+                                 0),
+              0u)
+        << defaults.err;
+}
+
 TEST_F(CliTest, TextsHeldInWindows1252AreShownInUtf8) {
     Use("example", "example.dat");
     std::string bytes = contestBytes_;
@@ -658,3 +689,4 @@ TEST_F(CliTest, WrongCommandLinesEndWithStatusTwoAndTheUsage) {
     EXPECT_EQ(version.out, std::string("qm7-cli ") + qm7::ProgramVersion + "\n");
     EXPECT_EQ(version.err, "");
 }
+
