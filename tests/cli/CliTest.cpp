@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -690,3 +693,75 @@ TEST_F(CliTest, WrongCommandLinesEndWithStatusTwoAndTheUsage) {
     EXPECT_EQ(version.err, "");
 }
 
+namespace {
+
+// The words that follow "qm7-cli " at the start of a line (the commands of a usage), and
+// every option "--word" named anywhere.
+std::set<std::string> CommandsAfter(const std::string& text, const std::string& prefix) {
+    std::set<std::string> commands;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(prefix, 0) != 0)
+            continue;
+        std::istringstream words(line.substr(prefix.size()));
+        std::string word;
+        words >> word;
+        commands.insert(word);
+    }
+    return commands;
+}
+
+// The terms of the manual page's lists: the first word after ".B " or ".BI " on the line
+// after each ".TP".
+std::set<std::string> ListedTerms(const std::string& page) {
+    std::set<std::string> terms;
+    std::istringstream lines(page);
+    bool term = false;
+    for (std::string line; std::getline(lines, line); term = line == ".TP") {
+        if (!term)
+            continue;
+        std::istringstream words(line);
+        std::string macro, word;
+        words >> macro >> word;
+        if (macro == ".B" || macro == ".BI")
+            terms.insert(word);
+    }
+    return terms;
+}
+
+std::set<std::string> OptionsIn(const std::string& text) {
+    std::set<std::string> options;
+    static const std::regex option("--[a-z]+");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), option);
+         it != std::sregex_iterator(); ++it)
+        options.insert(it->str());
+    return options;
+}
+
+// The manual page's text with the escaped minus signs as typed.
+std::string ManualPage() {
+    std::string page = ReadBytes(QStringLiteral(QM7_CLI_MANUAL_PAGE));
+    for (std::size_t at = page.find("\\-"); at != std::string::npos; at = page.find("\\-", at))
+        page.replace(at, 2, "-");
+    return page;
+}
+
+}  // namespace
+
+// The manual page shows every command and option the tool's usage lists, in its synopsis
+// and described under BEFEHLE and OPTIONEN, and none that the tool lacks.
+TEST(CliManualPage, NamesTheCommandsAndOptionsOfTheUsage) {
+    const CliRun help = RunCli(QDir::tempPath(), {"--help"});
+    ASSERT_EQ(help.exitCode, 0);
+    const std::set<std::string> commands = CommandsAfter(help.out, "  qm7-cli ");
+    ASSERT_TRUE(commands.count("ranking") == 1 && commands.count("--version") == 1);
+
+    const std::string page = ManualPage();
+    ASSERT_NE(page, "<missing>");
+    EXPECT_EQ(CommandsAfter(page, ".B qm7-cli "), commands);
+    std::set<std::string> expected = commands;
+    for (const std::string& option : OptionsIn(help.out))
+        expected.insert(option);
+    EXPECT_EQ(ListedTerms(page), expected);
+    EXPECT_EQ(OptionsIn(page), OptionsIn(help.out));
+}
