@@ -11,7 +11,7 @@
 #include "MemorySetup.h"
 #include "OtherWindowsOnDemand.h"
 #include "ProgramFiles.h"
-#include "QtDialogs.h"
+#include "UnattendedDialogs.h"
 
 int main(int argc, char* argv[]) {
     qm7::KeepLargeBuffersOnTheHeap();
@@ -19,7 +19,9 @@ int main(int argc, char* argv[]) {
     qm7::SetUpApplication(application);
 
     auto state = std::make_unique<qm7::ContestState>();
-    qm7::QtDialogs dialogs;
+    // The real dialogs; the answers of QM7_UNATTENDED_ANSWERS for a test of the program.
+    const std::unique_ptr<qm7::Dialogs> runDialogs = qm7::DialogsForThisRun();
+    qm7::Dialogs& dialogs = *runDialogs;
     // Started where no contest is set up (from the desktop menu): offer a contest folder.
     qm7::OfferContestFolder(dialogs, qm7::FindProgramFiles().templateDirectory);
     qm7::MainWindow mainWindow(*state, dialogs);

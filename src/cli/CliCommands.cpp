@@ -44,8 +44,12 @@ std::unique_ptr<ContestState> LoadContest(const CliArguments& args, std::ostream
         err << " Hinweis: " << ContestConfigFileName
             << " nicht gefunden, es gilt die Grundeinstellung.\n";
     }
-    state->Config = ReadContestConfig(directory);
-    ReadKFactorCatalogues(*state, directory);
+    const ContestConfigRead config = ReadContestConfigFile(directory);
+    state->Config = config.Config;
+    if (config.Fault)
+        err << ConfigIncompleteMessage(*config.Fault) << '\n';
+    for (const IncompleteRead& catalogue : ReadKFactorCatalogues(*state, directory))
+        err << CatalogueIncompleteMessage(catalogue) << '\n';
     if (!state->CataloguesLoaded)
         err << NoCatalogueMessage << '\n';
 

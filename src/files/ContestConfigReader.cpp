@@ -10,6 +10,43 @@ namespace qm7 {
 
 namespace {
 
+// Reads the lines in order and notes the first place where the bytes stop being read as
+// they stand; the values from there on keep their defaults.
+class ConfigLines {
+public:
+    explicit ConfigLines(const std::string& bytes) : reader_(bytes) {
+        if (bytes.empty())
+            Note(EmptyFileReason);
+    }
+
+    TextReader& Reader() { return reader_; }
+    const std::optional<IncompleteRead>& Fault() const { return fault_; }
+
+    // A number due where only the end of the file is left reads as 0, noted.
+    bool ReadInt(int32_t& value) {
+        if (reader_.OnlyBlanksLeft())
+            Note(EndsEarlyReason);
+        if (reader_.ReadInt(value))
+            return true;
+        Note(MalformedNumberReason);
+        return false;
+    }
+    // Called once the lines wanted are read: a last line without line end was cut.
+    void Finish() {
+        if (reader_.AtEnd() && reader_.LastLineUnended())
+            Note(CutLineReason);
+    }
+
+private:
+    void Note(const char* reason) {
+        if (!fault_)
+            fault_ = IncompleteRead{ContestConfigFileName, reader_.LineNumber(), reason};
+    }
+
+    TextReader reader_;
+    std::optional<IncompleteRead> fault_;
+};
+
 struct SectionLine {
     int32_t* switchOrRounds;
     int32_t* items;
@@ -20,12 +57,13 @@ struct SectionLine {
 };
 
 // A title line, then the line of five integers, one separator and the short name.
-bool ReadSection(TextReader& reader, std::string& title, const SectionLine& line) {
+bool ReadSection(ConfigLines& lines, std::string& title, const SectionLine& line) {
+    TextReader& reader = lines.Reader();
     title = reader.ReadText();
     reader.SkipLine();
     for (int32_t* value :
          {line.switchOrRounds, line.items, line.judges, line.bonusPercent, line.extraEnabled}) {
-        if (!reader.ReadInt(*value))
+        if (!lines.ReadInt(*value))
             return false;
     }
     reader.SkipSeparator();
@@ -39,10 +77,10 @@ std::array<TSectionConfig*, 3> SectionsOf(TContestConfig& c) {
     return {&c.Build, &c.Compulsory, &c.Free};
 }
 
-bool ReadHeadLines(TextReader& reader, TContestConfig& c) {
-    reader.SkipLine();
+bool ReadHeadLines(ConfigLines& lines, TContestConfig& c) {
+    lines.Reader().SkipLine();
     for (TSectionConfig* s : SectionsOf(c)) {
-        if (!ReadSection(reader, s->Title,
+        if (!ReadSection(lines, s->Title,
                          {&s->Rounds, &s->Items, &s->Judges, &s->BonusPercent, &s->ExtraEnabled,
                           &s->ShortName}))
             return false;
@@ -59,22 +97,24 @@ void Clamp(TContestConfig& c) {
     }
 }
 
-bool ReadDefaultKLine(TextReader& reader, PerItem<int32_t>& defaults, int32_t items) {
+bool ReadDefaultKLine(ConfigLines& lines, PerItem<int32_t>& defaults, int32_t items) {
     for (int i = 1; i <= items; ++i) {
-        if (!reader.ReadInt(defaults[i]))
+        if (!lines.ReadInt(defaults[i]))
             return false;
     }
-    reader.SkipLine();
+    lines.Reader().SkipLine();
     return true;
 }
 
-void ReadDefaultKLines(TextReader& reader, TContestConfig& c) {
-    if (!ReadDefaultKLine(reader, c.Build.DefaultK, c.Build.Items))
-        return;
-    if (!ReadDefaultKLine(reader, c.Compulsory.DefaultK, c.Compulsory.Items))
-        return;
+bool ReadDefaultKLines(ConfigLines& lines, TContestConfig& c) {
+    if (!ReadDefaultKLine(lines, c.Build.DefaultK, c.Build.Items))
+        return false;
+    if (!ReadDefaultKLine(lines, c.Compulsory.DefaultK, c.Compulsory.Items))
+        return false;
+    // Without free rounds line 10 is not read.
     if (c.Free.Rounds > 0)
-        ReadDefaultKLine(reader, c.Free.DefaultK, c.Free.Items);
+        return ReadDefaultKLine(lines, c.Free.DefaultK, c.Free.Items);
+    return true;
 }
 
 }  // namespace
@@ -85,21 +125,42 @@ TContestConfig DefaultContestConfig() {
     return config;
 }
 
-TContestConfig ParseContestConfig(const std::string& bytes) {
-    TContestConfig config;
-    TextReader reader(bytes);
-    const bool headRead = ReadHeadLines(reader, config);
+ContestConfigRead ParseContestConfigFile(const std::string& bytes) {
+    ContestConfigRead read;
+    TContestConfig& config = read.Config;
+    ConfigLines lines(bytes);
+    const bool headRead = ReadHeadLines(lines, config);
     Clamp(config);
     // After a failure in the head lines the default K entries stay 0.
-    if (headRead)
-        ReadDefaultKLines(reader, config);
-    return config;
+    if (headRead && ReadDefaultKLines(lines, config))
+        lines.Finish();
+    read.Fault = lines.Fault();
+    return read;
+}
+
+TContestConfig ParseContestConfig(const std::string& bytes) {
+    return ParseContestConfigFile(bytes).Config;
+}
+
+ContestConfigRead ReadContestConfigFile(const QString& directory) {
+    QByteArray data;
+    const ReadOutcome outcome =
+        ReadRegularFile(PathIn(directory, QString::fromLatin1(ContestConfigFileName)), data);
+    if (outcome == ReadOutcome::Read)
+        return ParseContestConfigFile(
+            std::string(data.constData(), static_cast<std::size_t>(data.size())));
+    ContestConfigRead read{DefaultContestConfig(), std::nullopt};
+    if (const std::optional<std::string> reason = UnreadFileReason(outcome))
+        read.Fault = IncompleteRead{ContestConfigFileName, 1, *reason};
+    return read;
 }
 
 TContestConfig ReadContestConfig(const QString& directory) {
-    const std::optional<std::string> bytes =
-        ReadWholeFile(PathIn(directory, QString::fromLatin1(ContestConfigFileName)));
-    return bytes ? ParseContestConfig(*bytes) : DefaultContestConfig();
+    return ReadContestConfigFile(directory).Config;
+}
+
+std::string ConfigIncompleteMessage(const IncompleteRead& read) {
+    return IncompleteReadMessage(read, "Ab dieser Zeile gelten die Standardwerte.");
 }
 
 }  // namespace qm7

@@ -1,10 +1,13 @@
-// Reads the contest configuration "qm7.ini". Errors are swallowed: what could be read
-// stays, the rest keeps its defaults, and the counts are clamped to their ranges.
+// Reads the contest configuration "qm7.ini". What could be read stays, the rest keeps
+// its defaults, and the counts are clamped to their ranges; a file that exists but could
+// not be read whole is reported beside the configuration.
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "ContestModel.h"
+#include "IncompleteRead.h"
 
 namespace qm7 {
 
@@ -16,6 +19,18 @@ TContestConfig ReadContestConfig(const QString& directory = QString());
 
 // The configuration the bytes of a "qm7.ini" give.
 TContestConfig ParseContestConfig(const std::string& bytes);
+
+// A configuration as read, with the place where its file stopped being read as it stands
+// (none when it was read whole or is missing).
+struct ContestConfigRead {
+    TContestConfig Config;
+    std::optional<IncompleteRead> Fault;
+};
+ContestConfigRead ReadContestConfigFile(const QString& directory = QString());
+ContestConfigRead ParseContestConfigFile(const std::string& bytes);
+
+// The message for a "qm7.ini" that could not be read whole.
+std::string ConfigIncompleteMessage(const IncompleteRead& read);
 
 // The configuration without a "qm7.ini": the defaults, clamped to their ranges.
 TContestConfig DefaultContestConfig();

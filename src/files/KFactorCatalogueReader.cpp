@@ -5,13 +5,35 @@
 
 namespace qm7 {
 
+namespace {
+
+// Notes the first place where the bytes stop being read as they stand.
+void NoteFault(CatalogueRead& read, const TextReader& reader, const char* reason) {
+    if (!read.Fault)
+        read.Fault = IncompleteRead{std::string(), reader.LineNumber(), reason};
+}
+
+// A value due where only the end of the file is left reads as 0 (the fallback), noted.
+bool ReadDueReal(CatalogueRead& read, TextReader& reader, double& value) {
+    if (reader.OnlyBlanksLeft())
+        NoteFault(read, reader, EndsEarlyReason);
+    if (reader.ReadReal(value))
+        return true;
+    NoteFault(read, reader, MalformedNumberReason);
+    return false;
+}
+
+}  // namespace
+
 CatalogueRead ParseCatalogue(const std::string& bytes, int maxEntries, bool withRoundMultiplier) {
     CatalogueRead read;
     TextReader reader(bytes);
+    if (bytes.empty())
+        NoteFault(read, reader, EmptyFileReason);
     reader.SkipLine();
-    if (!reader.ReadReal(read.Multiplier))
+    if (!ReadDueReal(read, reader, read.Multiplier))
         return read;
-    if (withRoundMultiplier && !reader.ReadReal(read.RoundMultiplier))
+    if (withRoundMultiplier && !ReadDueReal(read, reader, read.RoundMultiplier))
         return read;
     reader.SkipLine();
 
@@ -19,14 +41,21 @@ CatalogueRead ParseCatalogue(const std::string& bytes, int maxEntries, bool with
     int k = 0;
     while (!reader.AtEnd() && k < maxEntries) {
         ++k;
-        if (!reader.ReadInt(catalogue.Numbers[k]))
+        // Empty lines at the end count as entries of their own, as ever, without a fault.
+        const bool emptyLine = reader.OnlyBlanksLeft();
+        if (!reader.ReadInt(catalogue.Numbers[k])) {
+            NoteFault(read, reader, MalformedNumberReason);
             return read;
-        if (!reader.ReadReal(catalogue.KValues[k]))
+        }
+        if (emptyLine ? !reader.ReadReal(catalogue.KValues[k])
+                      : !ReadDueReal(read, reader, catalogue.KValues[k]))
             return read;
         reader.SkipSeparator();
         catalogue.Names[k] = reader.ReadText();
         reader.SkipLine();
     }
+    if (reader.AtEnd() && reader.LastLineUnended())
+        NoteFault(read, reader, CutLineReason);
     catalogue.Count = k;
     read.Complete = true;
     return read;
@@ -34,26 +63,42 @@ CatalogueRead ParseCatalogue(const std::string& bytes, int maxEntries, bool with
 
 namespace {
 
-// A file that cannot be read counts as an empty, incomplete one.
-CatalogueRead ReadCatalogueFile(const QString& path, int maxEntries, bool withRoundMultiplier) {
-    const std::optional<std::string> bytes = ReadWholeFile(path);
-    return bytes ? ParseCatalogue(*bytes, maxEntries, withRoundMultiplier) : CatalogueRead{};
+// A file that cannot be read counts as an empty, incomplete one; one that exists is
+// reported from its first line.
+CatalogueRead ReadCatalogueFile(const QString& directory, const char* fileName, int maxEntries,
+                                bool withRoundMultiplier) {
+    QByteArray data;
+    const ReadOutcome outcome =
+        ReadRegularFile(PathIn(directory, QString::fromLatin1(fileName)), data);
+    CatalogueRead read;
+    if (outcome == ReadOutcome::Read) {
+        read = ParseCatalogue(std::string(data.constData(), static_cast<std::size_t>(data.size())),
+                              maxEntries, withRoundMultiplier);
+    } else if (const std::optional<std::string> reason = UnreadFileReason(outcome)) {
+        read.Fault = IncompleteRead{std::string(), 1, *reason};
+    }
+    if (read.Fault)
+        read.Fault->FileName = fileName;
+    return read;
 }
 
 }  // namespace
 
-void ReadKFactorCatalogues(ContestState& state, const QString& directory) {
+std::string CatalogueIncompleteMessage(const IncompleteRead& read) {
+    return IncompleteReadMessage(read, "Was ab dieser Zeile steht, fehlt in der Wertung.");
+}
+
+std::vector<IncompleteRead> ReadKFactorCatalogues(ContestState& state, const QString& directory) {
     if (state.CataloguesLoaded)
-        return;
+        return {};
 
     const CatalogueRead build =
-        ReadCatalogueFile(PathIn(directory, QString::fromLatin1(BuildCatalogueFileName)),
-                          MaxBuildCatalogueEntries, false);
+        ReadCatalogueFile(directory, BuildCatalogueFileName, MaxBuildCatalogueEntries, false);
     state.BuildCatalogue = build.Catalogue;
     state.BuildMultiplier = build.Multiplier;
 
-    const CatalogueRead flight = ReadCatalogueFile(
-        PathIn(directory, QString::fromLatin1(FlightCatalogueFileName)), MaxCatalogueEntries, true);
+    const CatalogueRead flight =
+        ReadCatalogueFile(directory, FlightCatalogueFileName, MaxCatalogueEntries, true);
     state.CompulsoryCatalogue = flight.Catalogue;
     state.CompulsoryMultiplier = flight.Multiplier;
     state.RoundMultiplier = flight.RoundMultiplier;
@@ -63,6 +108,13 @@ void ReadKFactorCatalogues(ContestState& state, const QString& directory) {
     const bool buildRead = build.Complete;
     const bool flightRead = flight.Complete;
     state.CataloguesLoaded = buildRead && flightRead;
+
+    std::vector<IncompleteRead> incomplete;
+    for (const CatalogueRead* read : {&build, &flight}) {
+        if (read->Fault)
+            incomplete.push_back(*read->Fault);
+    }
+    return incomplete;
 }
 
 }  // namespace qm7

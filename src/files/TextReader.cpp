@@ -1,5 +1,6 @@
 #include "TextReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -67,6 +68,25 @@ void TextReader::SkipLine() {
         ++pos_;
     if (pos_ < bytes_.size() && bytes_[pos_] == '\n')
         ++pos_;
+}
+
+bool TextReader::OnlyBlanksLeft() const {
+    for (std::size_t i = pos_; i < bytes_.size(); ++i) {
+        if (!IsDelimiter(bytes_[i]))
+            return false;
+    }
+    return true;
+}
+
+int TextReader::LineNumber() const {
+    int line = 1;
+    const std::size_t end = std::min(pos_, bytes_.size());
+    for (std::size_t i = 0; i < end; ++i) {
+        // CR LF is one line end; a lone CR or LF is one too.
+        if (bytes_[i] == '\r' || (bytes_[i] == '\n' && (i == 0 || bytes_[i - 1] != '\r')))
+            ++line;
+    }
+    return line;
 }
 
 bool ParseInt(std::string_view token, int32_t& value) {

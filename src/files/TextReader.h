@@ -17,7 +17,7 @@ public:
     bool AtEnd() const { return pos_ >= bytes_.size(); }
     bool AtLineEnd() const { return AtEnd() || IsLineEnd(bytes_[pos_]); }
 
-    // Each returns false on a malformed number (the position is then undefined);
+    // Each returns false on a malformed number (the position is then just after it);
     // at the end of the file the value is 0 and the read succeeds.
     bool ReadInt(int32_t& value);
     bool ReadReal(double& value);
@@ -33,6 +33,14 @@ public:
     char ReadChar();
     // Skips the rest of the current line and its line end.
     void SkipLine();
+
+    // True when only blanks, control characters and line ends are left: a number read
+    // now is the 0 of the end of the file.
+    bool OnlyBlanksLeft() const;
+    // The line of the current position, counted from 1.
+    int LineNumber() const;
+    // True when the last line of the bytes has no line end (the file was cut in it).
+    bool LastLineUnended() const { return !bytes_.empty() && !IsLineEnd(bytes_.back()); }
 
 private:
     static bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }

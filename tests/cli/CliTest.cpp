@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -296,6 +299,37 @@ TEST_F(CliTest, WithoutCataloguesStoredValuesStayAndAHintIsGiven) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, " keine Koeffizientendatei vorhanden!\n");
     EXPECT_EQ(SplitLines(run.out).back(), "  1. Muster           Modell A       295.2");
+}
+
+// A configuration or catalogue that exists but could not be read whole is named on
+// stderr, with the line from which it was not read; the output is today's fallback.
+TEST_F(CliTest, IncompleteSettingsFilesAreNamedWithTheirLine) {
+    Use("example", "example.dat");
+    const std::string catalogue = ReadBytes(dir_.filePath("bau_koeff.ini"));
+    const CliRun whole = Run({"ranking", "bau", "example.dat"});
+    ASSERT_EQ(whole.err, "");
+
+    // Cut half-way, within entry 3 ("3 5 Dr"), on line 5.
+    TempDir cut;
+    ASSERT_TRUE(CopyFiles(dir_.path(), cut.path()));
+    cut.writeBytes("bau_koeff.ini", catalogue.substr(0, catalogue.find("3 5 Drei") + 6));
+    const CliRun run = RunCli(cut.path(), {"ranking", "bau", "example.dat"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err,
+              " Die Datei bau_koeff.ini konnte nicht vollständig gelesen werden (ab Zeile 5: Datei "
+              "endet mitten in der Zeile).\nWas ab dieser Zeile steht, fehlt in der Wertung.\n");
+
+    // An empty qm7.ini: the defaults apply, the contest no longer fits them.
+    TempDir empty;
+    ASSERT_TRUE(CopyFiles(dir_.path(), empty.path()));
+    empty.writeBytes("qm7.ini", "");
+    const CliRun defaults = RunCli(empty.path(), {"ranking", "bau", "example.dat"});
+    EXPECT_EQ(defaults.err.rfind(" Die Datei qm7.ini konnte nicht vollständig gelesen werden (ab "
+                                 "Zeile 1: Datei ist leer).\nAb dieser Zeile gelten die "
+                                 "Standardwerte.\n",
+                                 0),
+              0u)
+        << defaults.err;
 }
 
 TEST_F(CliTest, TextsHeldInWindows1252AreShownInUtf8) {
@@ -675,4 +709,77 @@ TEST_F(CliTest, WrongCommandLinesEndWithStatusTwoAndTheUsage) {
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, std::string("qm7-cli ") + qm7::ProgramVersion + "\n");
     EXPECT_EQ(version.err, "");
+}
+
+namespace {
+
+// The words that follow "qm7-cli " at the start of a line (the commands of a usage), and
+// every option "--word" named anywhere.
+std::set<std::string> CommandsAfter(const std::string& text, const std::string& prefix) {
+    std::set<std::string> commands;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(prefix, 0) != 0)
+            continue;
+        std::istringstream words(line.substr(prefix.size()));
+        std::string word;
+        words >> word;
+        commands.insert(word);
+    }
+    return commands;
+}
+
+// The terms of the manual page's lists: the first word after ".B " or ".BI " on the line
+// after each ".TP".
+std::set<std::string> ListedTerms(const std::string& page) {
+    std::set<std::string> terms;
+    std::istringstream lines(page);
+    bool term = false;
+    for (std::string line; std::getline(lines, line); term = line == ".TP") {
+        if (!term)
+            continue;
+        std::istringstream words(line);
+        std::string macro, word;
+        words >> macro >> word;
+        if (macro == ".B" || macro == ".BI")
+            terms.insert(word);
+    }
+    return terms;
+}
+
+std::set<std::string> OptionsIn(const std::string& text) {
+    std::set<std::string> options;
+    static const std::regex option("--[a-z]+");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), option);
+         it != std::sregex_iterator(); ++it)
+        options.insert(it->str());
+    return options;
+}
+
+// The manual page's text with the escaped minus signs as typed.
+std::string ManualPage() {
+    std::string page = ReadBytes(QStringLiteral(QM7_CLI_MANUAL_PAGE));
+    for (std::size_t at = page.find("\\-"); at != std::string::npos; at = page.find("\\-", at))
+        page.replace(at, 2, "-");
+    return page;
+}
+
+}  // namespace
+
+// The manual page shows every command and option the tool's usage lists, in its synopsis
+// and described under BEFEHLE and OPTIONEN, and none that the tool lacks.
+TEST(CliManualPage, NamesTheCommandsAndOptionsOfTheUsage) {
+    const CliRun help = RunCli(QDir::tempPath(), {"--help"});
+    ASSERT_EQ(help.exitCode, 0);
+    const std::set<std::string> commands = CommandsAfter(help.out, "  qm7-cli ");
+    ASSERT_TRUE(commands.count("ranking") == 1 && commands.count("--version") == 1);
+
+    const std::string page = ManualPage();
+    ASSERT_NE(page, "<missing>");
+    EXPECT_EQ(CommandsAfter(page, ".B qm7-cli "), commands);
+    std::set<std::string> expected = commands;
+    for (const std::string& option : OptionsIn(help.out))
+        expected.insert(option);
+    EXPECT_EQ(ListedTerms(page), expected);
+    EXPECT_EQ(OptionsIn(page), OptionsIn(help.out));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "ContestConfigReader.h"
 #include "TempDir.h"
 
@@ -152,4 +154,58 @@ TEST(ContestConfigReader, FailureInHeadLinesKeepsWhatWasReadAndSkipsDefaults) {
     EXPECT_EQ(c.Compulsory.Items, 1);
     EXPECT_EQ(c.Free.Judges, 1);
     EXPECT_EQ(c.Build.DefaultK[1], 0);
+}
+
+// Where a configuration stops being read as it stands; the values are today's fallback.
+TEST(ContestConfigReader, IncompleteFilesAreNamedWithTheirLine) {
+    std::string full;
+    for (const char* c = FullConfig; *c != '\0'; ++c)
+        full += *c == '\n' ? std::string("\r\n") : std::string(1, *c);
+    const std::size_t line8 = full.find("1 2 3 4 5 6 7 8\r\n");
+    const std::size_t line10 = full.find("11 12");
+    struct Case {
+        std::string bytes;
+        int line;  // 0: read whole
+        const char* reason;
+    };
+    const Case cases[] = {
+        {full, 0, ""},
+        {full.substr(0, full.find("anything")), 0, ""},  // ends after line 10
+        {"", 1, "Datei ist leer"},
+        {"<html>\r\n<body>\r\nNicht gefunden\r\n", 3, "fehlerhafte Zahl"},
+        {full.substr(0, line8), 8, "Datei endet vorzeitig"},
+        {full.substr(0, line8 + 5), 8, "Datei endet vorzeitig"},  // "1 2 3" of 8 numbers
+        // Line 10 holds its nine numbers, the last one cut: "... 18 1".
+        {full.substr(0, line10 + 25), 10, "Datei endet mitten in der Zeile"},
+        {full.substr(0, line10 - 2), 9, "Datei endet vorzeitig"},  // line 9 cut, 10 missing
+        {"T\r\nB\r\n1 8 5 10 1 Bau\r\nP\r\n3 x 5 0 1 P\r\n", 5, "fehlerhafte Zahl"},
+        // Without free rounds line 10 is not read, so nine lines are whole.
+        {"T\r\nB\r\n1 1 5 10 1 Bau\r\nP\r\n1 1 5 0 1 P\r\nK\r\n0 1 4 0 0 K\r\n1\r\n2\r\n", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const ContestConfigRead read = ParseContestConfigFile(c.bytes);
+        // The configuration is the one read without the report.
+        EXPECT_EQ(read.Config.Build.Items, ParseContestConfig(c.bytes).Build.Items);
+        if (c.line == 0) {
+            EXPECT_FALSE(read.Fault);
+            continue;
+        }
+        ASSERT_TRUE(read.Fault);
+        EXPECT_EQ(read.Fault->FileName, "qm7.ini");
+        EXPECT_EQ(read.Fault->Line, c.line);
+        EXPECT_EQ(read.Fault->Reason, c.reason);
+    }
+}
+
+TEST(ContestConfigReader, FileThatCannotBeReadIsNamedAndGivesTheDefaults) {
+    TempDir dir;
+    EXPECT_FALSE(ReadContestConfigFile(dir.path()).Fault);  // missing: no report
+    QDir(dir.path()).mkdir("qm7.ini");
+    const ContestConfigRead read = ReadContestConfigFile(dir.path());
+    EXPECT_EQ(read.Config.Compulsory.Rounds, 0);
+    ASSERT_TRUE(read.Fault);
+    EXPECT_EQ(ConfigIncompleteMessage(*read.Fault),
+              " Die Datei qm7.ini konnte nicht vollständig gelesen werden (ab Zeile 1: keine "
+              "gewöhnliche Datei).\nAb dieser Zeile gelten die Standardwerte.");
 }

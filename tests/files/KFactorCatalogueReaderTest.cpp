@@ -151,3 +151,60 @@ TEST(KFactorCatalogueReader, RereadClearsKValuesAndMultipliers) {
     EXPECT_EQ(f.state->BuildCatalogue.Count, 0);
     EXPECT_EQ(f.state->RoundMultiplier, 1.0);
 }
+
+// Where a catalogue stops being read as it stands; what was read is today's fallback
+// (the multiplier read at the end of the file is 0, the entries before the cut count).
+TEST(KFactorCatalogueReader, IncompleteFilesAreNamedWithTheirLine) {
+    struct Case {
+        const char* bytes;
+        int line;  // 0: read whole
+        const char* reason;
+        int count;
+        double multiplier;
+    };
+    const Case cases[] = {
+        {"x\r\n1.5\r\n1 10 Rumpf\r\n2 8 Fl\r\n", 0, "", 2, 1.5},
+        {"x\r\n1.5\r\n1 10 Rumpf\r\n\r\n", 0, "", 2, 1.5},  // empty last entry, as ever
+        {"x\n1.5\n1 10 Rumpf\r2 8 Fl\n", 0, "", 2, 1.5},    // LF and CR ends
+        {"", 1, "Datei ist leer", 0, 0.0},
+        {"x\r\n", 2, "Datei endet vorzeitig", 0, 0.0},
+        {"x\r\n1.5\r\n1 10 Rumpf\r\n2 8 Fl", 4, "Datei endet mitten in der Zeile", 2, 1.5},
+        {"x\r\n1.5\r\n1 10 Rumpf\r\n2", 4, "Datei endet vorzeitig", 2, 1.5},
+        {"x\r\n1.5\r\n1 10 Rumpf\r\n2 8,5 Fl\r\n3 1 A\r\n", 4, "fehlerhafte Zahl", 0, 1.5},
+        {"x\r\n1,5\r\n", 2, "fehlerhafte Zahl", 0, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const CatalogueRead read = ParseCatalogue(c.bytes, MaxBuildCatalogueEntries, false);
+        EXPECT_EQ(read.Catalogue.Count, c.count);
+        EXPECT_EQ(read.Multiplier, c.multiplier);
+        if (c.line == 0) {
+            EXPECT_FALSE(read.Fault);
+            continue;
+        }
+        ASSERT_TRUE(read.Fault);
+        EXPECT_EQ(read.Fault->Line, c.line);
+        EXPECT_EQ(read.Fault->Reason, c.reason);
+    }
+}
+
+// The files are named; a missing one is not, a folder in its place is; the message says
+// so and what follows.
+TEST(KFactorCatalogueReader, ReadReportsTheFilesNotReadWhole) {
+    Fixture f;
+    f.dir.writeLines("bau_koeff.ini", "x\n1\n1 4 Rumpf\n");
+    EXPECT_TRUE(ReadKFactorCatalogues(*f.state, f.dir.path()).empty());  // flight missing
+
+    QDir(f.dir.path()).mkdir("flug_koeff.ini");
+    f.dir.writeBytes("bau_koeff.ini", "x\r\n1\r\n1 4 Ru");
+    const std::vector<IncompleteRead> incomplete = ReadKFactorCatalogues(*f.state, f.dir.path());
+    ASSERT_EQ(incomplete.size(), 2u);
+    EXPECT_EQ(incomplete[0].FileName, "bau_koeff.ini");
+    EXPECT_EQ(incomplete[0].Line, 3);
+    EXPECT_EQ(incomplete[1].FileName, "flug_koeff.ini");
+    EXPECT_EQ(incomplete[1].Line, 1);
+    EXPECT_EQ(CatalogueIncompleteMessage(incomplete[1]),
+              " Die Datei flug_koeff.ini konnte nicht vollständig gelesen werden (ab Zeile 1: "
+              "keine gewöhnliche Datei).\nWas ab dieser Zeile steht, fehlt in der Wertung.");
+    EXPECT_EQ(f.state->BuildCatalogue.Names[1], "Ru");
+}

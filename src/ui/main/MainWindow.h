@@ -8,10 +8,13 @@
 #include <QImage>
 #include <QMainWindow>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace qm7 {
 
 struct ContestState;
+struct IncompleteRead;
 class CertificateWindow;
 class ContestFileCommands;
 class Dialogs;
@@ -71,6 +74,8 @@ private:
     void createMenus();
     void wireParts();
     void startUp();
+    void showIncompleteReads(const std::optional<IncompleteRead>& config,
+                             const std::vector<IncompleteRead>& catalogues);
     void restoreLastState();
     void writeLastState();
     void layOutSheet();

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QStringList>
 #include <algorithm>
 
 #include "ContestConfigReader.h"
@@ -40,8 +41,8 @@ void MainWindow::startUp() {
     state_.ContestFileName.clear();
     const QString startDirectory = QDir::currentPath();
     QString dataDirectory = startDirectory;
-    state_.Config = ReadContestConfig();
-    ReadKFactorCatalogues(state_);
+    ContestConfigRead config = ReadContestConfigFile();
+    std::vector<IncompleteRead> catalogues = ReadKFactorCatalogues(state_);
 
     // "QM7.$$$" names the data directory; one that cannot be read counts as missing.
     if (const std::optional<std::string> line = ReadDataDirectoryFile()) {
@@ -52,11 +53,13 @@ void MainWindow::startUp() {
             // contest folder's own serves.
             if (!QFile::exists(QDir(startDirectory).filePath(QStringLiteral("qm7.ini"))) &&
                 QFile::exists(QStringLiteral("qm7.ini"))) {
-                state_.Config = ReadContestConfig();
+                config = ReadContestConfigFile();
             }
-            ReadKFactorCatalogues(state_);
+            if (!state_.CataloguesLoaded)
+                catalogues = ReadKFactorCatalogues(state_);
         }
     }
+    state_.Config = config.Config;
     contestFile_->setFolders(startDirectory, dataDirectory);
     statusBar_->showPath(dataDirectory);
 
@@ -72,6 +75,19 @@ void MainWindow::startUp() {
     sections_->setCaptions(state_.Config);
     results_->setPrintCaptions();
     sheet_->untickBonus();
+    showIncompleteReads(config.Fault, catalogues);
+}
+
+void MainWindow::showIncompleteReads(const std::optional<IncompleteRead>& config,
+                                     const std::vector<IncompleteRead>& catalogues) {
+    // The files in use that could not be read whole, in one message.
+    QStringList texts;
+    if (config)
+        texts << QString::fromStdString(ConfigIncompleteMessage(*config));
+    for (const IncompleteRead& catalogue : catalogues)
+        texts << QString::fromStdString(CatalogueIncompleteMessage(catalogue));
+    if (!texts.isEmpty())
+        dialogs_.ShowMessage(this, texts.join(QStringLiteral("\n\n")));
 }
 
 void MainWindow::restoreLastState() {

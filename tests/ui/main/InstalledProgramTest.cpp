@@ -2,6 +2,7 @@
 // folder from the template, the menu "Hilfe" (guide and program information), and the
 // guide naming only menu items that exist.
 #include <QMenuBar>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTextBrowser>
 
@@ -28,6 +29,7 @@ class InstalledProgramTest : public QObject {
     Q_OBJECT
 private slots:
     void yesSetsUpFolderWithoutOverwriting();
+    void firstStartOfTheProgramInAnEmptyHome();
     void noOrCancelLeavesStartAsItWas_data();
     void noOrCancelLeavesStartAsItWas();
     void askedOnlyWithoutContestFolder_data();
@@ -83,6 +85,85 @@ void InstalledProgramTest::yesSetsUpFolderWithoutOverwriting() {
     QVERIFY(f.Dialogs().Log().isEmpty());
     QCOMPARE(f.Text("Panel2"), folder);
     QCOMPARE(f.State().Config.Free.Rounds, 2);
+}
+
+namespace {
+
+struct ProgramRun {
+    bool finished = false;
+    int exitCode = -1;
+    QStringList dialogs;  // as ScriptedDialogs logs them, one a line
+};
+
+// Runs the built program as started from the desktop menu: in the home folder, offscreen,
+// the dialogs answered from answers; it closes at the first dialog left without an answer.
+ProgramRun RunProgram(const QString& home, const QStringList& answers) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home);
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("QM7_UNATTENDED_ANSWERS", answers.join('\n'));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(home);
+    program.start(QStringLiteral(QM7_PROGRAM_PATH), {});
+    ProgramRun run;
+    run.finished = program.waitForFinished(30000) && program.exitStatus() == QProcess::NormalExit;
+    if (!run.finished) {
+        program.kill();
+        program.waitForFinished();
+    }
+    run.exitCode = program.exitCode();
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    // The dialogs are the lines that begin as the log's entries do; Qt may add its own.
+    for (const QString& line : err.split('\n')) {
+        static const QRegularExpression entry("^(message|question|open|folder|save)\\b");
+        if (entry.match(line).hasMatch())
+            run.dialogs << line;
+    }
+    return run;
+}
+
+}  // namespace
+
+// The program itself, started with an empty home folder: it asks, makes the contest
+// folder from its template, names it in ~/QM7.$$$, starts on it and offers the open
+// dialog; started again, it asks nothing and starts on the same folder.
+void InstalledProgramTest::firstStartOfTheProgramInAnEmptyHome() {
+    TempDir home;
+    const QString folder = home.filePath("Wettbewerb");
+    const ProgramRun first = RunProgram(home.path(), {"yes", "folder " + folder});
+    QVERIFY(first.finished);
+    QCOMPARE(first.exitCode, 0);
+    QCOMPARE(first.dialogs.size(), 4);
+    QVERIFY(first.dialogs[0].startsWith("question: In diesem Ordner ist kein Wettbewerb"));
+    QCOMPARE(first.dialogs[1], "folder: " + home.path());
+    QCOMPARE(first.dialogs[2], "message: Der Wettbewerbsordner " + folder + " ist eingerichtet.");
+    QCOMPARE(first.dialogs[3], QStringLiteral("open"));
+
+    QCOMPARE(ReadBytes(home.filePath("QM7.$$$")),
+             QFile::encodeName(folder).toStdString() + "\r\n\r\n");
+    const QString templateDirectory =
+        FindProgramFiles(QFileInfo(QM7_PROGRAM_PATH).path()).templateDirectory;
+    for (const char* name : ContestFolderFiles)
+        QCOMPARE(ReadBytes(folder + "/" + name), ReadBytes(templateDirectory + "/" + name));
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             (QStringList{"QM7.$$$", "Wettbewerb"}));
+
+    const ProgramRun second = RunProgram(home.path(), {});
+    QVERIFY(second.finished);
+    QCOMPARE(second.dialogs, QStringList{"open"});
+
+    // Answered No, the program starts without a contest folder and makes nothing but the
+    // last state that closing writes.
+    TempDir otherHome;
+    const ProgramRun no = RunProgram(otherHome.path(), {"no"});
+    QVERIFY(no.finished);
+    QCOMPARE(no.dialogs.size(), 2);
+    QVERIFY(no.dialogs[0].startsWith("question: In diesem Ordner ist kein Wettbewerb"));
+    QCOMPARE(no.dialogs[1], QStringLiteral("open"));
+    QCOMPARE(
+        QDir(otherHome.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList{"qm7save.txt"});
 }
 
 void InstalledProgramTest::noOrCancelLeavesStartAsItWas_data() {

@@ -32,6 +32,9 @@ private slots:
     void closingAndRestartingRestoresState();
     void fifosInPlaceOfTheFilesDoNotStopTheStart();
     void backupThatCannotBeWrittenIsReported();
+    void damagedSetupFilesAreNamedOnceAtStart_data();
+    void damagedSetupFilesAreNamedOnceAtStart();
+    void damagedFilesOfTheDataFolderAreNamed();
 };
 
 void StartupTest::firstStartInEmptyDirectory() {
@@ -468,6 +471,121 @@ void StartupTest::backupThatCannotBeWrittenIsReported() {
     QCOMPARE(f.Dialogs().Messages(),
              QStringList{"Fehler beim Schreiben der Datei QM7.bak (Ein-/Ausgabefehler)"});
     QVERIFY(QFileInfo(data + "/QM7.bak").isDir());
+}
+
+namespace {
+
+// The start's message for a "qm7.ini" or a catalogue that could not be read whole.
+QString IncompleteConfig(int line, const QString& reason) {
+    return QStringLiteral(
+               " Die Datei qm7.ini konnte nicht vollständig gelesen werden (ab "
+               "Zeile %1: %2).\nAb dieser Zeile gelten die Standardwerte.")
+        .arg(line)
+        .arg(reason);
+}
+
+QString IncompleteCatalogue(const QString& name, int line, const QString& reason) {
+    return QStringLiteral(
+               " Die Datei %1 konnte nicht vollständig gelesen werden (ab Zeile %2: "
+               "%3).\nWas ab dieser Zeile steht, fehlt in der Wertung.")
+        .arg(name)
+        .arg(line)
+        .arg(reason);
+}
+
+// Puts what a case names in place of one file of a whole setup: "empty", "folder",
+// "fifo", "huge" (17 MB) or the bytes themselves.
+void PutInPlace(MainWindowFixture& f, const QString& name, const QByteArray& what) {
+    QFile::remove(f.Path(name));
+    if (what == "folder") {
+        QDir(f.StartPath()).mkdir(name);
+    } else if (what == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(f.Path(name)).constData(), 0600), 0);
+    } else if (what == "huge") {
+        f.Dir().writeLines(name, FiveJudgeConfig + std::string(17 * 1024 * 1024, ' '));
+    } else {
+        f.Dir().writeBytes(name, what == "empty" ? std::string() : what.toStdString());
+    }
+}
+
+}  // namespace
+
+// A configuration or catalogue that exists but cannot be read whole keeps today's
+// fallback, and the start says once which file it is and from which line; the open
+// command that reads the catalogues again says nothing more.
+void StartupTest::damagedSetupFilesAreNamedOnceAtStart_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("what");
+    QTest::addColumn<QString>("message");
+    const QString ends = QStringLiteral("Datei endet vorzeitig");
+    QTest::newRow("qm7.ini empty")
+        << "qm7.ini" << QByteArray("empty") << IncompleteConfig(1, "Datei ist leer");
+    QTest::newRow("qm7.ini junk") << "qm7.ini"
+                                  << QByteArray("<html>\r\n<body>\r\nNicht gefunden\r\n</body>\r\n")
+                                  << IncompleteConfig(3, "fehlerhafte Zahl");
+    QTest::newRow("qm7.ini a folder")
+        << "qm7.ini" << QByteArray("folder") << IncompleteConfig(1, "keine gewöhnliche Datei");
+    QTest::newRow("qm7.ini a FIFO")
+        << "qm7.ini" << QByteArray("fifo") << IncompleteConfig(1, "keine gewöhnliche Datei");
+    QTest::newRow("qm7.ini of 17 MB")
+        << "qm7.ini" << QByteArray("huge") << IncompleteConfig(1, "größer als 16 MB");
+    QTest::newRow("qm7.ini cut in line 8")
+        << "qm7.ini" << QByteArray(FiveJudgeConfig).replace('\n', "\r\n").left(98)
+        << IncompleteConfig(8, ends);
+    QTest::newRow("qm7.ini without line 10")
+        << "qm7.ini" << QByteArray(FiveJudgeConfig).replace('\n', "\r\n").chopped(5)
+        << IncompleteConfig(10, ends);
+    QTest::newRow("bau_koeff.ini empty")
+        << "bau_koeff.ini" << QByteArray("empty")
+        << IncompleteCatalogue("bau_koeff.ini", 1, "Datei ist leer");
+    QTest::newRow("bau_koeff.ini cut half-way")
+        << "bau_koeff.ini" << QByteArray(BuildCatalogueText).replace('\n', "\r\n").left(53)
+        << IncompleteCatalogue("bau_koeff.ini", 4, "Datei endet mitten in der Zeile");
+    QTest::newRow("bau_koeff.ini without multiplier")
+        << "bau_koeff.ini" << QByteArray("Bau-Koeffizienten\r\n")
+        << IncompleteCatalogue("bau_koeff.ini", 2, ends);
+    QTest::newRow("flug_koeff.ini with 6,5")
+        << "flug_koeff.ini"
+        << QByteArray(FlightCatalogueText).replace('\n', "\r\n").replace("12 6 ", "12 6,5 ")
+        << IncompleteCatalogue("flug_koeff.ini", 4, "fehlerhafte Zahl");
+    QTest::newRow("flug_koeff.ini a folder")
+        << "flug_koeff.ini" << QByteArray("folder")
+        << IncompleteCatalogue("flug_koeff.ini", 1, "keine gewöhnliche Datei");
+}
+
+void StartupTest::damagedSetupFilesAreNamedOnceAtStart() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, what);
+    QFETCH(QString, message);
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir());
+    PutInPlace(f, file, what);
+    ::alarm(20);  // a start that waits on a FIFO ends the test instead of blocking it
+    f.Start();
+    ::alarm(0);
+    QCOMPARE(f.Dialogs().Messages(), QStringList{message});
+    f.Activate();  // the open dialog, cancelled
+    QCOMPARE(f.Dialogs().OpenDialogsShown(), 1);
+    QCOMPARE(f.Dialogs().Messages(), QStringList{message});
+}
+
+// Started from the menu, the contest folder named in "QM7.$$$" gives the files in use:
+// those are named, together, in one message; the start folder's are not read.
+void StartupTest::damagedFilesOfTheDataFolderAreNamed() {
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir(), "daten");
+    f.Dir().writeBytes("QM7.$$$", f.Path("daten").toStdString() + "\r\n\r\n");
+    f.Dir().writeBytes("daten/qm7.ini", "");
+    f.Dir().writeBytes("daten/bau_koeff.ini", "Bau-Koeffizienten\r\n1.0\r\n1 10 Seiten");
+    f.Start();
+    QCOMPARE(
+        f.Dialogs().Messages(),
+        QStringList{IncompleteConfig(1, "Datei ist leer") + "\n\n" +
+                    IncompleteCatalogue("bau_koeff.ini", 3, "Datei endet mitten in der Zeile")});
+    // The fallback stays: the catalogue's entry as far as it was read.
+    QVERIFY(f.State().CataloguesLoaded);
+    QCOMPARE(f.State().BuildCatalogue.Count, 1);
+    QCOMPARE(f.State().BuildCatalogue.Names[1], std::string("Seiten"));
 }
 
 QTEST_MAIN(StartupTest)
