@@ -1,5 +1,6 @@
 #include "TextReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -67,6 +68,29 @@ void TextReader::SkipLine() {
         ++pos_;
     if (pos_ < bytes_.size() && bytes_[pos_] == '\n')
         ++pos_;
+}
+
+bool TextReader::RestOfLineBlank() const {
+    for (std::size_t p = pos_; p < bytes_.size() && !IsLineEnd(bytes_[p]); ++p) {
+        if (!IsDelimiter(bytes_[p]))
+            return false;
+    }
+    return true;
+}
+
+bool TextReader::RestOfLineStartsWith(std::string_view prefix) const {
+    const std::string_view rest = bytes_.substr(std::min(pos_, bytes_.size()));
+    return rest.substr(0, prefix.size()) == prefix;
+}
+
+int TextReader::LineNumber() const {
+    int line = 1;
+    const std::size_t end = std::min(pos_, bytes_.size());
+    for (std::size_t p = 0; p < end; ++p) {
+        if (bytes_[p] == '\n' || (bytes_[p] == '\r' && (p + 1 >= end || bytes_[p + 1] != '\n')))
+            ++line;
+    }
+    return line;
 }
 
 bool ParseInt(std::string_view token, int32_t& value) {

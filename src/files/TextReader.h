@@ -33,6 +33,12 @@ public:
     char ReadChar();
     // Skips the rest of the current line and its line end.
     void SkipLine();
+    // True when nothing but blanks and control characters is left on the current line.
+    bool RestOfLineBlank() const;
+    // True when the rest of the current line begins with prefix.
+    bool RestOfLineStartsWith(std::string_view prefix) const;
+    // The number of the current line, counted from 1.
+    int LineNumber() const;
 
 private:
     static bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
