@@ -1,12 +1,13 @@
 // Fuzz target of the contest file reader. The first byte picks the configuration, the
 // second the selected participant and the end a written text is cut from; the rest is
 // the file. A failed parse must change nothing. A successful one must give a table that
-// the writer writes and the reader reads back with the same count, and whose text
-// settles after one rewrite: the first write rounds the values read to the file's
-// decimals (which can widen a column, 9.96 gives "10.0"), so the second and the third
-// write must be the same text. Reading the same text twice must give the same table,
-// whatever follows the trailer. The text cut short must not load until its last value
-// has begun.
+// the writer writes and the reader reads back with the same count. The reader rounds
+// values to the file's decimals as the writer writes them, so a written text read as
+// Windows-1252 gives the same table and is written again byte for byte; one that reads
+// as UTF-8 (names whose bytes happen to form UTF-8) holds fewer bytes beyond ASCII at
+// each rewrite until it settles. Reading the settled text twice must give the same
+// table, whatever follows the trailer. The text cut short must not load until its last
+// value has begun.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -71,11 +72,19 @@ ContestState& KeptState(int which) {
 
 const std::string Trailer = " QM7 - fuzz";
 
-// Reads a written text into a reset state; it must load with the count written.
-void ReadBack(ContestState& state, int configNumber, const std::string& text, int count) {
+// Reads a written text into a reset state; it must load with the count written. True
+// when it was read as Windows-1252 (no notice of UTF-8).
+bool ReadBack(ContestState& state, int configNumber, const std::string& text, int count) {
     Reset(state, configNumber, 0);
-    FUZZ_CHECK(ParseContestFile(state, text));
+    const FileStatus status = ParseContestFile(state, text);
+    FUZZ_CHECK(status);
     FUZZ_CHECK(state.ParticipantCount == count);
+    return status.message.empty();
+}
+
+std::size_t BytesBeyondAscii(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }));
 }
 
 // Where the last two values of the last block end: the last value ends at the line end
@@ -139,27 +148,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
     FUZZ_CHECK(state.RefreshRequest == (count > 0 ? RefreshTableReloaded : RefreshNothing));
 
-    // Write, read back and write again until the third text; each read must succeed with
-    // the count that was written.
+    // Write, read back and write again until the text settles; each read must succeed
+    // with the count that was written.
     ContestState& first = KeptState(1);
     ContestState& second = KeptState(2);
-    std::string written[3];
-    FUZZ_CHECK(FormatContestFile(state, Trailer, written[0]));
-    ReadBack(first, configNumber, written[0], count);
-    FUZZ_CHECK(FormatContestFile(first, Trailer, written[1]));
-    ReadBack(second, configNumber, written[1], count);
-    FUZZ_CHECK(FormatContestFile(second, Trailer, written[2]));
-    FUZZ_CHECK(written[2] == written[1]);
+    std::string firstWritten;
+    FUZZ_CHECK(FormatContestFile(state, Trailer, firstWritten));
+    std::string text = firstWritten;
+    for (int rewrites = 0;; ++rewrites) {
+        FUZZ_CHECK(rewrites < 8);
+        const bool windows1252 = ReadBack(first, configNumber, text, count);
+        std::string again;
+        FUZZ_CHECK(FormatContestFile(first, Trailer, again));
+        if (windows1252) {
+            FUZZ_CHECK(again == text);
+            // What was loaded is what the file holds: the first read back is the table.
+            if (rewrites == 0) {
+                for (int slot = 1; slot <= count; ++slot)
+                    FUZZ_CHECK(first.Participants[slot] == state.Participants[slot]);
+            }
+            break;
+        }
+        FUZZ_CHECK(BytesBeyondAscii(again) < BytesBeyondAscii(text));
+        text = again;
+    }
 
-    // The same text read again, into the state that still holds the first table read
-    // back, must give the same table: memory the reader leaves unset shows here. The
-    // input's bytes follow the trailer; only what reads as whole participant blocks
-    // there refuses the file (they would be lost at the next save), and the text alone
-    // then loads.
-    const FileStatus withTail = ParseContestFile(first, written[2] + bytes);
+    // The settled text read again, into the state that still holds the table read back,
+    // must give the same table: memory the reader leaves unset shows here. The input's
+    // bytes follow the trailer; only what reads as whole participant blocks there (also
+    // behind a trailer line or the count line of another file) refuses the file (they
+    // would be lost at the next save), and the text alone then loads.
+    ReadBack(second, configNumber, text, count);
+    const FileStatus withTail = ParseContestFile(first, text + bytes);
     if (!withTail) {
         FUZZ_CHECK(withTail.message.rfind(" Die erste Zeile nennt ", 0) == 0);
-        FUZZ_CHECK(ParseContestFile(first, written[2]));
+        FUZZ_CHECK(ParseContestFile(first, text));
     }
     FUZZ_CHECK(first.ParticipantCount == second.ParticipantCount);
     for (int slot = 1; slot <= MaxParticipants; ++slot) {
@@ -171,7 +194,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // load and leaves the table as it was. Once the last value has begun it loads (a
     // number at the end of the file is 0).
     if (count > 0) {
-        const std::string& text = written[1];
         // The top bit of the second byte counts the cut from the end, where the last
         // values lie; the length of the input gives its distance.
         const std::size_t distance = bytes.size() % (text.size() - 1);
@@ -183,7 +205,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         if (refused) {
             std::string unchanged;
             FUZZ_CHECK(FormatContestFile(state, Trailer, unchanged));
-            FUZZ_CHECK(unchanged == written[0]);
+            FUZZ_CHECK(unchanged == firstWritten);
         } else {
             FUZZ_CHECK(state.ParticipantCount == count);
         }

@@ -63,10 +63,10 @@ std::unique_ptr<ContestState> LoadContest(const CliArguments& args, std::ostream
     }
 
     const FileStatus loaded = LoadContestFile(*state, args.contest);
-    if (!loaded) {
-        err << loaded.message << '\n';
+    if (!loaded || !loaded.message.empty())
+        err << loaded.message << '\n';  // the failure, or the notice of a load
+    if (!loaded)
         return nullptr;
-    }
     RecomputeAllParticipants(*state);
     return state;
 }

@@ -18,6 +18,10 @@ constexpr int MaxCatalogueEntries = 40;
 constexpr int MaxBuildCatalogueEntries = 20;
 constexpr int MaxParticipants = 50;
 constexpr int MaxIdentityLength = 20;
+// Points and extra points beyond this magnitude are errors, typed on the sheet or read
+// from a file: far above any real score, and small enough that no sum of them alone
+// can overflow.
+constexpr double LargestPointValue = 1e6;
 
 template <typename T>
 using PerItem = OneBased<T, MaxItems>;

@@ -114,7 +114,7 @@ PlacingFirmness CheckPlacings(const ContestState& state) {
         }
     }
     // The differences of the totals as the list shows them, so that they add up.
-    const auto shown = [&](std::size_t r) { return RoundFixed(firmness.rows[r].total, 1); };
+    const auto shown = [&](std::size_t r) { return RoundedAsWritten(firmness.rows[r].total, 1); };
     for (std::size_t r = 0; r < firmness.rows.size(); ++r) {
         PlacingCheck& row = firmness.rows[r];
         if (r + 1 < firmness.rows.size())

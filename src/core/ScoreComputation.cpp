@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 
 namespace qm7 {
@@ -84,6 +85,37 @@ UnitResult ComputeUnit(const UnitInput& unit, PointsFn points, KValueFn kValue,
     return result;
 }
 
+// The section, flight and overall totals of a record whose units are computed.
+struct RecordTotals {
+    double compulsory = 0.0;
+    double free = 0.0;
+    double flight = 0.0;
+    double overall = 0.0;
+};
+
+RecordTotals CombineTotals(const TContestConfig& config, int32_t compulsoryFlown, int32_t freeFlown,
+                           const TParticipant& p) {
+    RecordTotals totals;
+    // A flight section's total combines its counted rounds.
+    const struct {
+        int32_t section;
+        int32_t flown;
+        double& total;
+    } flights[] = {{SectionCompulsory, compulsoryFlown, totals.compulsory},
+                   {SectionFree, freeFlown, totals.free}};
+    for (const auto& flight : flights) {
+        if (config.Section(flight.section).Rounds <= 0)
+            continue;
+        PerRound<double> results;
+        for (int s = 1; s <= MaxRounds; ++s)
+            results[s] = p.Unit(flight.section, s).Result;
+        flight.total = CombineRounds(flight.flown, results);
+    }
+    totals.flight = totals.compulsory + totals.free;
+    totals.overall = p.Build.Result + totals.flight;
+    return totals;
+}
+
 template <typename ValueFn, typename PlaceFn>
 void PlaceBy(ContestState& state, ValueFn value, PlaceFn place) {
     const int count = std::clamp(state.ParticipantCount, 0, MaxParticipants);
@@ -159,24 +191,24 @@ void ComputeRecord(const ContestState& state, TParticipant& p) {
             u.Result = r.sum * roundMultiplier;
         }
     }
-    // A flight section's total combines its counted rounds.
-    const struct {
-        int32_t section;
-        int32_t flown;
-        double& total;
-    } flights[] = {{SectionCompulsory, input.CompulsoryRoundsFlown, p.CompulsoryTotal},
-                   {SectionFree, input.FreeRoundsFlown, p.FreeTotal}};
-    for (const auto& flight : flights) {
-        if (state.Config.Section(flight.section).Rounds <= 0)
-            continue;
-        PerRound<double> results;
-        for (int s = 1; s <= MaxRounds; ++s)
-            results[s] = p.Unit(flight.section, s).Result;
-        flight.total = CombineRounds(flight.flown, results);
-    }
+    const RecordTotals totals =
+        CombineTotals(state.Config, input.CompulsoryRoundsFlown, input.FreeRoundsFlown, p);
+    p.CompulsoryTotal = totals.compulsory;
+    p.FreeTotal = totals.free;
+    p.FlightTotal = totals.flight;
+    p.OverallTotal = totals.overall;
+}
 
-    p.FlightTotal = p.CompulsoryTotal + p.FreeTotal;
-    p.OverallTotal = p.Build.Result + p.FlightTotal;
+bool TotalsFiniteUnderEveryRoundChoice(const TContestConfig& config, const TParticipant& p) {
+    for (int compulsory = 0; compulsory <= MaxRounds; ++compulsory) {
+        for (int free = 0; free <= MaxRounds; ++free) {
+            const RecordTotals t = CombineTotals(config, compulsory, free, p);
+            if (!std::isfinite(t.compulsory) || !std::isfinite(t.free) ||
+                !std::isfinite(t.flight) || !std::isfinite(t.overall))
+                return false;
+        }
+    }
+    return true;
 }
 
 void ComputeScores(ContestState& state) {

@@ -32,6 +32,10 @@ void RecomputeAllParticipants(ContestState& state);
 // participant.
 void RecomputeForSave(ContestState& state);
 
+// True when every total of the record (its units as they stand) is finite under every
+// choice of counted rounds, so that no later choice can make a total infinite.
+bool TotalsFiniteUnderEveryRoundChoice(const TContestConfig& config, const TParticipant& p);
+
 // The section total of the counted rounds: one round, the better of two, or the mean
 // of the best two of three; 0 for any other count.
 double CombineRounds(int roundsFlown, const PerRound<double>& roundTotals);

@@ -106,13 +106,25 @@ std::string FormatFixed(double value, int decimals) {
     return text;
 }
 
-double RoundFixed(double value, int decimals) {
+double RoundedAsWritten(double value, int decimals) {
+    if (!std::isfinite(value))
+        return value;
+    if (decimals < 0)
+        decimals = 0;
+    // The usual value: the rounded digits and the power of ten are exact doubles, so the
+    // one division gives the nearest double to the text, as reading the text does.
+    uint64_t rounded = 0;
+    if (detail::RoundScaledMagnitude(std::fabs(value), decimals, rounded)) {
+        if (rounded == 0)
+            return 0.0;
+        const double magnitude = static_cast<double>(rounded) / detail::PowersOfTen[decimals];
+        return std::signbit(value) ? -magnitude : magnitude;
+    }
     const std::string text = FormatFixed(value, decimals);
-    double rounded = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), rounded);
-    if (error != std::errc() || end != text.data() + text.size())
-        return value;  // NaN, which no text stands for
-    return rounded;
+    double read = 0.0;
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), read);
+    (void)parsed;  // the text of a finite value always reads
+    return read;
 }
 
 std::string PadToWidth(const std::string& text, int width) {

@@ -20,8 +20,10 @@ namespace qm7 {
 std::string FormatFixed(double value, int decimals);
 // The same text appended to out, without a string of its own.
 void AppendFixed(std::string& out, double value, int decimals);
-// The value that text stands for: the value as every list, field and file shows it.
-double RoundFixed(double value, int decimals);
+
+// The value the fixed-point text of value with `decimals` decimals reads back as: value
+// rounded as FormatFixed rounds it (a value that rounds to zero gives 0.0, never -0.0).
+double RoundedAsWritten(double value, int decimals);
 
 // Room the short form below needs: up to 16 digits, a point and a sign.
 inline constexpr int ShortFixedCapacity = 24;

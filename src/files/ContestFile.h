@@ -35,7 +35,9 @@ ContestFileOpening ReadContestFile(ContestState& state, const QString& backupDir
 FileStatus LoadContestFile(ContestState& state, const std::string& path);
 
 // Parses the bytes of a contest file into the table under the configuration held in
-// state. A parse that fails changes nothing.
+// state. A parse that fails changes nothing. Bytes that are valid UTF-8 holding
+// characters beyond ASCII are read as UTF-8 (a save writes Windows-1252); the success
+// then carries the notice that says so.
 FileStatus ParseContestFile(ContestState& state, std::string_view bytes);
 
 // Writes the file named by state.ContestFileName from the table as it stands,

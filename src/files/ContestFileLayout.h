@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 
 #include "ContestModel.h"
 
@@ -33,15 +34,17 @@ struct ContestFileShape {
     }
 };
 
-// Column widths and decimals of the values of a block.
+// Column widths and decimals of the values of a block, and the largest magnitude a
+// value may have (points and extra points as the sheet takes them typed).
 struct RealField {
     int width;
     int decimals;
+    double largest = std::numeric_limits<double>::max();
 };
-inline constexpr RealField PointField{6, 1};
+inline constexpr RealField PointField{6, 1, LargestPointValue};
 inline constexpr RealField JudgeSumField{8, 1};
 inline constexpr RealField BonusField{7, 1};
-inline constexpr RealField ExtraField{6, 1};
+inline constexpr RealField ExtraField{6, 1, LargestPointValue};
 inline constexpr RealField TotalField{10, 2};
 inline constexpr int KIndexWidth = 2;
 

@@ -4,6 +4,8 @@
 #include <QStringDecoder>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "AtomicSave.h"
@@ -11,43 +13,64 @@
 #include "ContestFileLayout.h"
 #include "FileAccess.h"
 #include "ScoreComputation.h"
+#include "TextColumns.h"
 #include "TextReader.h"
+#include "Windows1252Text.h"
 
 namespace qm7 {
 
 namespace {
 
-// Reads the values of a block through the shared text reader. After a malformed
-// number every further read is skipped and the block counts as failed.
+// Reads the values of a block through the shared text reader. A real is rounded to the
+// decimals of its column as the writer writes it, so that the values held are those a
+// save stores. After a malformed number, or a line holding more values than the block
+// has room for, every further read is skipped and the block counts as failed.
 class BlockReader {
 public:
+    enum class Fault { None, MalformedNumber, SurplusValues };
+
     explicit BlockReader(TextReader& reader) : reader_(reader) {}
 
     void Text(std::string& text) { text = reader_.ReadTextLine(MaxIdentityLength); }
     void Int(int32_t& value, int /*width*/) {
         lastReadStartedAtEnd_ = reader_.AtEnd();
-        if (ok_ && !reader_.ReadInt(value))
-            ok_ = false;
+        if (ok() && !reader_.ReadInt(value))
+            fault_ = Fault::MalformedNumber;
     }
-    void Real(double& value, RealField /*field*/) {
+    void Real(double& value, RealField field) {
         lastReadStartedAtEnd_ = reader_.AtEnd();
-        if (ok_ && !reader_.ReadReal(value))
-            ok_ = false;
+        if (!ok())
+            return;
+        if (reader_.ReadReal(value)) {
+            value = RoundedAsWritten(value, field.decimals);
+        } else {
+            fault_ = Fault::MalformedNumber;
+        }
     }
     // The first character of the line; "T" or "t" sets the flag.
     void Flag(bool& flag) {
         const char c = reader_.ReadChar();
         flag = c == 'T' || c == 't';
     }
-    void EndLine() { reader_.SkipLine(); }
+    void EndLine() {
+        if (ok() && !reader_.RestOfLineBlank()) {
+            fault_ = Fault::SurplusValues;
+            faultLine_ = reader_.LineNumber();
+        }
+        reader_.SkipLine();
+    }
 
-    bool ok() const { return ok_; }
+    bool ok() const { return fault_ == Fault::None; }
+    Fault fault() const { return fault_; }
+    // The line of surplus values.
+    int faultLine() const { return faultLine_; }
     // True when the last number was read at the end of the file: the file ended before it.
     bool lastReadStartedAtEnd() const { return lastReadStartedAtEnd_; }
 
 private:
     TextReader& reader_;
-    bool ok_ = true;
+    Fault fault_ = Fault::None;
+    int faultLine_ = 0;
     bool lastReadStartedAtEnd_ = false;
 };
 
@@ -72,50 +95,94 @@ FileStatus LoadContestBytes(ContestState& state, const std::string& path, QByteA
         state, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-// Looks for a value without a number's text in the file's syntax (infinite or not a
-// number) among the values a participant block holds.
-class FiniteCheck {
+// Looks among the values a participant block holds for one without a number's text in
+// the file's syntax (infinite or not a number) or beyond the largest its column takes.
+class ValueCheck {
 public:
     void Text(const std::string&) {}
     void Int(int32_t, int) {}
-    void Real(double value, RealField) { finite_ = finite_ && std::isfinite(value); }
+    void Real(double value, RealField field) {
+        fits_ = fits_ && std::isfinite(value) && std::fabs(value) <= field.largest;
+    }
     void Flag(bool) {}
     void EndLine() {}
-    bool finite() const { return finite_; }
+    bool fits() const { return fits_; }
 
 private:
-    bool finite_ = true;
+    bool fits_ = true;
 };
 
 // The first slot (1-based) of the table whose values, once computed as the program will
-// compute them, are not all finite; 0 when there is none.
-int FirstNonFiniteParticipant(const ContestState& state, const std::vector<TParticipant>& table,
-                              const ContestFileShape& shape) {
+// compute them, are not all finite and within their bounds, or whose totals would not be
+// finite under some choice of counted rounds; 0 when there is none.
+int FirstFaultyParticipant(const ContestState& state, const std::vector<TParticipant>& table,
+                           const ContestFileShape& shape) {
     auto scratch = std::make_unique<TParticipant>();
     for (std::size_t n = 0; n < table.size(); ++n) {
         *scratch = table[n];
         if (state.CataloguesLoaded)
             ComputeRecord(state, *scratch);
-        FiniteCheck check;
+        ValueCheck check;
         VisitParticipantBlock(check, *scratch, shape);
-        if (!check.finite())
+        if (!check.fits() || !TotalsFiniteUnderEveryRoundChoice(state.Config, *scratch))
             return static_cast<int>(n) + 1;
     }
     return 0;
 }
 
-// Counts complete participant blocks that follow the last counted one; a trailer line
-// or a cut-off block is not one.
+// The trailer line's beginning, as the writer writes it.
+constexpr std::string_view TrailerStart = " QM7 - ";
+
+// Counts the complete participant blocks that follow the last counted one, also after a
+// trailer line and after the count line of another contest file joined on behind it; a
+// cut-off block, notes or a trailer line are none.
 int CountBlocksBeyond(TextReader& reader, const ContestFileShape& shape) {
     int extra = 0;
+    bool afterTrailer = false;
     auto scratch = std::make_unique<TParticipant>();
     for (;;) {
-        BlockReader blocks(reader);
+        TextReader attempt = reader;
+        BlockReader blocks(attempt);
         VisitParticipantBlock(blocks, *scratch, shape);
-        if (!blocks.ok() || blocks.lastReadStartedAtEnd())
+        if (blocks.ok() && !blocks.lastReadStartedAtEnd()) {
+            reader = attempt;
+            afterTrailer = false;
+            ++extra;
+            continue;
+        }
+        if (reader.RestOfLineStartsWith(TrailerStart)) {
+            reader.SkipLine();
+            afterTrailer = true;
+            continue;
+        }
+        // A count line: one number alone on its line.
+        TextReader countLine = reader;
+        int32_t count = 0;
+        if (!afterTrailer || countLine.RestOfLineBlank() || !countLine.ReadInt(count) ||
+            !countLine.RestOfLineBlank())
             return extra;
-        ++extra;
+        reader.SkipLine();
+        afterTrailer = false;
     }
+}
+
+// The notice of a file read as UTF-8, naming the characters Windows-1252 lacks.
+std::string Utf8Notice(const Utf8InWindows1252& read) {
+    std::string notice =
+        " Die Datei ist in UTF-8 geschrieben und wurde so gelesen; beim Speichern wird sie in "
+        "Windows-1252 geschrieben.";
+    if (read.lacking.empty())
+        return notice;
+    const bool one = read.lacking.size() == 1 && !read.moreLacking;
+    notice += one ? " Windows-1252 kennt das Zeichen " : " Windows-1252 kennt die Zeichen ";
+    for (std::size_t k = 0; k < read.lacking.size(); ++k) {
+        notice += (k > 0 ? ", „" : "„") + read.lacking[k] + "“";
+    }
+    if (read.moreLacking)
+        notice += " und weitere";
+    notice +=
+        one ? " nicht; es wird als „?“ gespeichert." : " nicht; sie werden als „?“ gespeichert.";
+    return notice;
 }
 
 std::string IdentityForMessage(int slot, const std::string& name) {
@@ -131,7 +198,9 @@ bool IsSameFile(const QString& a, const QString& b) {
 
 }  // namespace
 
-FileStatus ParseContestFile(ContestState& state, std::string_view bytes) {
+// Parses the Windows-1252 bytes of a contest file into the table; a parse that fails
+// changes nothing.
+FileStatus ParseWindows1252(ContestState& state, std::string_view bytes) {
     TextReader reader(bytes);
     int32_t count = 0;
     if (!reader.ReadInt(count))
@@ -149,6 +218,14 @@ FileStatus ParseContestFile(ContestState& state, std::string_view bytes) {
     BlockReader blocks(reader);
     for (TParticipant& p : table) {
         VisitParticipantBlock(blocks, p, shape);
+        if (blocks.fault() == BlockReader::Fault::SurplusValues) {
+            // Fewer judges, items or rounds in qm7.ini than the file was written with: a
+            // save would drop the values beyond.
+            return FileStatus::Failure(
+                " Die Datei passt nicht zu den Einstellungen in qm7.ini: Zeile " +
+                std::to_string(blocks.faultLine()) +
+                " enthält mehr Werte, als diese vorsehen. Die Datei wurde nicht geladen!");
+        }
         if (!blocks.ok())
             return FileStatus::Failure(InvalidNumberMessage);
         DeriveMissingTotals(p, shape);
@@ -163,7 +240,7 @@ FileStatus ParseContestFile(ContestState& state, std::string_view bytes) {
                                    std::to_string(count + extra) +
                                    ". Die Datei wurde nicht geladen!");
     }
-    if (const int slot = FirstNonFiniteParticipant(state, table, shape); slot > 0) {
+    if (const int slot = FirstFaultyParticipant(state, table, shape); slot > 0) {
         return FileStatus::Failure(
             " Teilnehmer " +
             IdentityForMessage(slot, table[static_cast<std::size_t>(slot - 1)].Name) +
@@ -186,6 +263,17 @@ FileStatus ParseContestFile(ContestState& state, std::string_view bytes) {
     if (count > 0)
         state.RefreshRequest = RefreshTableReloaded;
     return FileStatus::Success();
+}
+
+FileStatus ParseContestFile(ContestState& state, std::string_view bytes) {
+    // A file written in UTF-8 by an editor is read as such, and said so.
+    const std::optional<Utf8InWindows1252> utf8 = ReadUtf8AsWindows1252(bytes);
+    if (!utf8)
+        return ParseWindows1252(state, bytes);
+    FileStatus status = ParseWindows1252(state, utf8->text);
+    if (status)
+        status.message = Utf8Notice(*utf8);
+    return status;
 }
 
 FileStatus LoadContestFile(ContestState& state, const std::string& path) {

@@ -1,5 +1,7 @@
 // Result of a file operation: success, or the exact German message the user sees
-// (UTF-8). Readers and writers never show windows; the caller decides.
+// (UTF-8). A success may carry a notice to tell the user once (a contest file read as
+// UTF-8); its message is empty otherwise. Readers and writers never show windows; the
+// caller decides.
 #pragma once
 
 #include <string>

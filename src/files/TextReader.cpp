@@ -70,12 +70,25 @@ void TextReader::SkipLine() {
         ++pos_;
 }
 
+bool TextReader::RestOfLineBlank() const {
+    for (std::size_t p = pos_; p < bytes_.size() && !IsLineEnd(bytes_[p]); ++p) {
+        if (!IsDelimiter(bytes_[p]))
+            return false;
+    }
+    return true;
+}
+
 bool TextReader::OnlyBlanksLeft() const {
     for (std::size_t i = pos_; i < bytes_.size(); ++i) {
         if (!IsDelimiter(bytes_[i]))
             return false;
     }
     return true;
+}
+
+bool TextReader::RestOfLineStartsWith(std::string_view prefix) const {
+    const std::string_view rest = bytes_.substr(std::min(pos_, bytes_.size()));
+    return rest.substr(0, prefix.size()) == prefix;
 }
 
 int TextReader::LineNumber() const {

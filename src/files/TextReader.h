@@ -33,12 +33,16 @@ public:
     char ReadChar();
     // Skips the rest of the current line and its line end.
     void SkipLine();
+    // True when nothing but blanks and control characters is left on the current line.
+    bool RestOfLineBlank() const;
+    // True when the rest of the current line begins with prefix.
+    bool RestOfLineStartsWith(std::string_view prefix) const;
+    // The number of the current line, counted from 1.
+    int LineNumber() const;
 
     // True when only blanks, control characters and line ends are left: a number read
     // now is the 0 of the end of the file.
     bool OnlyBlanksLeft() const;
-    // The line of the current position, counted from 1.
-    int LineNumber() const;
     // True when the last line of the bytes has no line end (the file was cut in it).
     bool LastLineUnended() const { return !bytes_.empty() && !IsLineEnd(bytes_.back()); }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qm7 {
 
@@ -18,6 +19,18 @@ std::optional<std::string> ToWindows1252(const QString& text);
 
 // The first character of text that Windows-1252 cannot hold (empty when there is none).
 QString FirstUnencodableCharacter(const QString& text);
+
+// Text written in UTF-8, taken into Windows-1252.
+struct Utf8InWindows1252 {
+    std::string text;                  // a character Windows-1252 lacks stands as "?"
+    std::vector<std::string> lacking;  // those characters (UTF-8), each once, the first few
+    bool moreLacking = false;          // others beyond those listed
+};
+inline constexpr std::size_t MaxLackingListed = 8;
+
+// The bytes in Windows-1252 when they are valid UTF-8 holding a character beyond ASCII
+// (a byte order mark in front is dropped); nothing for any other bytes.
+std::optional<Utf8InWindows1252> ReadUtf8AsWindows1252(std::string_view bytes);
 
 // The bytes as UTF-8, for the terminal.
 std::string Windows1252ToUtf8(std::string_view bytes);

@@ -461,6 +461,85 @@ TEST_F(CliTest, MalformedContestIsReportedAndNothingIsWritten) {
     EXPECT_EQ(ReadBytes(dir_.filePath("kaputt.dat")), bytes);
 }
 
+// A point and an extra point written by hand with two decimals: the rewrite stores them
+// as the file keeps them (7.3, 2.3) with every sum and total computed from those, and a
+// rewrite of that file writes the same bytes again.
+TEST_F(CliTest, RewriteStoresValuesRoundedAsTheFileKeepsThemAndSettles) {
+    Use("example", "example.dat");
+    std::string bytes = contestBytes_;
+    bytes.replace(bytes.find(" 1   7.5"), 8, " 1  7.25");
+    bytes.replace(bytes.find("F    0.0   2.0"), 14, "F    0.0  2.25");
+    dir_.writeBytes("hand.dat", bytes);
+    const CliRun first = Run({"rewrite", "hand.dat", "neu.dat"});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const std::string written = ReadBytes(dir_.filePath("neu.dat"));
+    // Judge 1: 7.3 x 10 + 6.5 x 5; the build result 320.5 + 2.3; the overall total
+    // 322.8 + 295.2.
+    EXPECT_NE(written.find(" 1   7.3   8.0   7.0\r\n"
+                           " 3   6.5   7.0   6.0\r\n"
+                           "   105.5   115.0   100.0   320.5\r\n"
+                           "F    0.0   2.3   0.0   0.0     2.3   322.8\r\n"),
+              std::string::npos)
+        << written;
+    EXPECT_NE(written.find("    322.80    295.20    618.00\r\n QM7 - "), std::string::npos)
+        << written;
+
+    const CliRun second = Run({"rewrite", "neu.dat", "neu2.dat"});
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const std::string again = ReadBytes(dir_.filePath("neu2.dat"));
+    const std::size_t trailer = written.rfind("\r\n QM7 - ");
+    ASSERT_NE(trailer, std::string::npos);
+    EXPECT_EQ(again.substr(0, trailer), written.substr(0, trailer));
+    EXPECT_EQ(again.size(), written.size());
+}
+
+// A contest file written in UTF-8 is read as such; the notice goes to the error output
+// and the rewrite writes Windows-1252.
+TEST_F(CliTest, Utf8ContestIsReadAsUtf8AndRewrittenInWindows1252) {
+    Use("example", "example.dat");
+    std::string bytes = contestBytes_;
+    bytes.replace(bytes.find("Modell A"), 8, "Bölkow Bo 209 Monsun");
+    bytes.replace(bytes.find("Muster"), 6, "Lech Wałęsa");
+    dir_.writeBytes("utf8.dat", bytes);
+    const CliRun run = Run({"rewrite", "utf8.dat", "neu.dat"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err,
+              " Die Datei ist in UTF-8 geschrieben und wurde so gelesen; beim Speichern wird sie "
+              "in Windows-1252 geschrieben. Windows-1252 kennt die Zeichen „ł“, „ę“ nicht; sie "
+              "werden als „?“ gespeichert.\n");
+    const std::string written = ReadBytes(dir_.filePath("neu.dat"));
+    const std::string start = "1\r\nLech Wa??sa\r\nNN\r\n7\r\nB\xF6lkow Bo 209 Monsun\r\n35\r\n";
+    EXPECT_EQ(written.substr(0, start.size()), start);
+}
+
+// Files the settings do not fit, or holding values the sheet would refuse typed, are
+// refused with their message; nothing is written.
+TEST_F(CliTest, ContestsThatDoNotFitAreRefusedAndNothingIsWritten) {
+    Use("example", "example.dat");
+    std::string bigPoint = contestBytes_;
+    bigPoint.replace(bigPoint.find(" 1   7.5"), 8, " 1 1e20");
+    dir_.writeBytes("gross.dat", bigPoint);
+    const CliRun big = Run({"rewrite", "gross.dat", "neu.dat"});
+    EXPECT_EQ(big.exitCode, 1);
+    EXPECT_EQ(big.err,
+              " Teilnehmer 1 (Muster): ein Wert ist zu groß oder ungültig. Die Datei wurde nicht "
+              "geladen!\n");
+
+    // Two compulsory judges in qm7.ini, three in the file.
+    const QString ini = dir_.filePath("qm7.ini");
+    std::string settings = ReadBytes(ini);
+    const std::size_t compulsory = settings.find("1 2 3 10 1 Pflicht");
+    ASSERT_NE(compulsory, std::string::npos);
+    settings.replace(compulsory, 5, "1 2 2");
+    dir_.writeBytes("qm7.ini", settings);
+    const CliRun unfit = Run({"rewrite", "example.dat", "neu.dat"});
+    EXPECT_EQ(unfit.exitCode, 1);
+    EXPECT_EQ(unfit.err,
+              " Die Datei passt nicht zu den Einstellungen in qm7.ini: Zeile 12 enthält mehr "
+              "Werte, als diese vorsehen. Die Datei wurde nicht geladen!\n");
+    EXPECT_FALSE(QFileInfo::exists(dir_.filePath("neu.dat")));
+}
+
 TEST_F(CliTest, RewriteRefusesToOverwriteTheContestItself) {
     Use("example", "example.dat");
     for (const char* out : {"example.dat", "./example.dat"}) {

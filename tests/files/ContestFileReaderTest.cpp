@@ -2,8 +2,11 @@
 // the conditional totals, the selected participant, and bad input that changes nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ContestFile.h"
 #include "ContestFileTestSupport.h"
+#include "ScoreComputation.h"
 
 using namespace qm7;
 using namespace contest_test;
@@ -286,6 +289,8 @@ TEST(ContestFileReader, OutOfRangeConfigurationCountsNeverLeaveTheRecord) {
 TEST(ContestFileReader, BlocksBeyondTheCountAreRefused) {
     const std::string two = WrittenFile(MusterConfig(), 2);
     const std::string twoWithoutTrailer = two.substr(0, two.find(" QM7 - "));
+    const std::size_t secondStart = two.find("Teilnehmer 2\r\n");
+    const std::string secondBlock = twoWithoutTrailer.substr(secondStart);
     struct Case {
         const char* what;
         std::string bytes;
@@ -303,6 +308,13 @@ TEST(ContestFileReader, BlocksBeyondTheCountAreRefused) {
          "nicht geladen!"},
         {"count 2, two blocks", two, ""},
         {"count 2, notes after the trailer", two + "Notiz\r\nnoch eine\r\n12 Punkte\r\n", ""},
+        {"count 2, a whole block after the trailer", two + secondBlock,
+         " Die erste Zeile nennt 2 Teilnehmer, die Datei enthält aber 3. Die Datei wurde "
+         "nicht geladen!"},
+        {"count 2, another contest file joined on", two + two,
+         " Die erste Zeile nennt 2 Teilnehmer, die Datei enthält aber 4. Die Datei wurde "
+         "nicht geladen!"},
+        {"count 2, the trailer and a count line", two + "2\r\n", ""},
         {"count 1, a second block cut off", "1" + two.substr(1, two.size() / 2 + 40), ""},
     };
     for (const Case& c : cases) {
@@ -319,26 +331,37 @@ TEST(ContestFileReader, BlocksBeyondTheCountAreRefused) {
     }
 }
 
-TEST(ContestFileReader, ValuesThatMakeATotalNonFiniteAreRefused) {
+// Participant 2 is a copy of the muster participant named "Zweiter" with one text of its
+// block replaced.
+TEST(ContestFileReader, ValuesBeyondTheSheetsBoundOrMakingATotalNonFiniteAreRefused) {
     const std::string lines = FixtureBytes("muster.dat");
     struct Case {
-        const char* point;  // participant 2's first build point of judge 1
+        const char* from;
+        const char* to;
         bool catalogues;
-        double kValue1;         // K value of catalogue entry 1 (that item's entry)
+        double kValue1;         // K value of catalogue entry 1 (the first item's entry)
         const char* refusedAs;  // the participant named, or nullptr: loads
     };
     const Case cases[] = {
-        {"1e308", true, 10, "2 (Zweiter)"},  // times a K value: infinite sums
-        {"-1e308", true, 10, "2 (Zweiter)"},
-        {"1e308", false, 10, nullptr},       // without catalogues stored as it is
-        {"1e300", true, 10, nullptr},        // large, but every sum stays finite
-        {"7.5", true, 1e308, "1 (Muster)"},  // ordinary points times a huge K value
+        // Points and extra points as the sheet takes them typed: up to 1000000.
+        {" 1   7.5", " 1 1000000", true, 10, nullptr},
+        {" 1   7.5", " 1 -1000000", true, 10, nullptr},
+        {" 1   7.5", " 1 1000000.1", true, 10, "2 (Zweiter)"},
+        {" 1   7.5", " 1 -1e20", true, 10, "2 (Zweiter)"},
+        {" 1   7.5", " 1 1e300", true, 10, "2 (Zweiter)"},
+        {" 1   7.5", " 1 1e308", false, 10, "2 (Zweiter)"},  // also without catalogues
+        {"F    0.0   2.0", "F    0.0 1000000", true, 10, nullptr},
+        {"F    0.0   2.0", "F    0.0 2e6", true, 10, "2 (Zweiter)"},
+        {"T   26.7   1.0", "T   26.7 -1e7", false, 10, "2 (Zweiter)"},
+        // Sums and totals are not bound, only finite.
+        {"   107.5", "     1e9", false, 10, nullptr},
+        {" 1   7.5", " 1   7.5", true, 1e308, "1 (Muster)"},  // points times a huge K value
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.point) + (c.catalogues ? " with catalogues" : ""));
+        SCOPED_TRACE(std::string(c.to) + (c.catalogues ? " with catalogues" : ""));
         const std::string block = lines.substr(3, lines.find("    324.50") + 32 - 3);
         std::string faulty = block;
-        faulty.replace(faulty.find(" 1   7.5"), 8, std::string(" 1 ") + c.point);
+        faulty.replace(faulty.find(c.from), std::string(c.from).size(), c.to);
         faulty.replace(0, 6, "Zweiter");
         const std::string bytes = "2\r\n" + block + faulty + " QM7 - 14.06.1998 10:30:00\r\n";
 
@@ -362,4 +385,209 @@ TEST(ContestFileReader, ValuesThatMakeATotalNonFiniteAreRefused) {
             EXPECT_EQ(state->Participants[2].Name, "Zweiter");
         }
     }
+}
+
+// Round results that are finite each may add up to a total that is not once more rounds
+// count; the load is refused whatever rounds count at the moment, since choosing other
+// counted rounds later would make every save fail.
+TEST(ContestFileReader, TotalsMustBeFiniteUnderEveryChoiceOfCountedRounds) {
+    // One item and judge everywhere; every flight round's result is 1e308 (points
+    // 1000000 times K 1e302), the build judging's 0.
+    const auto unit = [](const char* points) {
+        return std::string(" 1 ") + points + "\r\n 0 0\r\nF 0 0 0 0 0 0\r\n";
+    };
+    struct Case {
+        const char* what;
+        int compulsoryRounds, freeRounds;
+        int compulsoryFlown, freeFlown;  // counted now
+        const char* flightPoints;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"best two of three compulsory rounds", 3, 0, 1, 0, "1000000", true},
+        {"compulsory and free", 1, 1, 1, 0, "1000000", true},
+        {"each alone", 1, 0, 1, 0, "1000000", false},
+        {"small points, all counted", 3, 2, 3, 2, "10", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string file = "1\r\nA\r\nB\r\n1\r\nC\r\n2\r\n3\r\n" + unit("1.0");
+        for (int s = 0; s < c.compulsoryRounds + c.freeRounds; ++s)
+            file += unit(c.flightPoints);
+        // The totals: build, those of the sections held, overall.
+        file += "0 ";
+        if (c.compulsoryRounds > 0)
+            file += "0 ";
+        if (c.freeRounds > 0)
+            file += "0 ";
+        if (c.compulsoryRounds > 0 && c.freeRounds > 0)
+            file += "0 ";
+        file += "0\r\n";
+        const TContestConfig config = Shape(1, 1, 1, c.compulsoryRounds, 1, 1, c.freeRounds, 1, 1);
+        auto state = NewState(config);
+        auto before = NewState(config);
+        for (ContestState* s : {state.get(), before.get()}) {
+            LoadMusterCatalogues(*s);
+            s->BuildCatalogue.KValues[1] = 0;
+            s->CompulsoryCatalogue.KValues[1] = 1e302;
+            s->FreeCatalogue.KValues[1] = 1e302;
+            s->SheetInput.CompulsoryRoundsFlown = c.compulsoryFlown;
+            s->SheetInput.FreeRoundsFlown = c.freeFlown;
+        }
+        const FileStatus status = ParseContestFile(*state, file);
+        if (c.refused) {
+            EXPECT_EQ(status.message,
+                      " Teilnehmer 1 (A): ein Wert ist zu groß oder ungültig. Die Datei wurde "
+                      "nicht geladen!");
+            ExpectUnchanged(*before, *state);
+        } else {
+            EXPECT_TRUE(status) << status.message;
+        }
+    }
+}
+
+// A file that holds more values on a line than the settings of qm7.ini give room for
+// (fewer judges or items than the file was written with) is refused: a save would drop
+// the values beyond.
+TEST(ContestFileReader, LinesHoldingMoreValuesThanTheSettingsAreRefused) {
+    const std::string muster = FixtureBytes("muster.dat");
+    TContestConfig fewerBuildJudges = MusterConfig();
+    fewerBuildJudges.Build.Judges = 2;
+    TContestConfig fewerCompulsoryJudges = MusterConfig();
+    fewerCompulsoryJudges.Compulsory.Judges = 2;
+    std::string addedValue = muster;
+    addedValue.replace(addedValue.find("   322.5\r\n"), 8, "   322.5   1.0");
+    std::string addedToTotals = muster;
+    addedToTotals.replace(addedToTotals.find("619.70"), 6, "619.70  0.00");
+    struct Case {
+        const char* what;
+        TContestConfig config;
+        std::string bytes;
+        int line;
+    };
+    const Case cases[] = {
+        {"build judges 3 -> 2", fewerBuildJudges, muster, 8},
+        {"compulsory judges 3 -> 2", fewerCompulsoryJudges, muster, 12},
+        {"a value added to the judge sums", MusterConfig(), addedValue, 10},
+        {"a value added to the totals", MusterConfig(), addedToTotals, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto state = StateWithMarker(c.config);
+        const auto before = StateWithMarker(c.config);
+        const FileStatus status = ParseContestFile(*state, c.bytes);
+        EXPECT_EQ(status.message, " Die Datei passt nicht zu den Einstellungen in qm7.ini: Zeile " +
+                                      std::to_string(c.line) +
+                                      " enthält mehr Werte, als diese vorsehen. Die Datei wurde "
+                                      "nicht geladen!");
+        ExpectUnchanged(*before, *state);
+    }
+    // Blanks and control characters after the last value are no values.
+    std::string blanks = muster;
+    blanks.replace(blanks.find("   322.5\r\n"), 8, "   322.5  \t ");
+    auto state = NewState(MusterConfig());
+    EXPECT_TRUE(ParseContestFile(*state, blanks));
+}
+
+// Points, extra points, sums and totals written with more decimals than the file keeps
+// (by hand) are rounded at load as the writer writes them: the totals come from the
+// values stored, and a save writes back what was loaded.
+TEST(ContestFileReader, ValuesWithMoreDecimalsAreRoundedAsTheWriterWritesThem) {
+    const std::string muster = FixtureBytes("muster.dat");
+    struct Case {
+        const char* point;  // the first build point of judge 1
+        double value;
+    };
+    const Case cases[] = {
+        {"7.25", 7.3}, {"0.25", 0.3},   {"-0.25", -0.3},           {"2.675", 2.7}, {"7.249", 7.2},
+        {"7.5", 7.5},  {"725e-2", 7.3}, {"1000000.04", 1000000.0}, {"-0.04", 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.point);
+        std::string bytes = muster;
+        bytes.replace(bytes.find(" 1   7.5"), 8, std::string(" 1 ") + c.point);
+        auto state = NewState(MusterConfig());
+        ASSERT_TRUE(ParseContestFile(*state, bytes));
+        const double read = state->Participants[1].Build.Points[1][1];
+        EXPECT_EQ(read, c.value);
+        EXPECT_FALSE(std::signbit(read) && read == 0.0) << "no negative zero";
+    }
+
+    // An extra point and a total with a digit too many; with the catalogues the sums
+    // follow the rounded values.
+    std::string bytes = muster;
+    bytes.replace(bytes.find(" 1   7.5"), 8, " 1  7.25");
+    bytes.replace(bytes.find("F    0.0   2.0"), 14, "F    0.0  2.25");
+    bytes.replace(bytes.find("    619.70"), 10, "  619.125");
+    auto state = NewState(MusterConfig());
+    ASSERT_TRUE(ParseContestFile(*state, bytes));
+    EXPECT_EQ(state->Participants[1].Build.ExtraPoints[1], 2.3);
+    EXPECT_EQ(state->Participants[1].OverallTotal, 619.13);
+    std::string written;
+    ASSERT_TRUE(FormatContestFile(*state, " QM7 - 01.02.2025 10:00:00", written));
+    auto again = NewState(MusterConfig());
+    ASSERT_TRUE(ParseContestFile(*again, written));
+    EXPECT_TRUE(again->Participants[1] == state->Participants[1]);
+
+    LoadMusterCatalogues(*state);
+    RecomputeAllParticipants(*state);
+    const TParticipant& p = state->Participants[1];
+    EXPECT_EQ(p.Build.JudgeSums[1], 7.3 * 10 + 6.5 * 5);
+    EXPECT_EQ(p.Build.ExtraSum, 2.3 + 0.0 + 0.0);
+}
+
+// A file written by an editor in UTF-8 is read as UTF-8 when it is valid UTF-8 and
+// holds characters beyond ASCII, with one notice that a save writes it in
+// Windows-1252; a character Windows-1252 lacks is named there and read as "?".
+TEST(ContestFileReader, Utf8FilesAreReadAsUtf8WithOneNotice) {
+    const std::string muster = FixtureBytes("muster.dat");
+    const std::string notice =
+        " Die Datei ist in UTF-8 geschrieben und wurde so gelesen; beim Speichern wird sie in "
+        "Windows-1252 geschrieben.";
+    struct Case {
+        const char* what;
+        std::string name, model;  // as in the file
+        std::string nameRead, modelRead;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"UTF-8", "Jürgen Weiß", "Bölkow Bo 209 Monsun", "J\xFCrgen Wei\xDF",
+         "B\xF6lkow Bo 209 Monsun", notice},
+        {"UTF-8 with characters Windows-1252 lacks", "Lech Wałęsa", "Škoda € ő", "Lech Wa??sa",
+         "\x8Akoda \x80 ?",
+         notice + " Windows-1252 kennt die Zeichen „ł“, „ę“, „ő“ nicht; sie werden als „?“ "
+                  "gespeichert."},
+        {"UTF-8 with one character Windows-1252 lacks", "Łukasz", "Modell A", "?ukasz", "Modell A",
+         notice + " Windows-1252 kennt das Zeichen „Ł“ nicht; es wird als „?“ gespeichert."},
+        {"UTF-8 after a byte order mark", "\xEF\xBB\xBFMüller", "Modell A", "M\xFCller", "Modell A",
+         notice},
+        {"Windows-1252", "J\xFCrgen Wei\xDF", "B\xF6lkow Bo 209 Monsun", "J\xFCrgen Wei\xDF",
+         "B\xF6lkow Bo 209 Monsun", ""},
+        {"ASCII", "Muster", "Modell A", "Muster", "Modell A", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = muster;
+        bytes.replace(bytes.find("Modell A"), 8, c.model);
+        bytes.replace(bytes.find("Muster"), 6, c.name);
+        if (c.name.rfind("\xEF\xBB\xBF", 0) == 0) {  // the mark opens the file
+            bytes.erase(bytes.find(c.name), 3);
+            bytes.insert(0, "\xEF\xBB\xBF");
+        }
+        auto state = NewState(MusterConfig());
+        const FileStatus status = ParseContestFile(*state, bytes);
+        ASSERT_TRUE(status) << status.message;
+        EXPECT_EQ(status.message, c.message);
+        EXPECT_EQ(state->Participants[1].Name, c.nameRead);
+        EXPECT_EQ(state->Participants[1].Model, c.modelRead);
+        EXPECT_EQ(state->Participants[1].Build.Points[1][1], 7.5);
+    }
+    // Not valid UTF-8 after all (a Windows-1252 "ü" among UTF-8 letters): read as it is.
+    std::string mixed = muster;
+    mixed.replace(mixed.find("Muster"), 6, "Bölkow M\xFCller");
+    auto state = NewState(MusterConfig());
+    const FileStatus status = ParseContestFile(*state, mixed);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status.message, "");
+    EXPECT_EQ(state->Participants[1].Name, "B\xC3\xB6lkow M\xFCller");
 }

@@ -57,6 +57,8 @@ void ContestFileCommands::openContest() {
     const ContestFileOpening opening = ReadContestFile(state_);
     const FileStatus& loaded = opening.load;
     const FileStatus& backup = opening.backup;
+    if (loaded && !loaded.message.empty())
+        showMessage(loaded.message);  // the notice of a file read as UTF-8
     if (loaded && !backup) {
         // The contest is loaded; only its copy "QM7.bak" could not be written.
         showMessage(backup.message);

@@ -33,9 +33,8 @@ void SetTextIfChanged(QLineEdit* edit, const QString& text) {
         edit->setText(text);
 }
 
-// Points and extra points beyond this are typing errors: far above any real score, and
-// small enough that no sum of them can overflow.
-constexpr double LargestSheetValue = 1e6;
+// Points and extra points beyond this are typing errors, as in a contest file.
+constexpr double LargestSheetValue = LargestPointValue;
 
 // The value of a field: a text left as the sheet showed it keeps the stored value (the
 // sheet rounds what it shows); anything else must be a number within the bound.

@@ -7,6 +7,7 @@
 
 #include "FullSizeContest.h"
 #include "MainWindowFixture.h"
+#include "Windows1252Text.h"
 
 using namespace qm7;
 using namespace qm7::testing;
@@ -110,6 +111,7 @@ class ContestWalkTest : public QObject {
 private slots:
     void walkChangesNothing_data();
     void walkChangesNothing();
+    void utf8ContestOpensWithANoticeAndSavesInWindows1252();
 };
 
 void ContestWalkTest::walkChangesNothing_data() {
@@ -141,3 +143,27 @@ void ContestWalkTest::walkChangesNothing() {
 
 QTEST_MAIN(ContestWalkTest)
 #include "ContestWalkTest.moc"
+
+// The demo contest as an editor keeps it in UTF-8: it opens with one notice, the names
+// read right, and "Speichern" writes the demo's own Windows-1252 bytes.
+void ContestWalkTest::utf8ContestOpensWithANoticeAndSavesInWindows1252() {
+    MainWindowFixture f;
+    if (!CopyDemo(f))
+        QSKIP("the demo contest is not there");
+    const std::string demo = ReadBytes(f.Path("demo.dat"));
+    QFile::remove(f.Path("demo.dat"));
+    f.Dir().writeBytes("demo.dat", FromWindows1252(demo).toStdString());
+    QTest::qWait(1100);  // a save in another second than the demo's trailer
+    f.Start();
+    f.OpenContest(f.Path("demo.dat"));
+    f.Form().refreshTick();
+    QCOMPARE(f.Dialogs().Messages(),
+             QStringList{QStringLiteral(" Die Datei ist in UTF-8 geschrieben und wurde so gelesen; "
+                                        "beim Speichern wird sie in Windows-1252 geschrieben.")});
+    QCOMPARE(f.State().ParticipantCount, 12);
+    QCOMPARE(f.State().Participants[1].Name, std::string("J\xFCrgen Wei\xDF"));
+    f.Pick(0);
+    f.Click("BitBtn2");
+    QCOMPARE(f.Dialogs().Messages().size(), 1);
+    QCOMPARE(WithoutTrailer(ReadBytes(f.Path("demo.dat"))), WithoutTrailer(demo));
+}
