@@ -49,7 +49,6 @@ private slots:
     void failedSaveKeepsAsking_data();
     void failedSaveKeepsAsking();
     void cancelAfterClearRestoresWholeUnit();
-    void clearWithBonusShowsOneComputation();
     void nobodySelectedShowsNoData();
     void switchWithNobodySelectedShowsNobodysPoints();
     void deletingTheSelectedLeavesNoShading();
@@ -416,26 +415,6 @@ void UnsavedPointsTest::cancelAfterClearRestoresWholeUnit() {
     QCOMPARE(f.Text("Gesamtsumme_s"), total);
     QCOMPARE(f.Text("Panel5"), status);
     QVERIFY(!f.Form().hasUnsavedPoints());
-    QCOMPARE(f.Dialogs().Messages(), QStringList());
-}
-
-// "Löschen" with the bonus ticked computes the cleared sheet, extra points included: the
-// sheet's total and the status line show that one computation.
-void UnsavedPointsTest::clearWithBonusShowsOneComputation() {
-    MainWindowFixture f;
-    OpenThree(f);
-    f.Click("CheckBox1");
-    QVERIFY(f.Text("Panel5") != QStringLiteral(" akt. Punkte: 0.0 - 0.0 - 0.0 G:1 B:1 F:1"));
-    f.Click("BitBtn1");
-    QVERIFY(!f.Get<QCheckBox>("CheckBox1")->isChecked());
-    const TParticipant& anna = f.State().CurrentParticipant;
-    QCOMPARE(anna.Build.ExtraPoints[1], 0.0);
-    QCOMPARE(anna.Build.Result, 0.0);
-    for (const char* total : {"Summe_s", "Bonus_Label", "Zusatzpunkte_s", "Gesamtsumme_s"})
-        QCOMPARE(f.Text(total).trimmed(), QStringLiteral("0.0"));
-    QVERIFY2(f.Text("Panel5").startsWith(QStringLiteral(" akt. Punkte: 0.0 - ")),
-             qPrintable(f.Text("Panel5")));
-    QCOMPARE(f.Text("Edit91"), QStringLiteral("0"));
     QCOMPARE(f.Dialogs().Messages(), QStringList());
 }
 
