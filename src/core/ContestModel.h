@@ -210,6 +210,9 @@ struct ContestState {
 
     std::string ContestFileName;  // full path, in the file system's own encoding
     bool ContestFileOpen = false;
+    // The table holds changes that no save has brought to the file yet (the last save
+    // failed); set by the contest file's saves, cleared by a save or load that succeeds.
+    bool TableUnsaved = false;
 
     int32_t RefreshRequest = RefreshNothing;
     bool NameChanged = false;

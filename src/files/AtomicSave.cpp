@@ -106,6 +106,16 @@ std::filesystem::path NativePath(const QString& path) {
 #endif
 }
 
+// A file whose mode allows nobody to write it, or that this user may not write, is
+// read-only: a save would replace it by the rename, which its mode does not stop. The
+// mode is checked by itself, as root may write whatever the mode says.
+bool IsReadOnly(const QFileInfo& target) {
+    if (!target.exists() || target.isDir())
+        return false;
+    const QFile::Permissions writers = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return !target.isWritable() || (target.permissions() & writers) == 0;
+}
+
 // The file a save replaces: a symbolic link's target, so that the link stays.
 QFileInfo SaveTarget(const QString& path) {
     const QFileInfo given(QFileInfo(path).absoluteFilePath());
@@ -122,6 +132,8 @@ QFileInfo SaveTarget(const QString& path) {
 FileStatus SaveFileAtomically(const QString& path, std::string_view bytes,
                               const std::string& nameForMessages, const SaveDeviceFilter& filter) {
     const QFileInfo target = SaveTarget(path);
+    if (IsReadOnly(target))
+        return FileStatus::Failure(ReadOnlyMessage(nameForMessages));
     RemoveStaleTemporaryFiles(target, QDateTime::currentDateTimeUtc());
 
     // Unbuffered: every write reaches the system at once and its error is seen here.

@@ -19,7 +19,8 @@ namespace qm7 {
 using SaveDeviceFilter = std::function<std::unique_ptr<QIODevice>(QIODevice& target)>;
 
 // Writes bytes as the new content of the file at path. nameForMessages is the file name
-// the messages show.
+// the messages show. A read-only file is never replaced: the save is refused with
+// ReadOnlyMessage, whoever runs it.
 FileStatus SaveFileAtomically(const QString& path, std::string_view bytes,
                               const std::string& nameForMessages,
                               const SaveDeviceFilter& filter = {});

@@ -47,6 +47,7 @@ FileStatus WriteContestFile(const ContestState& state, const SaveDeviceFilter& f
 
 // The program's save: recomputes the table for the save, writes the file as
 // WriteContestFile does and asks the window to show the working copy again.
+// state.TableUnsaved tells afterwards whether the table is still not in the file.
 FileStatus SaveContestFile(ContestState& state, const SaveDeviceFilter& filter = {});
 
 // A save whose bytes are still on their way to the disk, so that the caller can go on
@@ -58,8 +59,10 @@ class ContestFileSaving {
 public:
     ContestFileSaving() = default;  // nothing to write: finishes at once, successfully
     explicit ContestFileSaving(FileStatus outcome) : outcome_(std::move(outcome)) {}
-    explicit ContestFileSaving(std::future<FileStatus> writing) : writing_(std::move(writing)) {}
-    ContestFileSaving(ContestFileSaving&&) = default;
+    // unsaved is set to whether the write failed once finish() has its outcome.
+    ContestFileSaving(std::future<FileStatus> writing, bool& unsaved)
+        : writing_(std::move(writing)), unsaved_(&unsaved) {}
+    ContestFileSaving(ContestFileSaving&& other) noexcept;
     ContestFileSaving& operator=(ContestFileSaving&& other);
     ContestFileSaving(const ContestFileSaving&) = delete;
     ContestFileSaving& operator=(const ContestFileSaving&) = delete;
@@ -73,10 +76,12 @@ public:
 private:
     FileStatus outcome_;
     std::future<FileStatus> writing_;
+    bool* unsaved_ = nullptr;  // the state's TableUnsaved
 };
 
 // SaveContestFile with the write to disk going on beside the caller: the table is
-// recomputed and the text formatted at once, from the table as it stands now.
+// recomputed and the text formatted at once, from the table as it stands now. The table
+// counts as unsaved (state.TableUnsaved) until finish() finds the write done.
 ContestFileSaving StartSavingContestFile(ContestState& state);
 
 // The whole text of the contest file for the table as it stands, ending with the

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ContestFile.h"
@@ -324,19 +325,29 @@ FileStatus SaveContestFile(ContestState& state, const SaveDeviceFilter& filter) 
         status = SaveFileAtomically(LocalPath(state.ContestFileName), bytes, state.ContestFileName,
                                     filter);
     }
+    state.TableUnsaved = !status;
     return status;
 }
 
 ContestFileSaving StartSavingContestFile(ContestState& state) {
+    // Unsaved until the write is known to have succeeded.
+    state.TableUnsaved = true;
     std::string bytes;
     FileStatus prepared = PrepareSave(state, bytes);
     if (!prepared)
         return ContestFileSaving(std::move(prepared));
     // The writing thread gets its own copies: the table may change while it writes.
-    return ContestFileSaving(RunOnWriterThread(
-        [path = LocalPath(state.ContestFileName), name = state.ContestFileName,
-         bytes = std::move(bytes)]() { return SaveFileAtomically(path, bytes, name); }));
+    return ContestFileSaving(
+        RunOnWriterThread(
+            [path = LocalPath(state.ContestFileName), name = state.ContestFileName,
+             bytes = std::move(bytes)]() { return SaveFileAtomically(path, bytes, name); }),
+        state.TableUnsaved);
 }
+
+ContestFileSaving::ContestFileSaving(ContestFileSaving&& other) noexcept
+    : outcome_(std::move(other.outcome_)),
+      writing_(std::move(other.writing_)),
+      unsaved_(std::exchange(other.unsaved_, nullptr)) {}
 
 ContestFileSaving& ContestFileSaving::operator=(ContestFileSaving&& other) {
     if (this != &other) {
@@ -344,6 +355,7 @@ ContestFileSaving& ContestFileSaving::operator=(ContestFileSaving&& other) {
             writing_.wait();
         outcome_ = std::move(other.outcome_);
         writing_ = std::move(other.writing_);
+        unsaved_ = std::exchange(other.unsaved_, nullptr);
     }
     return *this;
 }
@@ -356,6 +368,8 @@ ContestFileSaving::~ContestFileSaving() {
 FileStatus ContestFileSaving::finish() {
     if (writing_.valid())
         outcome_ = writing_.get();
+    if (unsaved_ != nullptr)
+        *unsaved_ = !outcome_;
     return outcome_;
 }
 

@@ -142,4 +142,8 @@ std::string CreateErrorMessage(const std::string& fileName) {
     return "Die Datei " + fileName + " kann nicht angelegt werden (Ein-/Ausgabefehler)";
 }
 
+std::string ReadOnlyMessage(const std::string& fileName) {
+    return " Die Datei " + fileName + " ist schreibgeschützt und wurde nicht gespeichert!";
+}
+
 }  // namespace qm7

@@ -23,5 +23,7 @@ inline constexpr const char* InvalidNumberMessage = "Ungültige numerische Einga
 std::string ReadErrorMessage(const std::string& fileName);
 std::string WriteErrorMessage(const std::string& fileName);
 std::string CreateErrorMessage(const std::string& fileName);
+// A save refused because the file it would replace is read-only.
+std::string ReadOnlyMessage(const std::string& fileName);
 
 }  // namespace qm7

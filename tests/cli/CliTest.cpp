@@ -551,6 +551,22 @@ TEST_F(CliTest, RewriteRefusesToOverwriteTheContestItself) {
     EXPECT_EQ(absolute.exitCode, 2);
 }
 
+// A read-only file is never replaced (not even where its permissions would not stop the
+// writer, as for root): the rewrite names it and leaves it as it was.
+TEST_F(CliTest, RewriteRefusesAReadOnlyTarget) {
+    Use("example", "example.dat");
+    dir_.writeBytes("neu.dat", "alt\r\n");
+    ASSERT_TRUE(QFile::setPermissions(dir_.filePath("neu.dat"),
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const CliRun run = Run({"rewrite", "example.dat", "neu.dat"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("neu.dat ist schreibgeschützt und wurde nicht gespeichert!"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(ReadBytes(dir_.filePath("neu.dat")), "alt\r\n");
+    EXPECT_EQ(QFileInfo(dir_.filePath("neu.dat")).permissions() & QFile::WriteOwner, 0);
+}
+
 // Anna Bäcker's report (slot 1) with the 2 compulsory and 1 free round of qm7save.txt.
 const Lines ClubReportOfSlot1 = {
     "Name    : Anna Bäcker",

@@ -187,6 +187,38 @@ TEST(ContestFileSave, SaveIntoAMissingFolderFails) {
     EXPECT_EQ(SaveContestFile(*state).message, CreateErrorMessage(state->ContestFileName));
 }
 
+// A read-only contest file (mode 0444) is never replaced, also where its mode would not
+// stop the writer (root): the save names it, the file keeps its bytes and its mode, and
+// no temporary file is left. Through a symbolic link the same.
+TEST(ContestFileSave, ReadOnlyFileIsNeverReplaced) {
+    TempDir dir;
+    const std::string old = FixtureBytes("muster.dat");
+    dir.writeBytes("wettbewerb.dat", old);
+    const QString path = dir.filePath("wettbewerb.dat");
+    const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const auto writers = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+    ASSERT_TRUE(QFile::link(path, dir.filePath("verweis.dat")));
+    auto state = NewState(MusterConfig());
+    FillTable(*state, 2);
+    state->ContestFileOpen = true;
+    for (const char* name : {"wettbewerb.dat", "verweis.dat"}) {
+        state->ContestFileName = LocalName(dir.filePath(name));
+        const std::string message = " Die Datei " + state->ContestFileName +
+                                    " ist schreibgeschützt und wurde nicht gespeichert!";
+        EXPECT_EQ(SaveContestFile(*state).message, message) << name;
+        ContestFileSaving beside = StartSavingContestFile(*state);
+        EXPECT_EQ(beside.finish().message, message) << name;
+        EXPECT_EQ(ReadBytes(path), old) << name;
+        EXPECT_EQ(QFileInfo(path).permissions() & writers, 0) << name;
+        EXPECT_EQ(FilesIn(dir), (QStringList{"verweis.dat", "wettbewerb.dat"})) << name;
+    }
+    // Writable again, it is saved.
+    ASSERT_TRUE(QFile::setPermissions(path, readOnly | QFile::WriteOwner));
+    EXPECT_TRUE(SaveContestFile(*state));
+    EXPECT_NE(ReadBytes(path), old);
+}
+
 // A save whose write goes on beside the caller writes what the save writes, from the
 // table as it was when the save started, and is complete once finished or gone.
 TEST(ContestFileSave, SavingBesideTheCallerWritesWhatTheSaveWrites) {

@@ -1,7 +1,9 @@
 #include "TypedNumbers.h"
 
+#include <cmath>
 #include <string>
 
+#include "TextColumns.h"
 #include "TextReader.h"
 
 namespace qm7 {
@@ -37,6 +39,17 @@ std::optional<double> ParseTypedReal(const QString& text) {
     }
     double value = 0.0;
     if (token.empty() || !ParseReal(token, value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseTypedPoints(const QString& text) {
+    const std::optional<double> value = ParseTypedReal(text);
+    if (!value || !std::isfinite(*value))
+        return std::nullopt;
+    // Kept as typed when the file's text of it (one decimal) reads back as the same value.
+    double stored = 0.0;
+    if (!ParseReal(FormatFixed(*value, 1), stored) || stored != *value)
         return std::nullopt;
     return value;
 }

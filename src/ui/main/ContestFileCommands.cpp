@@ -74,6 +74,7 @@ void ContestFileCommands::openContest() {
         // Whatever the new table holds, also nothing: list, counter, fields and sheet
         // are rebuilt from it at the next tick.
         state_.RefreshRequest = RefreshTableReloaded;
+        state_.TableUnsaved = false;
     }
     RecomputeAllParticipants(state_);
     ComputeScores(state_);

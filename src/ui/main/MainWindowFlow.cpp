@@ -139,9 +139,13 @@ void MainWindow::sectionChosen(int section, int round) {
         input.Round = round;
     FillSheetInput(state_, section);
     layOutSheet();
-    sheet_->showItemRows();
     ComputeScores(state_);
-    sheet_->showRound(section, section == SectionBuild ? 1 : round);
+    if (ParticipantSelected(state_)) {
+        sheet_->showItemRows();
+        sheet_->showRound(section, section == SectionBuild ? 1 : round);
+    } else {
+        showNoParticipant();  // the working copy is nobody's record
+    }
     sheet_->dropPendingCalculation();
     if (writing.writing())
         QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);  // paints now
@@ -258,7 +262,7 @@ bool MainWindow::keepOrDropUnsaved() {
         return true;
     switch (dialogs_.AskYesNoCancel(this, QStringLiteral("Änderungen speichern?"))) {
         case YesNoCancel::Yes:
-            return sheet_->saveSheet() == SheetSave::Saved;
+            return sheet_->saveUnsaved() == SheetSave::Saved;
         case YesNoCancel::No:
             return true;
         case YesNoCancel::Cancel:

@@ -37,12 +37,13 @@ void SetTextIfChanged(QLineEdit* edit, const QString& text) {
 constexpr double LargestSheetValue = LargestPointValue;
 
 // The value of a field: a text left as the sheet showed it keeps the stored value (the
-// sheet rounds what it shows); anything else must be a number within the bound.
+// sheet rounds what it shows); anything else must be a number the file keeps as typed
+// (one decimal), within the bound.
 bool TakeField(const QLineEdit* field, const std::string& shownText, double& value) {
     if (field->text() == QString::fromLatin1(shownText))
         return true;
-    const std::optional<double> typed = ParseTypedReal(field->text());
-    if (!typed || !std::isfinite(*typed) || std::fabs(*typed) > LargestSheetValue)
+    const std::optional<double> typed = ParseTypedPoints(field->text());
+    if (!typed || std::fabs(*typed) > LargestSheetValue)
         return false;
     value = *typed;
     return true;
@@ -192,15 +193,18 @@ void ScoreSheetPanel::clearSheet() {
         for (int j = 1; j <= judges; ++j)
             pointEdits_[i][j]->setText(QStringLiteral(" 0.0"));
     }
-    for (int j = 1; j <= judges; ++j)
-        judgeSumLabels_[j]->setText(QStringLiteral("0.0"));
-    scoreLabel_->setText(QStringLiteral("0.0"));
-    bonusLabel_->setText(QStringLiteral("0.0"));
-    bonusBox_->setChecked(false);  // when it was ticked, this runs bonusToggled
-    extraSumLabel_->setText(QStringLiteral("0.0"));
-    resultLabel_->setText(QStringLiteral("0.0"));
     for (QLineEdit* field : extraPointEdits_)
         field->setText(QStringLiteral("0"));
+    for (int j = 1; j <= judges; ++j)
+        judgeSumLabels_[j]->setText(QStringLiteral("0.0"));
+    shadeDroppedJudges(judges, 0, 0);
+    scoreLabel_->setText(QStringLiteral("0.0"));
+    bonusLabel_->setText(QStringLiteral("0.0"));
+    extraSumLabel_->setText(QStringLiteral("0.0"));
+    resultLabel_->setText(QStringLiteral("0.0"));
+    // Last, when the whole sheet is cleared: a ticked box runs bonusToggled, whose
+    // computation of the cleared sheet the totals and the status line then show alike.
+    bonusBox_->setChecked(false);
 }
 
 void ScoreSheetPanel::untickBonus() {
@@ -266,11 +270,18 @@ void ScoreSheetPanel::itemNumberLeft(int row) {
     distinguishItemRows();
 }
 
-bool ScoreSheetPanel::hasUnsavedPoints() const {
+bool ScoreSheetPanel::showsWorkingCopy() const {
     // After a participant was added or the table reloaded, the sheet still shows the one
     // shown before until the next tick; it is no record of the selected participant.
-    if (!ParticipantSelected(state_) || state_.RefreshRequest == RefreshParticipantAdded ||
-        state_.RefreshRequest == RefreshTableReloaded)
+    return ParticipantSelected(state_) && state_.RefreshRequest != RefreshParticipantAdded &&
+           state_.RefreshRequest != RefreshTableReloaded;
+}
+
+bool ScoreSheetPanel::hasUnsavedPoints() const {
+    // A table that a save could not bring to the file stays unsaved until one can.
+    if (state_.TableUnsaved)
+        return true;
+    if (!showsWorkingCopy())
         return false;
     // The sheet as "Speichern" would read it, compared with the participant as stored.
     auto sheet = std::make_unique<TParticipant>(state_.CurrentParticipant);
@@ -336,6 +347,18 @@ SheetSave ScoreSheetPanel::saveSheet() {
     }
     calculationPending_ = false;
     return result;
+}
+
+SheetSave ScoreSheetPanel::saveUnsaved() {
+    if (showsWorkingCopy())
+        return saveSheet();
+    // The sheet is nobody's record: the table alone goes to the file.
+    const FileStatus written = SaveContestFile(state_);
+    if (!written) {
+        showMessage(QString::fromStdString(written.message));
+        return SheetSave::NotWritten;
+    }
+    return SheetSave::Saved;
 }
 
 SheetSave ScoreSheetPanel::startSavingSheet(ContestFileSaving& writing) {

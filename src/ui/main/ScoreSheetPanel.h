@@ -54,8 +54,13 @@ public:
     // finishSavingSheet waits for the write and names a failed one.
     SheetSave startSavingSheet(ContestFileSaving& writing);
     SheetSave finishSavingSheet(ContestFileSaving& writing);
-    // True when the sheet or the working copy holds entries the table does not.
+    // What closing or picking another participant would lose: the table holds changes no
+    // save brought to the file, or the sheet or the working copy holds entries the table
+    // does not.
     bool hasUnsavedPoints() const;
+    // Saves what hasUnsavedPoints finds: the sheet as "Speichern" does while it shows the
+    // selected participant, else the table alone.
+    SheetSave saveUnsaved();
     // "Berechnen" was pressed and not yet saved or undone.
     bool calculationPending() const { return calculationPending_; }
     void dropPendingCalculation() { calculationPending_ = false; }
@@ -77,6 +82,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The sheet shows the working copy of the selected participant.
+    bool showsWorkingCopy() const;
     void createControls();
     void createButtons();
     void bonusToggled();

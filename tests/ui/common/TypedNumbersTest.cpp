@@ -15,6 +15,8 @@ class TypedNumbersTest : public QObject {
 private slots:
     void reals_data();
     void reals();
+    void points_data();
+    void points();
     void integers_data();
     void integers();
     void integerMessageQuotesTheText();
@@ -54,6 +56,36 @@ void TypedNumbersTest::reals() {
     QFETCH(bool, ok);
     QFETCH(double, value);
     const std::optional<double> parsed = ParseTypedReal(text);
+    QCOMPARE(parsed.has_value(), ok);
+    if (ok)
+        QCOMPARE(*parsed, value);
+}
+
+// Points and extra points: a typed real that the contest file keeps as typed, with one
+// decimal; a value with more decimals is refused, not rounded behind the user's back.
+void TypedNumbersTest::points_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("value");
+    QTest::newRow("one decimal") << " 7.3" << true << 7.3;
+    QTest::newRow("whole") << "9" << true << 9.0;
+    QTest::newRow("trailing zero") << "7.20" << true << 7.2;
+    QTest::newRow("negative") << "-2.5" << true << -2.5;
+    QTest::newRow("exponent") << "25e-1" << true << 2.5;
+    QTest::newRow("large") << "12345.6" << true << 12345.6;
+    QTest::newRow("two decimals") << "7.25" << false << 0.0;
+    QTest::newRow("a twentieth") << "0.05" << false << 0.0;
+    QTest::newRow("exponent, two decimals") << "725e-2" << false << 0.0;
+    QTest::newRow("leading point, two decimals") << ".25" << false << 0.0;
+    QTest::newRow("many digits") << "2.2500000001" << false << 0.0;
+    QTest::newRow("no number") << "7,5" << false << 0.0;
+}
+
+void TypedNumbersTest::points() {
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(double, value);
+    const std::optional<double> parsed = ParseTypedPoints(text);
     QCOMPARE(parsed.has_value(), ok);
     if (ok)
         QCOMPARE(*parsed, value);

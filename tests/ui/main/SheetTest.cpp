@@ -119,7 +119,7 @@ void SheetTest::numberTexts() {
 void SheetTest::largePointsShownWhole() {
     MainWindowFixture f;
     OpenAnna(f);
-    f.Type("Edit16", "123456.78");
+    f.Type("Edit16", "123456.8");
     f.Click("BitBtn4");
     f.Click("BitBtn2");
     f.Click("BitBtn3");  // shows the sheet from the working copy
@@ -177,7 +177,7 @@ void SheetTest::typedPointsAccepted_data() {
     QTest::newRow("plus sign") << "+3" << 3.0;
     QTest::newRow("exponent") << "1e1" << 10.0;
     QTest::newRow("no leading digit") << ".5" << 0.5;
-    QTest::newRow("two decimals") << "7.25" << 7.25;
+    QTest::newRow("trailing zero") << "7.20" << 7.2;
 }
 
 void SheetTest::typedPointsAccepted() {
@@ -204,6 +204,7 @@ void SheetTest::typedPointsRefused_data() {
     QTest::newRow("hex") << "0x10";
     QTest::newRow("infinity") << "inf";
     QTest::newRow("blank inside") << "7 5";
+    QTest::newRow("two decimals") << "7.25";  // the file keeps one
 }
 
 void SheetTest::typedPointsRefused() {
@@ -297,30 +298,35 @@ void SheetTest::clearWithBonusTickedRecomputes() {
     OpenAnna(f);
     f.Click("CheckBox1");
     f.Click("BitBtn1");
-    // Unticking ran "Berechnen" on the half-cleared sheet: zero points, old extras.
+    // Unticking ran "Berechnen" on the cleared sheet: zero points and zero extras; the
+    // sheet and the status line show that one computation.
     QVERIFY(!f.State().CurrentParticipant.Build.BonusFlag);
     QVERIFY(f.Form().calculationPending());
     QCOMPARE(f.State().CurrentParticipant.Build.Points[2][3], 0.0);
-    QCOMPARE(f.State().CurrentParticipant.Build.Result, 2.0);
+    QCOMPARE(f.State().CurrentParticipant.Build.ExtraPoints[1], 0.0);
+    QCOMPARE(f.State().CurrentParticipant.Build.Result, 0.0);
     QCOMPARE(f.Text("Summe_s"), QStringLiteral("    0.0"));
-    QCOMPARE(f.Text("Gesamtsumme_s"), QStringLiteral("0.0"));
+    QCOMPARE(f.Text("Gesamtsumme_s"), QStringLiteral("    0.0"));
+    QCOMPARE(f.Text("Zusatzpunkte_s"), QStringLiteral("    0.0"));
+    QVERIFY2(f.Text("Panel5").startsWith(QStringLiteral(" akt. Punkte: 0.0 - ")),
+             qPrintable(f.Text("Panel5")));
     QCOMPARE(f.Text("Edit91"), QStringLiteral("0"));
 }
 
 void SheetTest::saveRewritesContestFile() {
     MainWindowFixture f;
     OpenAnna(f);
-    f.Type("Edit16", "7.25");
+    f.Type("Edit16", "7.3");
     f.Type("Edit91", "2.5");
     f.Click("BitBtn2");
     QCOMPARE(f.Dialogs().Messages(), QStringList());
-    QCOMPARE(f.State().Participants[1].Build.Points[1][1], 7.25);
+    QCOMPARE(f.State().Participants[1].Build.Points[1][1], 7.3);
     auto saved = ReadBack(f);
     QCOMPARE(saved->ParticipantCount, 3);
-    QCOMPARE(saved->Participants[1].Build.Points[1][1], 7.3);  // the file holds one decimal
+    QCOMPARE(saved->Participants[1].Build.Points[1][1], 7.3);
     QCOMPARE(saved->Participants[1].Build.ExtraPoints[1], 2.5);
-    // Judge sums 85.5, 46, 69, 92, 115: judges 2 and 5 dropped.
-    QCOMPARE(saved->Participants[1].Build.Result, (7.25 * 10 + 8 + 5) + 69 + 92 + 2.5);
+    // Judge sums 86, 46, 69, 92, 115: judges 2 and 5 dropped.
+    QCOMPARE(saved->Participants[1].Build.Result, (7.3 * 10 + 8 + 5) + 69 + 92 + 2.5);
     QVERIFY(!f.Form().calculationPending());
     // Shown again they read 7.3 and 2.5; a save of the sheet as shown keeps both values.
     f.Click("BitBtn3");
@@ -329,7 +335,7 @@ void SheetTest::saveRewritesContestFile() {
     f.Click("BitBtn2");
     saved = ReadBack(f);
     QCOMPARE(saved->Participants[1].Build.ExtraPoints[1], 2.5);
-    QCOMPARE(f.State().Participants[1].Build.Points[1][1], 7.25);
+    QCOMPARE(f.State().Participants[1].Build.Points[1][1], 7.3);
 }
 
 // The "Nr." field of row 1 of the build judging (catalogue of 5 entries), left with a

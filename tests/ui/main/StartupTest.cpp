@@ -171,7 +171,8 @@ void StartupTest::sheetListsFirstCatalogueEntries() {
     f.Start();
     QVERIFY(f.State().CataloguesLoaded);
     // Compulsory round 1: two rows, the flight catalogue's first entries in order, with
-    // the entries' own numbers; five judge columns with zero points.
+    // the entries' own numbers; five judge columns with zero points, the sheet of nobody
+    // selected.
     QVERIFY(f.Get<QRadioButton>("Button_pflicht1")->isChecked());
     QCOMPARE(f.Text("Edit1"), QStringLiteral("11"));
     QCOMPARE(f.Text("Label1"), QStringLiteral("Start"));
@@ -182,7 +183,7 @@ void StartupTest::sheetListsFirstCatalogueEntries() {
     QVERIFY(!f.Shown("Edit3"));
     for (const char* name : {"Edit16", "Edit76", "Edit17", "Edit77"}) {
         QVERIFY(f.Shown(name));
-        QCOMPARE(f.Text(name), QStringLiteral("0.0"));
+        QCOMPARE(f.Text(name), QStringLiteral(" 0.0"));
     }
     QCOMPARE(f.Text("Summe_s").trimmed(), QStringLiteral("0.0"));
     QVERIFY(!f.Get<QCheckBox>("CheckBox1")->isChecked());

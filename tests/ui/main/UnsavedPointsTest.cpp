@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include "MainWindowFixture.h"
+#include "ParticipantDialog.h"
 
 using namespace qm7;
 using namespace qm7::testing;
@@ -45,8 +46,12 @@ private slots:
     void absurdValuesRefused();
     void faultySheetKeepsItsSection();
     void failedWriteOnSwitchKeepsThePoints();
+    void failedSaveKeepsAsking_data();
+    void failedSaveKeepsAsking();
     void cancelAfterClearRestoresWholeUnit();
     void nobodySelectedShowsNoData();
+    void switchWithNobodySelectedShowsNobodysPoints();
+    void deletingTheSelectedLeavesNoShading();
 };
 
 // After the load the list shows Anna's entry selected; focus leaving the list or the
@@ -203,6 +208,13 @@ void UnsavedPointsTest::absurdValuesRefused_data() {
     QTest::newRow("comma") << "Edit17"
                            << "7,5"
                            << "Zeile 2, PW 1";
+    // The file keeps one decimal: what it cannot keep as typed is refused.
+    QTest::newRow("two decimals") << "Edit31"
+                                  << "7.25"
+                                  << "Zeile 1, PW 2";
+    QTest::newRow("extra point with two decimals") << "Edit93"
+                                                   << "2.25"
+                                                   << "Zusatzpunkte 3";
 }
 
 void UnsavedPointsTest::absurdValuesRefused() {
@@ -286,6 +298,103 @@ void UnsavedPointsTest::failedWriteOnSwitchKeepsThePoints() {
     QCOMPARE(ReadBack(f)->Participants[1].Build.Points[1][1], 9.0);
 }
 
+// Whatever has not reached the file stays unsaved until a save succeeds: after a failed
+// "Speichern", section switch, round choice or "Ja" on closing, a pick and a close ask
+// again; "Abbrechen" keeps the points, and "Ja" once the file can be written saves them.
+void UnsavedPointsTest::failedSaveKeepsAsking_data() {
+    QTest::addColumn<QString>("save");   // how the failing save came about
+    QTest::addColumn<QString>("leave");  // what is asked afterwards: a pick or a close
+    QTest::addColumn<bool>("readOnly");  // the file read-only instead of its folder gone
+    QTest::newRow("Speichern, pick") << "Speichern"
+                                     << "pick" << false;
+    QTest::newRow("Speichern, close") << "Speichern"
+                                      << "close" << false;
+    QTest::newRow("section, pick") << "section"
+                                   << "pick" << false;
+    QTest::newRow("round choice, close") << "rounds"
+                                         << "close" << false;
+    QTest::newRow("Ja on closing, close") << "close"
+                                          << "close" << false;
+    QTest::newRow("read-only, Speichern, pick") << "Speichern"
+                                                << "pick" << true;
+    QTest::newRow("read-only, Ja on closing, close") << "close"
+                                                     << "close" << true;
+}
+
+void UnsavedPointsTest::failedSaveKeepsAsking() {
+    QFETCH(QString, save);
+    QFETCH(QString, leave);
+    QFETCH(bool, readOnly);
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir());
+    QVERIFY(QDir(f.StartPath()).mkdir(QStringLiteral("weg")));
+    const QString path = f.Path("weg/verein.dat");
+    WriteContest(f.StartPath(), path, ThreeParticipants);
+    f.Dir().writeLines("qm7save.txt", "   1   1   1   0   1\n");
+    f.Start();
+    f.OpenContest(path);
+    f.Form().refreshTick();
+    f.Form().show();
+    const std::string name = f.State().ContestFileName;
+    const std::string stored = ReadBytes(path);
+    QString failure;
+    if (readOnly) {
+        QVERIFY(
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        failure = QString::fromStdString(" Die Datei " + name) +
+                  QStringLiteral(" ist schreibgeschützt und wurde nicht gespeichert!");
+    } else {
+        QVERIFY(QDir(f.Path("weg")).removeRecursively());
+        failure = QString::fromStdString(CreateErrorMessage(name));
+    }
+
+    f.Type("Edit16", "9");
+    QStringList shown{failure};
+    if (save == "Speichern") {
+        f.Click("BitBtn2");
+    } else if (save == "section") {
+        f.Click("Button_pflicht1");
+    } else if (save == "rounds") {
+        f.Trigger("PFL_3_Kuer_2");
+    } else {
+        f.Dialogs().QueueYesNoCancel(YesNoCancel::Yes);
+        QVERIFY(!f.Form().close());
+        QVERIFY(f.Form().isVisible());
+        shown.prepend(SaveQuestion);
+    }
+    QCOMPARE(f.Dialogs().TakeMessages(), shown);
+    QVERIFY(f.Form().hasUnsavedPoints());
+
+    // Asked again: "Abbrechen" stays with Anna and her points.
+    const auto leaveNow = [&]() {
+        if (leave == "pick") {
+            f.Pick(1);
+            return f.State().CurrentNumber == 2;
+        }
+        return f.Form().close();
+    };
+    f.Dialogs().QueueYesNoCancel(YesNoCancel::Cancel);
+    QVERIFY(!leaveNow());
+    QCOMPARE(f.Dialogs().TakeMessages(), QStringList{SaveQuestion});
+    QCOMPARE(f.State().CurrentNumber, 1);
+    QCOMPARE(f.State().Participants[1].Build.Points[1][1], 9.0);
+    if (readOnly)
+        QCOMPARE(ReadBytes(path), stored);
+    else
+        QVERIFY(!QFile::exists(path));
+
+    // Once the file can be written, "Ja" saves the points and the pick or close goes on.
+    if (readOnly)
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    else
+        QVERIFY(QDir(f.StartPath()).mkdir(QStringLiteral("weg")));
+    f.Dialogs().QueueYesNoCancel(YesNoCancel::Yes);
+    QVERIFY(leaveNow());
+    QCOMPARE(f.Dialogs().TakeMessages(), QStringList{SaveQuestion});
+    QCOMPARE(ReadBack(f)->Participants[1].Build.Points[1][1], 9.0);
+    QVERIFY(!f.Form().hasUnsavedPoints());
+}
+
 void UnsavedPointsTest::cancelAfterClearRestoresWholeUnit() {
     MainWindowFixture f;
     OpenThree(f);
@@ -338,6 +447,85 @@ void UnsavedPointsTest::nobodySelectedShowsNoData() {
     f.Pick(1);
     QCOMPARE(f.Text("Edit142"), QStringLiteral("Bernd"));
     QCOMPARE(f.Dialogs().Messages().size(), 1);
+}
+
+// qm7save.txt holding only the compulsory section: after the load nobody is selected, and
+// choosing "Baubewertung" (whose save names that nobody is selected) shows an empty sheet,
+// not the points of a participant read before.
+void UnsavedPointsTest::switchWithNobodySelectedShowsNobodysPoints() {
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir());
+    WriteContest(f.StartPath(), f.Path("verein.dat"), [](ContestState& s) {
+        ThreeParticipants(s);
+        for (int n = 2; n <= 3; ++n) {
+            TParticipant& p = s.Participants[n];
+            for (int i = 1; i <= 3; ++i) {
+                for (int j = 1; j <= 5; ++j)
+                    p.Build.Points[i][j] = n + j;
+            }
+            p.Build.ExtraPoints[2] = 4;
+            p.Build.BonusFlag = true;
+        }
+    });
+    f.Dir().writeLines("qm7save.txt", "   2\n");
+    f.Start();
+    f.OpenContest(f.Path("verein.dat"));
+    f.Form().refreshTick();
+    QCOMPARE(f.State().CurrentNumber, 0);
+    f.Click("Button_Bau");
+    QCOMPARE(f.Dialogs().Messages(), QStringList{" bitbtn2 kein Teilnehmer ausgewaehlt!"});
+    QCOMPARE(f.State().SheetInput.Section, int(SectionBuild));
+    QCOMPARE(f.Text("Label24"), QStringLiteral("Teilnehmer Nr. 0"));
+    for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 5; ++j) {
+            const QString field = QStringLiteral("Edit%1").arg(15 + i + 15 * (j - 1));
+            QCOMPARE(f.Text(field).trimmed(), QStringLiteral("0.0"));
+        }
+    }
+    QCOMPARE(f.Text("Edit92").trimmed(), QStringLiteral("0"));
+    QVERIFY(!f.Get<QCheckBox>("CheckBox1")->isChecked());
+    for (const char* total : {"Label42", "Summe_s", "Zusatzpunkte_s", "Gesamtsumme_s"})
+        QCOMPARE(f.Text(total).trimmed(), QStringLiteral("0.0"));
+    QCOMPARE(f.Text("Panel5"), QString());
+    f.Form().refreshTick();
+    QCOMPARE(f.Text("Label24"), QStringLiteral("Teilnehmer Nr. 0"));
+    QCOMPARE(f.Text("Gesamtsumme_s").trimmed(), QStringLiteral("0.0"));
+}
+
+// Anna's lowest and highest judge sums are shaded; deleting her leaves nobody selected
+// and no shading of hers.
+void UnsavedPointsTest::deletingTheSelectedLeavesNoShading() {
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir());
+    WriteContest(f.StartPath(), f.Path("verein.dat"), ThreeParticipants);
+    f.Dir().writeLines("qm7save.txt", "   1   1   1   0   1\n");
+    MainWindow& form = f.Start();
+    ParticipantDialog dialog(f.State(), f.Dialogs());
+    form.connectWindows(&dialog, nullptr, nullptr);
+    f.OpenContest(f.Path("verein.dat"));
+    form.refreshTick();
+    const auto shaded = [&f](int judge) {
+        QWidget* sum = f.Get(QStringLiteral("Label%1").arg(41 + judge));
+        return sum->palette().color(QPalette::Window) !=
+               sum->parentWidget()->palette().color(QPalette::Button);
+    };
+    QVERIFY(shaded(1));
+    QVERIFY(shaded(5));
+    QVERIFY(!shaded(3));
+
+    f.Dialogs().QueueYesNo(true);
+    f.Dialogs().QueueModal([](QDialog& d) {
+        static_cast<ParticipantDialog&>(d).okClicked();
+        return d.result();
+    });
+    f.Trigger("Lschen1");
+    form.refreshTick();
+    QCOMPARE(f.State().CurrentNumber, 0);
+    QCOMPARE(f.Text("Label24"), QStringLiteral("Teilnehmer Nr. 0"));
+    for (int j = 1; j <= 5; ++j) {
+        QVERIFY2(!shaded(j), qPrintable(QStringLiteral("judge %1").arg(j)));
+        QCOMPARE(f.Text(QStringLiteral("Label%1").arg(41 + j)), QStringLiteral("0.0"));
+    }
 }
 
 QTEST_MAIN(UnsavedPointsTest)

@@ -323,6 +323,37 @@ private slots:
         QCOMPARE(d.Table(), QStringList{"Anna/1"});
         QCOMPARE(d.Dialogs().Messages(), QStringList{" Bitte Datei auswaehlen!"});
     }
+
+    // A new participant whose save failed (the file's name taken by a folder, which stops
+    // root as well) is not in the file: closing the main window asks, before the list
+    // shows the participant and after; "Ja" once the file can be written stores it.
+    void newParticipantWhoseSaveFailedIsAskedFor() {
+        ParticipantDialogFixture d({{"Anna", 1}, {"Bernd", 2}});
+        QVERIFY(QFile::remove(d.ContestPath()));
+        QVERIFY(QDir().mkdir(d.ContestPath()));
+        QVERIFY(!d.Run("Neu1", NewParticipant(d, "Carla", "3")));
+        const std::string name = d.State().ContestFileName;
+        QStringList failures = d.Dialogs().TakeMessages();  // the save, and the sort's save
+        failures.removeDuplicates();
+        QCOMPARE(failures, QStringList{QString::fromStdString(WriteErrorMessage(name))});
+        QCOMPARE(d.Table(), QStringList({"Anna/1", "Bernd/2", "Carla/3"}));
+        const QString question = QStringLiteral("Änderungen speichern?");
+        d.Form1().show();
+        d.Dialogs().QueueYesNoCancel(YesNoCancel::Cancel);
+        QVERIFY(!d.Form1().close());
+        QCOMPARE(d.Dialogs().TakeMessages(), QStringList{question});
+        d.Tick();
+        QCOMPARE(d.MainText("Edit142"), QStringLiteral("Carla"));
+        d.Dialogs().QueueYesNoCancel(YesNoCancel::Cancel);
+        QVERIFY(!d.Form1().close());
+        QCOMPARE(d.Dialogs().TakeMessages(), QStringList{question});
+
+        QVERIFY(QDir().rmdir(d.ContestPath()));
+        d.Dialogs().QueueYesNoCancel(YesNoCancel::Yes);
+        QVERIFY(d.Form1().close());
+        QCOMPARE(d.Dialogs().TakeMessages(), QStringList{question});
+        QCOMPARE(d.FileTable(), QStringList({"Anna/1", "Bernd/2", "Carla/3"}));
+    }
 };
 
 QTEST_MAIN(CommandsTest)
