@@ -47,9 +47,8 @@ std::optional<double> ParseTypedPoints(const QString& text) {
     const std::optional<double> value = ParseTypedReal(text);
     if (!value || !std::isfinite(*value))
         return std::nullopt;
-    // Kept as typed when the file's text of it (one decimal) reads back as the same value.
-    double stored = 0.0;
-    if (!ParseReal(FormatFixed(*value, 1), stored) || stored != *value)
+    // Kept as typed when the file, which keeps one decimal, stores the same value.
+    if (RoundedAsWritten(*value, 1) != *value)
         return std::nullopt;
     return value;
 }
