@@ -133,12 +133,12 @@ std::string HtmlEscaped(std::string_view utf8) {
     return out;
 }
 
-std::string CsvField(std::string_view utf8) {
-    const bool quoted = utf8.find_first_of(";\"\r\n") != std::string_view::npos ||
-                        (!utf8.empty() && (utf8.front() == ' ' || utf8.back() == ' '));
-    if (!quoted)
-        return std::string(utf8);
+namespace {
+
+// The cell in double quotes, each quote doubled, after `lead` (nothing or an apostrophe).
+std::string QuotedCsvField(std::string_view lead, std::string_view utf8) {
     std::string field = "\"";
+    field += lead;
     for (char c : utf8) {
         if (c == '"')
             field += '"';
@@ -148,17 +148,20 @@ std::string CsvField(std::string_view utf8) {
     return field;
 }
 
+}  // namespace
+
+std::string CsvField(std::string_view utf8) {
+    const bool quoted = utf8.find_first_of(";\"\r\n") != std::string_view::npos ||
+                        (!utf8.empty() && (utf8.front() == ' ' || utf8.back() == ' '));
+    if (!quoted)
+        return std::string(utf8);
+    return QuotedCsvField({}, utf8);
+}
+
 std::string CsvTextField(std::string_view utf8) {
     if (utf8.empty() || std::string_view("=+-@\t\r").find(utf8.front()) == std::string_view::npos)
         return CsvField(utf8);
-    std::string field = "\"'";
-    for (char c : utf8) {
-        if (c == '"')
-            field += '"';
-        field += c;
-    }
-    field += '"';
-    return field;
+    return QuotedCsvField("'", utf8);
 }
 
 std::string GermanDecimal(double value) {
