@@ -26,6 +26,21 @@ void OpenThree(MainWindowFixture& f, const char* savedState = "   1   1   1   0 
     f.Form().refreshTick();
 }
 
+// The same with the contest file in the folder "weg", which a test can take away so that
+// saves fail; the file's path.
+QString OpenThreeInFolderWeg(MainWindowFixture& f) {
+    WriteContestSetup(f.Dir());
+    if (!QDir(f.StartPath()).mkdir(QStringLiteral("weg")))
+        qFatal("folder weg not made");
+    const QString path = f.Path("weg/verein.dat");
+    WriteContest(f.StartPath(), path, ThreeParticipants);
+    f.Dir().writeLines("qm7save.txt", "   1   1   1   0   1\n");
+    f.Start();
+    f.OpenContest(path);
+    f.Form().refreshTick();
+    return path;
+}
+
 QComboBox* List(MainWindowFixture& f) {
     return f.Get<QComboBox>("ComboBox1");
 }
@@ -267,20 +282,11 @@ void UnsavedPointsTest::faultySheetKeepsItsSection() {
     QCOMPARE(ReadBack(f)->Participants[1].Build.Points[2][1], 4.0);
 }
 
-// "Löschen" with the bonus ticked computes the cleared unit; "Abbruch" puts back the
-// points, the extra points and the bonus tick, and the status line with them.
 // A switch whose file cannot be written names the failure and goes on; the typed points
 // stay in the table and reach the file with the next save that can write.
 void UnsavedPointsTest::failedWriteOnSwitchKeepsThePoints() {
     MainWindowFixture f;
-    WriteContestSetup(f.Dir());
-    QVERIFY(QDir(f.StartPath()).mkdir(QStringLiteral("weg")));
-    const QString path = f.Path("weg/verein.dat");
-    WriteContest(f.StartPath(), path, ThreeParticipants);
-    f.Dir().writeLines("qm7save.txt", "   1   1   1   0   1\n");
-    f.Start();
-    f.OpenContest(path);
-    f.Form().refreshTick();
+    const QString path = OpenThreeInFolderWeg(f);
     QVERIFY(QDir(f.Path("weg")).removeRecursively());
 
     f.Type("Edit16", "9");
@@ -326,14 +332,7 @@ void UnsavedPointsTest::failedSaveKeepsAsking() {
     QFETCH(QString, leave);
     QFETCH(bool, readOnly);
     MainWindowFixture f;
-    WriteContestSetup(f.Dir());
-    QVERIFY(QDir(f.StartPath()).mkdir(QStringLiteral("weg")));
-    const QString path = f.Path("weg/verein.dat");
-    WriteContest(f.StartPath(), path, ThreeParticipants);
-    f.Dir().writeLines("qm7save.txt", "   1   1   1   0   1\n");
-    f.Start();
-    f.OpenContest(path);
-    f.Form().refreshTick();
+    const QString path = OpenThreeInFolderWeg(f);
     f.Form().show();
     const std::string name = f.State().ContestFileName;
     const std::string stored = ReadBytes(path);
@@ -395,6 +394,8 @@ void UnsavedPointsTest::failedSaveKeepsAsking() {
     QVERIFY(!f.Form().hasUnsavedPoints());
 }
 
+// "Löschen" with the bonus ticked computes the cleared unit; "Abbruch" puts back the
+// points, the extra points and the bonus tick, and the status line with them.
 void UnsavedPointsTest::cancelAfterClearRestoresWholeUnit() {
     MainWindowFixture f;
     OpenThree(f);
