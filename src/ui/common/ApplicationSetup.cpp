@@ -5,13 +5,11 @@
 #include <QTranslator>
 
 #include "PrintRenderer.h"
-#include "ProgramStyle.h"
 
 namespace qm7 {
 
 void SetUpApplication(QApplication& application) {
     QApplication::setApplicationName(QStringLiteral("QM7"));
-    QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
     // The designed font names find their faces before the first widget asks for them.
     InstallFontSubstitutes();
     // Buttons and labels of the file and print dialogs in German, where Qt's

@@ -11,9 +11,7 @@
 #include "ButtonIcons.h"
 #include "ElidedLabel.h"
 #include "ScoreSheetPanel.h"
-#include "SheetField.h"
 #include "SheetGeometry.h"
-#include "SheetLabel.h"
 #include "SheetTexts.h"
 #include "TypedNumbers.h"
 #include "Windows1252.h"
@@ -39,7 +37,7 @@ int PointEditNumber(int row, int judge) {
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, const QRect& rect) {
-    auto* label = new SheetLabel(text, parent);
+    auto* label = new ElidedLabel(text, parent);
     label->setElideMode(Qt::ElideNone);
     label->setObjectName(name);
     label->setFont(SheetFont());
@@ -50,11 +48,11 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, con
 
 // A sum too wide for its label is drawn in a smaller font, never cut.
 QLabel* MakeNumberLabel(QWidget* parent, const QString& name, int left, int width) {
-    auto* label = new SheetLabel(QStringLiteral("0.0"), parent);
+    auto* label = new ElidedLabel(QStringLiteral("0.0"), parent);
     label->setElideMode(Qt::ElideNone);
     label->setSmallestPixelSize(6);
     label->setObjectName(name);
-    label->setFont(SheetNumberFont());
+    label->setFont(SheetFont());
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceRightAligned(label, left, 0, width);
     return label;
@@ -80,16 +78,10 @@ ScoreSheetPanel::ScoreSheetPanel(ContestState& state, Dialogs& dialogs, QWidget*
 }
 
 void ScoreSheetPanel::createControls() {
-    gridCover_ = new QWidget(client_);
-    gridCover_->setObjectName(QStringLiteral("GridCover"));
-    gridCover_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    gridCover_->setFocusPolicy(Qt::NoFocus);
-    gridCover_->hide();
-
     const auto edit = [this](int number, const QRect& rect, const QString& text) {
-        auto* field = new SheetField(text, client_);
+        auto* field = new QLineEdit(text, client_);
         field->setObjectName(EditName(number));
-        field->setFont(SheetNumberFont());
+        field->setFont(SheetFont());
         field->setGeometry(rect);
         RefuseUnencodableInput(field, dialogs_);
         field->installEventFilter(this);  // Enter moves on; leaving a "Nr." field
@@ -111,7 +103,7 @@ void ScoreSheetPanel::createControls() {
         itemNumberEdits_[i] = edit(i, {216, top, 25, EditHeight}, QString());
         // Entry texts longer than the designed width are drawn smaller and then cut in the
         // middle, so that texts sharing their first words still differ on screen.
-        auto* name = new SheetLabel(client_);
+        auto* name = new ElidedLabel(client_);
         name->setElideMode(Qt::ElideMiddle);
         name->setSmallestPixelSize(10);
         name->setObjectName(LabelName(i));
@@ -119,10 +111,10 @@ void ScoreSheetPanel::createControls() {
         name->setGeometry(256, top, 88, EditHeight);
         name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         itemNameLabels_[i] = name;
-        auto* kFactor = new SheetLabel(client_);
+        auto* kFactor = new ElidedLabel(client_);
         kFactor->setElideMode(Qt::ElideNone);
         kFactor->setObjectName(LabelName(KFactorLabelNumber(i)));
-        kFactor->setFont(SheetNumberFont());
+        kFactor->setFont(SheetFont());
         kFactor->setGeometry(344, top, 44, EditHeight);
         kFactor->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         kFactorLabels_[i] = kFactor;
@@ -201,25 +193,6 @@ QList<QWidget*> ScoreSheetPanel::focusChain() const {
         order.append(extraPointEdits_[k]);
     order << saveButton_ << computeButton_ << clearButton_ << undoButton_;
     return order;
-}
-
-void ScoreSheetPanel::markForRepaint(const QRect& area) {
-    // A widget hidden over the area makes Qt repaint the area whole; updates inside it are
-    // then already contained, and none of them is kept and weighed against its
-    // neighbours apart. (An update of the area would keep each.)
-    gridCover_->setGeometry(area);
-    gridCover_->show();
-    gridCover_->hide();
-}
-
-QRect ScoreSheetPanel::pointsArea(int items, int judges) const {
-    if (items < 1 || judges < 1)
-        return {};
-    // With the judges' sums below, which change with the points.
-    return pointEdits_[1][1]
-        ->geometry()
-        .united(pointEdits_[items][judges]->geometry())
-        .united(judgeSumLabels_[judges]->geometry());
 }
 
 void ScoreSheetPanel::layOut() {

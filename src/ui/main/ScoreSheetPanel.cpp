@@ -74,16 +74,6 @@ void ScoreSheetPanel::setItemRow(int row, const RowTexts& texts) {
 
 void ScoreSheetPanel::showRows(const QList<RowTexts>& rows) {
     const int count = static_cast<int>(std::min<qsizetype>(rows.size(), MaxItems));
-    int changes = 0;
-    for (int i = 1; i <= count; ++i) {
-        const RowTexts& texts = rows[i - 1];
-        changes += (itemNumberEdits_[i]->text() != texts.number) +
-                   (itemNameLabels_[i]->text() != texts.name) +
-                   (kFactorLabels_[i]->text() != texts.kFactor);
-    }
-    if (count > 0 && 2 * changes >= 3 * count) {
-        markForRepaint(itemNumberEdits_[1]->geometry().united(kFactorLabels_[count]->geometry()));
-    }
     for (int i = 1; i <= count; ++i)
         setItemRow(i, rows[i - 1]);
 }
@@ -137,19 +127,9 @@ void ScoreSheetPanel::showRound(int section, int round) {
     const TJudgedUnit& unit = state_.CurrentParticipant.Unit(section, round);
     const int items = std::clamp(counts.ItemCount(), 0, MaxItems);
     const int judges = std::clamp(counts.JudgeCount(), 0, MaxJudges);
-    OneBased<OneBased<QString, MaxJudges>, MaxItems> texts;
-    int changes = 0;
-    for (int i = 1; i <= items; ++i) {
-        for (int j = 1; j <= judges; ++j) {
-            texts[i][j] = Text(PointsText(unit.Points[i][j]));
-            changes += pointEdits_[i][j]->text() != texts[i][j];
-        }
-    }
-    if (2 * changes >= items * judges && changes > 0)
-        markForRepaint(pointsArea(items, judges));
     for (int i = 1; i <= items; ++i) {
         for (int j = 1; j <= judges; ++j)
-            SetTextIfChanged(pointEdits_[i][j], texts[i][j]);
+            SetTextIfChanged(pointEdits_[i][j], Text(PointsText(unit.Points[i][j])));
     }
     for (int k = 1; k <= MaxExtraPoints; ++k)
         SetTextIfChanged(extraPointEdits_[k], Text(ExtraPointsText(unit.ExtraPoints[k])));
@@ -188,7 +168,6 @@ void ScoreSheetPanel::clearSheet() {
     const TInput& input = state_.SheetInput;
     const int items = std::clamp(input.Items, 0, MaxItems);
     const int judges = std::clamp(input.Judges, 0, MaxJudges);
-    markForRepaint(pointsArea(items, judges));  // every field is set anew
     for (int i = 1; i <= items; ++i) {
         for (int j = 1; j <= judges; ++j)
             pointEdits_[i][j]->setText(QStringLiteral(" 0.0"));

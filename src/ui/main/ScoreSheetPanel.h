@@ -107,11 +107,6 @@ private:
     // Shows rows[k] in row k + 1.
     void showRows(const QList<RowTexts>& rows);
     void setItemRow(int row, const RowTexts& texts);
-    // Many widgets about to change in one area are repainted as one: the area is marked
-    // first, and their own updates are then already contained in it. A few widgets
-    // changing repaint themselves alone.
-    void markForRepaint(const QRect& area);
-    QRect pointsArea(int items, int judges) const;
     // Tells the rows' name labels which beginnings they share, so that cut texts differ.
     void distinguishItemRows();
     void shadeDroppedJudges(int judges, int low, int high);
@@ -120,7 +115,6 @@ private:
     ContestState& state_;
     Dialogs& dialogs_;
     QWidget* client_;
-    QWidget* gridCover_ = nullptr;  // never seen: hidden at once, to mark the grid for repaint
     bool calculationPending_ = false;
 
     // Control tables, indexed from 1.

@@ -2,16 +2,13 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QPainter>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 #include <algorithm>
 
 #include "ContestModel.h"
-#include "SectionButton.h"
 #include "SheetGeometry.h"
 #include "Windows1252.h"
 
@@ -33,51 +30,17 @@ void SetSectionCaption(QRadioButton* button, const QString& title, const QString
     button->setToolTip(title + round);
 }
 
-// The group's frame is one line in the palette's mid colour, 6 pixels below the top, and
-// runs through the middle of the title, which sits at its left: the designed button
-// positions stay inside it.
-class SectionGroup : public QGroupBox {
-public:
-    using QGroupBox::QGroupBox;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        // The title's room holds its text and a space; the text is centred in it.
-        const QFontMetrics metrics(font());
-        const QRect label(QPoint(TitleLeft + TitlePadding, 0),
-                          metrics.size(Qt::TextShowMnemonic, title() + QLatin1Char(' ')));
-        QPainter p(this);
-        p.save();
-        p.setClipRegion(QRegion(rect()) - label.adjusted(-TitlePadding, 0, TitlePadding, 0));
-        p.setPen(palette().color(QPalette::Mid));
-        p.drawRect(QRect(0, FrameTop, width() - 1, height() - FrameTop - 1));
-        p.restore();
-        QStyleOptionGroupBox option;
-        initStyleOption(&option);
-        int alignment = Qt::AlignCenter | Qt::TextShowMnemonic;
-        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
-            alignment |= Qt::TextHideMnemonic;
-        style()->drawItemText(&p, label, alignment, palette(), isEnabled(), title(),
-                              QPalette::WindowText);
-    }
-
-private:
-    static constexpr int FrameTop = 6;
-    static constexpr int TitleLeft = 8;
-    static constexpr int TitlePadding = 2;
-};
-
 }  // namespace
 
 SectionChooser::SectionChooser(QWidget* client) : QObject(client) {
     setObjectName(QStringLiteral("SectionChooser"));
-    group_ = new SectionGroup(QStringLiteral("Eingabe"), client);
+    group_ = new QGroupBox(QStringLiteral("Eingabe"), client);
     group_->setObjectName(QStringLiteral("RadioGroup1"));
     group_->setFont(SectionButtonFont());
     group_->setGeometry(32, 0, 150, 136);
     const auto radio = [this](const char* name, const QString& caption, int top, int section,
                               int round) {
-        auto* b = new SectionButton(caption, group_);
+        auto* b = new QRadioButton(caption, group_);
         b->setObjectName(QString::fromLatin1(name));
         b->setFont(SectionButtonFont());
         b->setGeometry(40 - 32, top, 136, 17);  // designed at left 40 of the window

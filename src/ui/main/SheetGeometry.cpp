@@ -24,11 +24,6 @@ QFont Arial(int pixels, bool bold) {
 QFont SheetFont() {
     return Arial(12, true);
 }
-QFont SheetNumberFont() {
-    QFont font = SheetFont();
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    return font;
-}
 QFont SectionButtonFont() {
     return Arial(11, false);
 }

@@ -37,11 +37,7 @@ int DesignedLeftOf(const QLabel* label);
 
 constexpr int EditHeight = 21;
 
-QFont SheetFont();  // labels and edits: bold Arial, 12 pixels
-// The sheet's numbers, in fields and labels: the same face, laid out without the text
-// shaping engine. Digits look the same either way (a test compares them), and a switch
-// of section sets and draws a hundred of them.
-QFont SheetNumberFont();
+QFont SheetFont();          // labels and edits: bold Arial, 12 pixels
 QFont SectionButtonFont();  // radio buttons: Arial, 11 pixels
 QFont ButtonFont();         // the four buttons: bold Arial, 11 pixels
 

@@ -1,6 +1,5 @@
 // The section chooser on its own: the buttons the configuration holds, captions cut to
 // fit with the round number kept, a click that chooses, a mark that does not.
-#include <QGroupBox>
 #include <QRadioButton>
 #include <QSignalSpy>
 
@@ -15,7 +14,6 @@ class SectionChooserTest : public QObject {
 private slots:
     void buttonsFollowTheConfiguration();
     void selectChoosesOnceMarkChoosesNothing();
-    void frameRunsThroughTheTitle();
 };
 
 void SectionChooserTest::buttonsFollowTheConfiguration() {
@@ -62,30 +60,6 @@ void SectionChooserTest::selectChoosesOnceMarkChoosesNothing() {
     QCOMPARE(chosen.count(), 2);
     QCOMPARE(chosen.at(1), (QList<QVariant>{SectionBuild, 1}));
     QCOMPARE(chooser.focusChain().size(), 7);
-}
-
-// The group's frame is one line in the palette's mid colour, 6 pixels below the top; it
-// leaves a gap for the title "Eingabe", which sits at its left.
-void SectionChooserTest::frameRunsThroughTheTitle() {
-    PartFixture f;
-    SectionChooser chooser(&f.Client());
-    auto* group = f.Get<QGroupBox>("RadioGroup1");
-    const QImage picture = group->grab().toImage();
-    const QRgb frame = group->palette().color(QPalette::Mid).rgb();
-    const int right = group->width() - 1;
-    const int bottom = group->height() - 1;
-    for (const QPoint on : {QPoint(0, 6), QPoint(7, 6), QPoint(70, 6), QPoint(right, 6),
-                            QPoint(0, 70), QPoint(right, 70), QPoint(70, bottom)})
-        QCOMPARE(picture.pixel(on), frame);
-    // The gap: no line beneath the title, and the title's text is darker than the line.
-    QVERIFY(picture.pixel(30, 6) != frame);
-    int darkest = 255;
-    for (int x = 10; x < 50; ++x) {
-        for (int y = 0; y < 12; ++y)
-            darkest = std::min(darkest, qGray(picture.pixel(x, y)));
-    }
-    QVERIFY(darkest < qGray(frame) / 2);
-    QCOMPARE(picture.pixel(5, 2), group->palette().color(QPalette::Window).rgb());
 }
 
 QTEST_MAIN(SectionChooserTest)
