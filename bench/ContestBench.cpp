@@ -1,7 +1,9 @@
 // The largest contest the program holds (50 participants, 15 items, 5 judges, build
 // judging, 3 compulsory and 3 free rounds, catalogues loaded): recomputing it, the lists
-// of the judges' analysis and of the firmness of the placings, saving and loading its
-// file, and, as the floor for saving, a plain write of the same bytes.
+// of the judges' analysis and of the firmness of the placings, saving (the first save
+// after opening, a save after one edit) and loading its file, and, as the floor for
+// saving, a plain write of the same bytes. The output ends with the ratios and with each
+// action's median against one frame (16 ms).
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -38,7 +40,7 @@ struct FullContest {
         state->SheetInput.FreeRoundsFlown = 3;
         fullsize::FillParticipants(*state);
         RecomputeAllParticipants(*state);
-        path = QFile::encodeName(dir.filePath("voll.dat")).toStdString();
+        path = FileSystemPath(dir.filePath("voll.dat"));
         state->ContestFileName = path;
         state->ContestFileOpen = true;
     }
@@ -79,6 +81,29 @@ void BM_PlacingFirmnessList(benchmark::State& bench) {
 }
 BENCHMARK(BM_PlacingFirmnessList)->Unit(benchmark::kMicrosecond);
 
+// The first save after the file was opened: the table as the load left it (a contest
+// of its own, so that the loads leave the other benchmarks' table alone).
+void BM_SaveAfterOpening(benchmark::State& bench) {
+    FullContest& contest = Contest();
+    auto state = std::make_unique<ContestState>(*contest.state);
+    const std::string path = FileSystemPath(contest.dir.filePath("geoeffnet.dat"));
+    state->ContestFileName = path;
+    if (!SaveContestFile(*state))
+        bench.SkipWithError("write failed");
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        const FileStatus loaded = LoadContestFile(*state, path);
+        bench.ResumeTiming();
+        if (!loaded)
+            bench.SkipWithError(loaded.message.c_str());
+        const FileStatus status = SaveContestFile(*state);
+        if (!status)
+            bench.SkipWithError(status.message.c_str());
+    }
+}
+BENCHMARK(BM_SaveAfterOpening)->Unit(benchmark::kMicrosecond);
+
+// The save of an unchanged table, again.
 void BM_WriteContestFile(benchmark::State& bench) {
     ContestState& state = *Contest().state;
     for (auto _ : bench) {
@@ -91,8 +116,7 @@ void BM_WriteContestFile(benchmark::State& bench) {
 }
 BENCHMARK(BM_WriteContestFile)->Unit(benchmark::kMicrosecond);
 
-// The usual save while judging: one point of one participant changed since the last save
-// (a block written anew, the others as written before).
+// The usual save while judging: one point of one participant changed since the last save.
 void BM_WriteContestFileAfterOnePointChanged(benchmark::State& bench) {
     ContestState& state = *Contest().state;
     int n = 0;
@@ -188,6 +212,9 @@ void BM_AtomicSaveOfTheSameBytes(benchmark::State& bench) {
 }
 BENCHMARK(BM_AtomicSaveOfTheSameBytes)->Unit(benchmark::kMicrosecond);
 
+// One frame of the screen: what a user perceives as an answer at once.
+constexpr double FrameMilliseconds = 16.0;
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -201,5 +228,13 @@ int main(int argc, char** argv) {
          {"formatting the file / atomic write of the same bytes", "BM_FormatContestFile",
           "BM_AtomicSaveOfTheSameBytes", 0.3},
          {"atomic write / plain write of the same bytes", "BM_AtomicSaveOfTheSameBytes",
-          "BM_PlainWriteOfTheSameBytes", 0}});
+          "BM_PlainWriteOfTheSameBytes", 0}},
+        {{"first save after opening", "BM_SaveAfterOpening", FrameMilliseconds},
+         {"save after one point changed", "BM_WriteContestFileAfterOnePointChanged",
+          FrameMilliseconds},
+         {"save of the unchanged table", "BM_WriteContestFile", FrameMilliseconds},
+         {"loading the file", "BM_LoadContestFile", FrameMilliseconds},
+         {"recomputing all participants", "BM_RecomputeAllParticipants", FrameMilliseconds},
+         {"list of the judges' analysis", "BM_JudgeAnalysisList", FrameMilliseconds},
+         {"list of the firmness of the placings", "BM_PlacingFirmnessList", FrameMilliseconds}});
 }

@@ -84,7 +84,7 @@ void GivePermissions(QTemporaryFile& file, const QFileInfo& target) {
     if (target.exists()) {
 #ifdef Q_OS_UNIX
         struct stat info {};
-        if (::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &info) == 0)
+        if (::stat(FileSystemPath(target.absoluteFilePath()).c_str(), &info) == 0)
             ::fchmod(file.handle(), info.st_mode & 07777);
 #else
         file.setPermissions(target.permissions());

@@ -143,14 +143,12 @@ TContestConfig ParseContestConfig(const std::string& bytes) {
 }
 
 ContestConfigRead ReadContestConfigFile(const QString& directory) {
-    QByteArray data;
-    const ReadOutcome outcome =
-        ReadRegularFile(PathIn(directory, QString::fromLatin1(ContestConfigFileName)), data);
-    if (outcome == ReadOutcome::Read)
-        return ParseContestConfigFile(
-            std::string(data.constData(), static_cast<std::size_t>(data.size())));
+    const FileRead file =
+        ReadRegularFile(PathIn(directory, QString::fromLatin1(ContestConfigFileName)));
+    if (file.outcome == ReadOutcome::Read)
+        return ParseContestConfigFile(file.bytes.toStdString());
     ContestConfigRead read{DefaultContestConfig(), std::nullopt};
-    if (const std::optional<std::string> reason = UnreadFileReason(outcome))
+    if (const std::optional<std::string> reason = UnreadFileReason(file.outcome))
         read.Fault = IncompleteRead{ContestConfigFileName, 1, *reason};
     return read;
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QString>
-#include <future>
 #include <string>
 #include <string_view>
 
@@ -49,40 +48,6 @@ FileStatus WriteContestFile(const ContestState& state, const SaveDeviceFilter& f
 // WriteContestFile does and asks the window to show the working copy again.
 // state.TableUnsaved tells afterwards whether the table is still not in the file.
 FileStatus SaveContestFile(ContestState& state, const SaveDeviceFilter& filter = {});
-
-// A save whose bytes are still on their way to the disk, so that the caller can go on
-// with other work meanwhile (a section switch draws the new sheet). finish() waits for
-// the write and gives the save's outcome; a save not finished is waited for when it
-// goes (or is replaced), so no write outlives it. No other save of the file may start
-// before it is finished.
-class ContestFileSaving {
-public:
-    ContestFileSaving() = default;  // nothing to write: finishes at once, successfully
-    explicit ContestFileSaving(FileStatus outcome) : outcome_(std::move(outcome)) {}
-    // unsaved is set to whether the write failed once finish() has its outcome.
-    ContestFileSaving(std::future<FileStatus> writing, bool& unsaved)
-        : writing_(std::move(writing)), unsaved_(&unsaved) {}
-    ContestFileSaving(ContestFileSaving&& other) noexcept;
-    ContestFileSaving& operator=(ContestFileSaving&& other);
-    ContestFileSaving(const ContestFileSaving&) = delete;
-    ContestFileSaving& operator=(const ContestFileSaving&) = delete;
-    ~ContestFileSaving();
-
-    // True while a write is still to be waited for.
-    bool writing() const { return writing_.valid(); }
-    // Waits for the write; its outcome, the same at every call.
-    FileStatus finish();
-
-private:
-    FileStatus outcome_;
-    std::future<FileStatus> writing_;
-    bool* unsaved_ = nullptr;  // the state's TableUnsaved
-};
-
-// SaveContestFile with the write to disk going on beside the caller: the table is
-// recomputed and the text formatted at once, from the table as it stands now. The table
-// counts as unsaved (state.TableUnsaved) until finish() finds the write done.
-ContestFileSaving StartSavingContestFile(ContestState& state);
 
 // The whole text of the contest file for the table as it stands, ending with the
 // trailer line; empty for an empty contest. Fails only on a value that has no text in

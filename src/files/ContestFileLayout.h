@@ -105,16 +105,4 @@ void VisitParticipantBlock(Io& io, Participant& p, const ContestFileShape& shape
     io.EndLine();
 }
 
-// True when two records give the same block: they agree in every field the block
-// above visits (the units whole). Placings and the values shown on the sheet are not
-// in the file. A field added to the block belongs here too.
-inline bool SameBlockValues(const TParticipant& a, const TParticipant& b) {
-    return a.Build == b.Build && a.Compulsory == b.Compulsory && a.Free == b.Free &&
-           a.Build.Result == b.Build.Result && a.CompulsoryTotal == b.CompulsoryTotal &&
-           a.FreeTotal == b.FreeTotal && a.FlightTotal == b.FlightTotal &&
-           a.OverallTotal == b.OverallTotal && a.StartNumber == b.StartNumber &&
-           a.Channel == b.Channel && a.Noise == b.Noise && a.Name == b.Name && a.Club == b.Club &&
-           a.Model == b.Model;
-}
-
 }  // namespace qm7

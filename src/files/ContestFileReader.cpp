@@ -1,7 +1,6 @@
 // Loading a contest file into the participant table, and the backup copy made on load.
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -88,9 +87,10 @@ void DeriveMissingTotals(TParticipant& p, const ContestFileShape& shape) {
 // Reads the file at path and parses it; bytes receives what was read. The file is
 // parsed where it was read, without a second copy.
 FileStatus LoadContestBytes(ContestState& state, const std::string& path, QByteArray& bytes) {
-    const ReadOutcome outcome = ReadRegularFile(LocalPath(path), bytes);
-    if (outcome != ReadOutcome::Read)
-        return FileStatus::Failure(ReadOutcomeMessage(outcome, path));
+    FileRead read = ReadRegularFile(LocalPath(path));
+    if (read.outcome != ReadOutcome::Read)
+        return FileStatus::Failure(ReadOutcomeMessage(read.outcome, path));
+    bytes = std::move(read.bytes);
     return ParseContestFile(
         state, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
@@ -186,9 +186,7 @@ std::string Utf8Notice(const Utf8InWindows1252& read) {
 }
 
 std::string IdentityForMessage(int slot, const std::string& name) {
-    QStringDecoder fromWindows1252("windows-1252");
-    const QString decoded = fromWindows1252(QByteArray::fromStdString(name));
-    return std::to_string(slot) + " (" + decoded.toStdString() + ")";
+    return std::to_string(slot) + " (" + Windows1252ToUtf8(name) + ")";
 }
 
 bool IsSameFile(const QString& a, const QString& b) {

@@ -7,10 +7,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <memory>
-#include <string_view>
-#include <utility>
-#include <vector>
 
 #include "ContestFile.h"
 #include "ContestFileLayout.h"
@@ -18,7 +14,6 @@
 #include "FileAccess.h"
 #include "ScoreComputation.h"
 #include "TextColumns.h"
-#include "WriterThread.h"
 
 namespace qm7 {
 
@@ -84,20 +79,6 @@ public:
         *at_++ = '\r';
         *at_++ = '\n';
         atLineStart_ = true;
-    }
-
-    // A block written before, copied as it stands.
-    void Block(std::string_view text) {
-        Room(text.size());
-        std::memcpy(at_, text.data(), text.size());
-        at_ += text.size();
-        atLineStart_ = true;
-    }
-    // Where the next character goes, counted from the start of the output.
-    std::size_t Position() const { return static_cast<std::size_t>(at_ - out_.data()); }
-    // The text written since position.
-    std::string_view Since(std::size_t position) const {
-        return {out_.data() + position, Position() - position};
     }
 
     bool allFinite() const { return finite_; }
@@ -184,67 +165,6 @@ std::size_t ExpectedBlockSize(const ContestFileShape& shape) {
     return size + 5 * TotalField.width + 2;
 }
 
-// The blocks of the file written last, each with the record it was written from. A save
-// copies the block of every participant whose record is unchanged instead of formatting
-// it again: equal values give the same text, so the bytes are the same. Units are
-// compared whole, values beyond the file's shape included, which can only cost a block
-// written anew.
-class LastBlocks {
-public:
-    // Forgets every block when the shape of the file differs from the last one.
-    void Expect(const ContestFileShape& shape) {
-        if (!SameShape(shape, shape_)) {
-            blocks_.clear();
-            shape_ = shape;
-        }
-    }
-    const std::string* Find(int number, const TParticipant& record) const {
-        const auto n = static_cast<std::size_t>(number);
-        if (n >= blocks_.size() || !blocks_[n].valid || !SameBlockValues(blocks_[n].record, record))
-            return nullptr;
-        return &blocks_[n].text;
-    }
-    void Keep(int number, const TParticipant& record, std::string_view text) {
-        const auto n = static_cast<std::size_t>(number);
-        if (n >= blocks_.size())
-            blocks_.resize(n + 1);
-        Entry& entry = blocks_[n];
-        entry.valid = false;  // a copy that throws leaves no half-kept block
-        entry.record = record;
-        entry.text.assign(text);
-        entry.valid = true;
-    }
-    void Forget(int number) {
-        const auto n = static_cast<std::size_t>(number);
-        if (n < blocks_.size())
-            blocks_[n].valid = false;
-    }
-
-private:
-    struct Entry {
-        bool valid = false;
-        TParticipant record;
-        std::string text;
-    };
-    static bool SameShape(const ContestFileShape& a, const ContestFileShape& b) {
-        for (const int32_t section : Sections) {
-            const ContestFileShape::Section& x = a.sections[section];
-            const ContestFileShape::Section& y = b.sections[section];
-            if (x.units != y.units || x.items != y.items || x.judges != y.judges)
-                return false;
-        }
-        return true;
-    }
-
-    ContestFileShape shape_;
-    std::vector<Entry> blocks_;
-};
-
-LastBlocks& TheLastBlocks() {
-    thread_local LastBlocks blocks;
-    return blocks;
-}
-
 }  // namespace
 
 std::string ContestFileTrailer() {
@@ -265,22 +185,8 @@ FileStatus FormatContestFile(const ContestState& state, const std::string& trail
         bytes, static_cast<std::size_t>(count) * ExpectedBlockSize(shape) + trailer.size() + 16);
     writer.Int(count, 0);
     writer.EndLine();
-    LastBlocks& last = TheLastBlocks();
-    last.Expect(shape);
-    for (int n = 1; n <= count; ++n) {
-        const TParticipant& record = state.Participants[n];
-        if (const std::string* block = last.Find(n, record)) {
-            writer.Block(*block);
-            continue;
-        }
-        const bool finiteBefore = writer.allFinite();
-        const std::size_t start = writer.Position();
-        VisitParticipantBlock(writer, record, shape);
-        if (finiteBefore && writer.allFinite())
-            last.Keep(n, record, writer.Since(start));
-        else
-            last.Forget(n);
-    }
+    for (int n = 1; n <= count; ++n)
+        VisitParticipantBlock(writer, state.Participants[n], shape);
     writer.Text(trailer);
     writer.Finish();
     if (!writer.allFinite()) {
@@ -289,22 +195,6 @@ FileStatus FormatContestFile(const ContestState& state, const std::string& trail
     }
     return FileStatus::Success();
 }
-
-namespace {
-
-// What a save does before the write: the table recomputed, the text formatted and the
-// window asked to show the working copy again.
-FileStatus PrepareSave(ContestState& state, std::string& bytes) {
-    if (!state.ContestFileOpen)
-        return FileStatus::Failure(" Bitte Datei auswaehlen!");
-    RecomputeForSave(state);
-    const FileStatus formatted = FormatContestFile(state, ContestFileTrailer(), bytes);
-    if (state.RefreshRequest == RefreshNothing)
-        state.RefreshRequest = RefreshCurrentChanged;
-    return formatted;
-}
-
-}  // namespace
 
 FileStatus WriteContestFile(const ContestState& state, const SaveDeviceFilter& filter) {
     if (!state.ContestFileOpen)
@@ -319,58 +209,20 @@ FileStatus WriteContestFile(const ContestState& state, const SaveDeviceFilter& f
 }
 
 FileStatus SaveContestFile(ContestState& state, const SaveDeviceFilter& filter) {
-    std::string bytes;
-    FileStatus status = PrepareSave(state, bytes);
-    if (status) {
-        status = SaveFileAtomically(LocalPath(state.ContestFileName), bytes, state.ContestFileName,
-                                    filter);
+    FileStatus status = FileStatus::Failure(" Bitte Datei auswaehlen!");
+    if (state.ContestFileOpen) {
+        RecomputeForSave(state);
+        std::string bytes;
+        status = FormatContestFile(state, ContestFileTrailer(), bytes);
+        if (state.RefreshRequest == RefreshNothing)
+            state.RefreshRequest = RefreshCurrentChanged;
+        if (status) {
+            status = SaveFileAtomically(LocalPath(state.ContestFileName), bytes,
+                                        state.ContestFileName, filter);
+        }
     }
     state.TableUnsaved = !status;
     return status;
-}
-
-ContestFileSaving StartSavingContestFile(ContestState& state) {
-    // Unsaved until the write is known to have succeeded.
-    state.TableUnsaved = true;
-    std::string bytes;
-    FileStatus prepared = PrepareSave(state, bytes);
-    if (!prepared)
-        return ContestFileSaving(std::move(prepared));
-    // The writing thread gets its own copies: the table may change while it writes.
-    return ContestFileSaving(
-        RunOnWriterThread(
-            [path = LocalPath(state.ContestFileName), name = state.ContestFileName,
-             bytes = std::move(bytes)]() { return SaveFileAtomically(path, bytes, name); }),
-        state.TableUnsaved);
-}
-
-ContestFileSaving::ContestFileSaving(ContestFileSaving&& other) noexcept
-    : outcome_(std::move(other.outcome_)),
-      writing_(std::move(other.writing_)),
-      unsaved_(std::exchange(other.unsaved_, nullptr)) {}
-
-ContestFileSaving& ContestFileSaving::operator=(ContestFileSaving&& other) {
-    if (this != &other) {
-        if (writing_.valid())
-            writing_.wait();
-        outcome_ = std::move(other.outcome_);
-        writing_ = std::move(other.writing_);
-        unsaved_ = std::exchange(other.unsaved_, nullptr);
-    }
-    return *this;
-}
-
-ContestFileSaving::~ContestFileSaving() {
-    if (writing_.valid())
-        writing_.wait();
-}
-
-FileStatus ContestFileSaving::finish() {
-    if (writing_.valid())
-        outcome_ = writing_.get();
-    if (unsaved_ != nullptr)
-        *unsaved_ = !outcome_;
-    return outcome_;
 }
 
 FileStatus CreateContestFile(ContestState& state, const std::string& path) {

@@ -32,25 +32,24 @@ namespace {
 
 // Reads to the end, at most one byte more than the bound, so that a file that grew
 // since its size was looked at is still refused without reading it whole.
-ReadOutcome ReadOpenFile(QFile& file, qint64 expectedSize, QByteArray& bytes) {
+FileRead ReadOpenFile(QFile& file, qint64 expectedSize) {
     QByteArray data(std::min<qint64>(expectedSize, MaxReadableFileBytes) + 1, Qt::Uninitialized);
     qint64 total = 0;
     for (;;) {
         if (total == data.size()) {
             if (total > MaxReadableFileBytes)
-                return ReadOutcome::TooLarge;
+                return {ReadOutcome::TooLarge, {}};
             data.resize(std::min<qint64>(total * 2, MaxReadableFileBytes + 1));
         }
         const qint64 read = file.read(data.data() + total, data.size() - total);
         if (read < 0)
-            return ReadOutcome::Failed;
+            return {ReadOutcome::Failed, {}};
         if (read == 0)
             break;
         total += read;
     }
     data.resize(total);
-    bytes = std::move(data);
-    return ReadOutcome::Read;
+    return {ReadOutcome::Read, std::move(data)};
 }
 
 }  // namespace
@@ -59,48 +58,48 @@ ReadOutcome ReadOpenFile(QFile& file, qint64 expectedSize, QByteArray& bytes) {
 
 // Opens without blocking (a FIFO would wait for a writer) and looks at what was opened,
 // so that nothing can be swapped in between the look and the read.
-ReadOutcome ReadRegularFile(const QString& path, QByteArray& bytes) {
-    const QByteArray localPath = QFile::encodeName(path);
-    const int fd = ::open(localPath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+FileRead ReadRegularFile(const QString& path) {
+    const std::string localPath = FileSystemPath(path);
+    const int fd = ::open(localPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed;
+        return {errno == ENOENT ? ReadOutcome::Missing : ReadOutcome::Failed, {}};
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         ::close(fd);
-        return ReadOutcome::Failed;
+        return {ReadOutcome::Failed, {}};
     }
     if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        return ReadOutcome::NotRegular;
+        return {ReadOutcome::NotRegular, {}};
     }
     if (info.st_size > MaxReadableFileBytes) {
         ::close(fd);
-        return ReadOutcome::TooLarge;
+        return {ReadOutcome::TooLarge, {}};
     }
     // Reads of a regular file block as usual again.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return ReadOutcome::Failed;
+        return {ReadOutcome::Failed, {}};
     }
-    return ReadOpenFile(file, info.st_size, bytes);
+    return ReadOpenFile(file, info.st_size);
 }
 
 #else
 
-ReadOutcome ReadRegularFile(const QString& path, QByteArray& bytes) {
+FileRead ReadRegularFile(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists())
-        return ReadOutcome::Missing;
+        return {ReadOutcome::Missing, {}};
     if (!info.isFile())
-        return ReadOutcome::NotRegular;
+        return {ReadOutcome::NotRegular, {}};
     if (info.size() > MaxReadableFileBytes)
-        return ReadOutcome::TooLarge;
+        return {ReadOutcome::TooLarge, {}};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return ReadOutcome::Failed;
-    return ReadOpenFile(file, info.size(), bytes);
+        return {ReadOutcome::Failed, {}};
+    return ReadOpenFile(file, info.size());
 }
 
 #endif
@@ -124,10 +123,10 @@ std::string ReadOutcomeMessage(ReadOutcome outcome, const std::string& fileName)
 }
 
 std::optional<std::string> ReadWholeFile(const QString& path) {
-    QByteArray data;
-    if (ReadRegularFile(path, data) != ReadOutcome::Read)
+    const FileRead read = ReadRegularFile(path);
+    if (read.outcome != ReadOutcome::Read)
         return std::nullopt;
-    return std::string(data.constData(), static_cast<std::size_t>(data.size()));
+    return read.bytes.toStdString();
 }
 
 std::string ReadErrorMessage(const std::string& fileName) {

@@ -33,9 +33,15 @@ enum class ReadOutcome {
     Failed,      // could not be opened or read
 };
 
-// Reads the whole of a regular file into bytes. Anything that is not a regular file is
-// refused without waiting on it, and so is a file larger than MaxReadableFileBytes.
-ReadOutcome ReadRegularFile(const QString& path, QByteArray& bytes);
+// A whole-file read: how it ended and, when the file was read, its bytes.
+struct FileRead {
+    ReadOutcome outcome = ReadOutcome::Failed;
+    QByteArray bytes;  // empty unless outcome is Read
+};
+
+// Reads the whole of a regular file. Anything that is not a regular file is refused
+// without waiting on it, and so is a file larger than MaxReadableFileBytes.
+FileRead ReadRegularFile(const QString& path);
 
 // The message for an outcome other than Read, naming the file.
 std::string ReadOutcomeMessage(ReadOutcome outcome, const std::string& fileName);

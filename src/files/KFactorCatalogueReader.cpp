@@ -67,14 +67,11 @@ namespace {
 // reported from its first line.
 CatalogueRead ReadCatalogueFile(const QString& directory, const char* fileName, int maxEntries,
                                 bool withRoundMultiplier) {
-    QByteArray data;
-    const ReadOutcome outcome =
-        ReadRegularFile(PathIn(directory, QString::fromLatin1(fileName)), data);
+    const FileRead file = ReadRegularFile(PathIn(directory, QString::fromLatin1(fileName)));
     CatalogueRead read;
-    if (outcome == ReadOutcome::Read) {
-        read = ParseCatalogue(std::string(data.constData(), static_cast<std::size_t>(data.size())),
-                              maxEntries, withRoundMultiplier);
-    } else if (const std::optional<std::string> reason = UnreadFileReason(outcome)) {
+    if (file.outcome == ReadOutcome::Read) {
+        read = ParseCatalogue(file.bytes.toStdString(), maxEntries, withRoundMultiplier);
+    } else if (const std::optional<std::string> reason = UnreadFileReason(file.outcome)) {
         read.Fault = IncompleteRead{std::string(), 1, *reason};
     }
     if (read.Fault)

@@ -1,7 +1,6 @@
 #include "ResultExport.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <utility>
 
@@ -222,7 +221,7 @@ std::string RankingCsv(const RankingTable& table) {
 QString ContestNameOf(const std::string& contestFileName) {
     if (contestFileName.empty())
         return {};
-    return QFileInfo(QFile::decodeName(contestFileName.c_str())).completeBaseName();
+    return QFileInfo(LocalPath(contestFileName)).completeBaseName();
 }
 
 QString PublishedFileName(const QString& contestName, const QString& title,

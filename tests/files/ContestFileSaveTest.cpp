@@ -185,6 +185,7 @@ TEST(ContestFileSave, SaveIntoAMissingFolderFails) {
     state->ContestFileName = LocalName(dir.filePath("fehlt/a.dat"));
     state->ContestFileOpen = true;
     EXPECT_EQ(SaveContestFile(*state).message, CreateErrorMessage(state->ContestFileName));
+    EXPECT_TRUE(FilesIn(dir).isEmpty());
 }
 
 // A read-only contest file (mode 0444) is never replaced, also where its mode would not
@@ -207,8 +208,6 @@ TEST(ContestFileSave, ReadOnlyFileIsNeverReplaced) {
         const std::string message = " Die Datei " + state->ContestFileName +
                                     " ist schreibgeschützt und wurde nicht gespeichert!";
         EXPECT_EQ(SaveContestFile(*state).message, message) << name;
-        ContestFileSaving beside = StartSavingContestFile(*state);
-        EXPECT_EQ(beside.finish().message, message) << name;
         EXPECT_EQ(ReadBytes(path), old) << name;
         EXPECT_EQ(QFileInfo(path).permissions() & writers, 0) << name;
         EXPECT_EQ(FilesIn(dir), (QStringList{"verweis.dat", "wettbewerb.dat"})) << name;
@@ -217,63 +216,6 @@ TEST(ContestFileSave, ReadOnlyFileIsNeverReplaced) {
     ASSERT_TRUE(QFile::setPermissions(path, readOnly | QFile::WriteOwner));
     EXPECT_TRUE(SaveContestFile(*state));
     EXPECT_NE(ReadBytes(path), old);
-}
-
-// A save whose write goes on beside the caller writes what the save writes, from the
-// table as it was when the save started, and is complete once finished or gone.
-TEST(ContestFileSave, SavingBesideTheCallerWritesWhatTheSaveWrites) {
-    TempDir dir;
-    auto plain = NewState(MusterConfig());
-    FillTable(*plain, 3);
-    plain->ContestFileName = LocalName(dir.filePath("a.dat"));
-    plain->ContestFileOpen = true;
-    auto beside = NewState(MusterConfig());
-    FillTable(*beside, 3);
-    beside->ContestFileName = LocalName(dir.filePath("b.dat"));
-    beside->ContestFileOpen = true;
-
-    ASSERT_TRUE(SaveContestFile(*plain));
-    ContestFileSaving saving = StartSavingContestFile(*beside);
-    EXPECT_TRUE(beside->Participants == plain->Participants);  // recomputed alike at once
-    EXPECT_EQ(beside->RefreshRequest, plain->RefreshRequest);
-    beside->Participants[2].Name = "danach";  // a change after the start is not written
-    const FileStatus written = saving.finish();
-    ASSERT_TRUE(written) << written.message;
-    EXPECT_FALSE(saving.writing());
-    EXPECT_TRUE(saving.finish());  // the same outcome again
-    // The same lines; the trailer's time may differ.
-    std::vector<std::string> lines = SplitLines(ReadBytes(dir.filePath("b.dat")));
-    std::vector<std::string> expected = SplitLines(ReadBytes(dir.filePath("a.dat")));
-    ASSERT_GT(lines.size(), 3U);
-    ASSERT_EQ(lines.size(), expected.size());
-    lines.pop_back();
-    expected.pop_back();
-    EXPECT_EQ(lines, expected);
-
-    // Not finished: the write is waited for when the saving goes.
-    beside->ContestFileName = LocalName(dir.filePath("c.dat"));
-    { const ContestFileSaving unfinished = StartSavingContestFile(*beside); }
-    auto reread = NewState(MusterConfig());
-    ASSERT_TRUE(LoadContestFile(*reread, beside->ContestFileName));
-    EXPECT_EQ(reread->Participants[2].Name, "danach");
-    EXPECT_EQ(FilesIn(dir), (QStringList{"a.dat", "b.dat", "c.dat"}));  // no temporary file
-}
-
-TEST(ContestFileSave, SavingBesideTheCallerReportsItsFailure) {
-    TempDir dir;
-    auto state = NewState(MusterConfig());
-    FillTable(*state, 1);
-    state->ContestFileName = LocalName(dir.filePath("a.dat"));
-    ContestFileSaving refused = StartSavingContestFile(*state);  // no file open
-    EXPECT_FALSE(refused.writing());
-    EXPECT_EQ(refused.finish().message, " Bitte Datei auswaehlen!");
-
-    state->ContestFileName = LocalName(dir.filePath("fehlt/a.dat"));
-    state->ContestFileOpen = true;
-    ContestFileSaving failing = StartSavingContestFile(*state);
-    EXPECT_EQ(failing.finish().message, CreateErrorMessage(state->ContestFileName));
-    EXPECT_EQ(failing.finish().message, CreateErrorMessage(state->ContestFileName));
-    EXPECT_TRUE(FilesIn(dir).isEmpty());
 }
 
 TEST(ContestFileCreate, CreatesAnEmptyFileAndKeepsTheTable) {

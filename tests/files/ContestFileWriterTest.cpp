@@ -8,9 +8,7 @@
 #include <QRegularExpression>
 #include <clocale>
 #include <ctime>
-#include <functional>
 #include <limits>
-#include <thread>
 
 #include "ContestFile.h"
 #include "ContestFileTestSupport.h"
@@ -353,76 +351,6 @@ TEST(ContestFileWriter, ValueWithoutTextIsRefused) {
     const FileStatus status = SaveContestFile(*state);
     EXPECT_EQ(status.message, " Ungültiger Zahlenwert, die Datei wurde nicht gespeichert!");
     EXPECT_EQ(ReadBytes(dir.filePath("alt.dat")), "0\r\n");
-}
-
-TEST(ContestFileWriter, WritingAgainGivesTheBytesOfAFirstWrite) {
-    // Blocks of unchanged participants are reused from the last write. After every
-    // change the text must be what a thread that never wrote a file makes of the table.
-    const auto firstWrite = [](const ContestState& state, std::string& bytes) {
-        bool written = false;
-        std::thread([&] { written = bool(FormatContestFile(state, " QM7 - x", bytes)); }).join();
-        return written;
-    };
-    auto state = NewState(Shape(1, 3, 3, 2, 2, 3, 1, 2, 2));
-    FillTable(*state, 4);
-    struct Change {
-        const char* what;
-        std::function<void(ContestState&)> apply;
-    };
-    const Change changes[] = {
-        {"nothing", [](ContestState&) {}},
-        {"one point", [](ContestState& s) { s.Participants[2].Compulsory[2].Points[2][3] = 7.5; }},
-        {"a total", [](ContestState& s) { s.Participants[4].OverallTotal = 12.25; }},
-        {"a name", [](ContestState& s) { s.Participants[1].Name = "Umbenannt"; }},
-        {"a club", [](ContestState& s) { s.Participants[1].Club = "MFC Bonn"; }},
-        {"a model", [](ContestState& s) { s.Participants[2].Model = "Spitfire"; }},
-        {"a start number", [](ContestState& s) { s.Participants[3].StartNumber = 77; }},
-        {"a channel", [](ContestState& s) { s.Participants[4].Channel = 12; }},
-        {"the noise", [](ContestState& s) { s.Participants[1].Noise = 91; }},
-        {"a K index", [](ContestState& s) { s.Participants[2].Build.KIndex[3] = 40; }},
-        {"a bonus flag", [](ContestState& s) { s.Participants[3].Free[1].BonusFlag ^= true; }},
-        {"the build result", [](ContestState& s) { s.Participants[4].Build.Result = 1.5; }},
-        {"the compulsory total", [](ContestState& s) { s.Participants[1].CompulsoryTotal = 2; }},
-        {"the free total", [](ContestState& s) { s.Participants[2].FreeTotal = 3; }},
-        {"the flight total", [](ContestState& s) { s.Participants[3].FlightTotal = 4; }},
-        {"two swapped", [](ContestState& s) { std::swap(s.Participants[1], s.Participants[3]); }},
-        {"one more",
-         [](ContestState& s) {
-             s.Participants[5] = MakeParticipant(s.Config, 9);
-             s.ParticipantCount = 5;
-         }},
-        {"one less", [](ContestState& s) { s.ParticipantCount = 3; }},
-        {"the same again", [](ContestState& s) { s.ParticipantCount = 5; }},
-        {"a judge more", [](ContestState& s) { s.Config.Build.Judges = 4; }},
-        {"a round less", [](ContestState& s) { s.Config.Compulsory.Rounds = 1; }},
-        {"back to the first shape",
-         [](ContestState& s) {
-             s.Config.Build.Judges = 3;
-             s.Config.Compulsory.Rounds = 2;
-         }},
-    };
-    for (const Change& change : changes) {
-        SCOPED_TRACE(change.what);
-        change.apply(*state);
-        std::string bytes;
-        std::string expected;
-        ASSERT_TRUE(FormatContestFile(*state, " QM7 - x", bytes));
-        ASSERT_TRUE(firstWrite(*state, expected));
-        EXPECT_EQ(bytes, expected);
-    }
-
-    // A value without text fails the write; once it is mended the block is written anew.
-    const double kept = state->Participants[3].Free[1].Bonus;
-    state->Participants[3].Free[1].Bonus = std::numeric_limits<double>::infinity();
-    std::string refused;
-    EXPECT_FALSE(FormatContestFile(*state, " QM7 - x", refused));
-    EXPECT_FALSE(FormatContestFile(*state, " QM7 - x", refused));
-    state->Participants[3].Free[1].Bonus = kept;
-    std::string mended;
-    std::string expected;
-    ASSERT_TRUE(FormatContestFile(*state, " QM7 - x", mended));
-    ASSERT_TRUE(firstWrite(*state, expected));
-    EXPECT_EQ(mended, expected);
 }
 
 // Timed only in optimised builds without sanitizers. The time is the process's CPU

@@ -160,13 +160,13 @@ TEST(SpecialFiles, AFileUpToTheBoundIsRead) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_TRUE(file.resize(MaxReadableFileBytes));
     file.close();
-    QByteArray bytes;
-    EXPECT_EQ(ReadRegularFile(dir.filePath("gross.txt"), bytes), ReadOutcome::Read);
-    EXPECT_EQ(bytes.size(), MaxReadableFileBytes);
+    const FileRead read = ReadRegularFile(dir.filePath("gross.txt"));
+    EXPECT_EQ(read.outcome, ReadOutcome::Read);
+    EXPECT_EQ(read.bytes.size(), MaxReadableFileBytes);
     ASSERT_TRUE(file.open(QIODevice::Append));
     file.write("x", 1);
     file.close();
-    EXPECT_EQ(ReadRegularFile(dir.filePath("gross.txt"), bytes), ReadOutcome::TooLarge);
+    EXPECT_EQ(ReadRegularFile(dir.filePath("gross.txt")).outcome, ReadOutcome::TooLarge);
 }
 
 TEST(StaleTemporaryFiles, ASaveRemovesOnlyItsOwnOldLeftovers) {

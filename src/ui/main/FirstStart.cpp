@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "Dialogs.h"
+#include "FileAccess.h"
 #include "StateFiles.h"
 
 namespace qm7 {
@@ -22,7 +23,7 @@ bool WithoutContestFolder(const QString& startDirectory) {
     const std::optional<std::string> named = ReadDataDirectoryFile(startDirectory);
     if (!named || named->empty())
         return true;
-    return !QFileInfo(QFile::decodeName(QByteArray::fromStdString(*named))).isDir();
+    return !QFileInfo(LocalPath(*named)).isDir();
 }
 
 bool OfferContestFolder(Dialogs& dialogs, const QString& templateDirectory) {
@@ -59,8 +60,7 @@ bool OfferContestFolder(Dialogs& dialogs, const QString& templateDirectory) {
         QFile(target).setPermissions(QFile(target).permissions() | QFileDevice::WriteOwner);
     }
 
-    const FileStatus written =
-        WriteDataDirectoryFile(start, QFile::encodeName(folder).toStdString(), std::string());
+    const FileStatus written = WriteDataDirectoryFile(start, FileSystemPath(folder), std::string());
     if (!written) {
         // Without "QM7.$$$" this start still works from the new folder.
         dialogs.ShowMessage(nullptr, QString::fromStdString(written.message));

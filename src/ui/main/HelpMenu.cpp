@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTextBrowser>
@@ -12,6 +11,7 @@
 
 #include "ContestModel.h"
 #include "Dialogs.h"
+#include "FileAccess.h"
 #include "ProgramFiles.h"
 #include "ProgramVersion.h"
 
@@ -64,10 +64,8 @@ void HelpMenu::showGuide() {
 QString HelpMenu::infoText() const {
     const ProgramFiles files = FindProgramFiles();
     const WorkingFolders folders = folders_();
-    const QString contest =
-        state_.ContestFileName.empty()
-            ? QStringLiteral("keine")
-            : QFile::decodeName(QByteArray::fromStdString(state_.ContestFileName));
+    const QString contest = state_.ContestFileName.empty() ? QStringLiteral("keine")
+                                                           : LocalPath(state_.ContestFileName);
     return QStringLiteral("QM7 – Semi-Scale-Auswerteprogramm\nVersion ") +
            QString::fromLatin1(ProgramVersion) + QStringLiteral("\n\nProgramm: ") +
            QDir::toNativeSeparators(QCoreApplication::applicationFilePath()) +

@@ -1,9 +1,7 @@
 // What the main window does between its parts: the start-up sequence and the last
 // working state, choosing a section or the counted rounds, picking a participant,
 // showing the working copy everywhere, the refresh tick and unsaved points.
-#include <QCoreApplication>
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
@@ -127,9 +125,7 @@ void MainWindow::layOutSheet() {
 void MainWindow::sectionChosen(int section, int round) {
     // The section shown so far is saved first. A sheet with a faulty field stays as typed,
     // on its section, with that field focused; any other outcome lets the choice go on.
-    // The new sheet is drawn while the file goes to disk; the switch ends once it is there.
-    ContestFileSaving writing;
-    if (state_.ContestFileOpen && sheet_->startSavingSheet(writing) == SheetSave::FaultyData) {
+    if (state_.ContestFileOpen && sheet_->saveSheet() == SheetSave::FaultyData) {
         sections_->mark(state_.SheetInput.Section, state_.SheetInput.Round);
         return;
     }
@@ -147,9 +143,6 @@ void MainWindow::sectionChosen(int section, int round) {
         showNoParticipant();  // the working copy is nobody's record
     }
     sheet_->dropPendingCalculation();
-    if (writing.writing())
-        QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);  // paints now
-    sheet_->finishSavingSheet(writing);
 }
 
 void MainWindow::roundsChosen(int choice) {

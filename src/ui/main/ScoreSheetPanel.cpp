@@ -215,7 +215,7 @@ QLineEdit* ScoreSheetPanel::readSheetInto(TParticipant& record, int section, int
     return nullptr;
 }
 
-bool ScoreSheetPanel::readSheet(int section, int round) {
+ScoreSheetPanel::SheetRead ScoreSheetPanel::readSheet(int section, int round) {
     // Read into a copy, so that a faulty field leaves the working copy as it was.
     auto record = std::make_unique<TParticipant>(state_.CurrentParticipant);
     QString place;
@@ -224,10 +224,10 @@ bool ScoreSheetPanel::readSheet(int section, int round) {
         faulty->setFocus(Qt::OtherFocusReason);
         faulty->selectAll();
         showMessage(QStringLiteral(" fehlerhafte Daten! (%1)").arg(place));
-        return true;
+        return SheetRead::FaultyField;
     }
     state_.CurrentParticipant = *record;
-    return false;
+    return SheetRead::Taken;
 }
 
 void ScoreSheetPanel::itemNumberLeft(int row) {
@@ -284,9 +284,9 @@ void ScoreSheetPanel::computeClicked() {
 // Reads the sheet and computes the shown unit (the snapshot is taken by the caller).
 void ScoreSheetPanel::compute() {
     const TInput& input = state_.SheetInput;
-    const bool failed = readSheet(input.Section, input.Round);
+    const SheetRead read = readSheet(input.Section, input.Round);
     calculationPending_ = true;
-    if (failed)
+    if (read == SheetRead::FaultyField)
         return;  // readSheet has named the faulty field and put the focus there
     if (!state_.CataloguesLoaded)
         return;
@@ -305,7 +305,7 @@ SheetSave ScoreSheetPanel::takeSheet() {
         showMessage(QStringLiteral(" bitbtn2 kein Teilnehmer ausgewaehlt!"));
         return SheetSave::NoParticipant;
     }
-    if (readSheet(input.Section, input.Round))
+    if (readSheet(input.Section, input.Round) == SheetRead::FaultyField)
         return SheetSave::FaultyData;  // named and focused by readSheet
     if (state_.CataloguesLoaded)
         ComputeScores(state_);
@@ -333,23 +333,6 @@ SheetSave ScoreSheetPanel::saveUnsaved() {
         return saveSheet();
     // The sheet is nobody's record: the table alone goes to the file.
     const FileStatus written = SaveContestFile(state_);
-    if (!written) {
-        showMessage(QString::fromStdString(written.message));
-        return SheetSave::NotWritten;
-    }
-    return SheetSave::Saved;
-}
-
-SheetSave ScoreSheetPanel::startSavingSheet(ContestFileSaving& writing) {
-    const SheetSave taken = takeSheet();
-    if (taken == SheetSave::Saved)
-        writing = StartSavingContestFile(state_);
-    calculationPending_ = false;
-    return taken;
-}
-
-SheetSave ScoreSheetPanel::finishSavingSheet(ContestFileSaving& writing) {
-    const FileStatus written = writing.finish();
     if (!written) {
         showMessage(QString::fromStdString(written.message));
         return SheetSave::NotWritten;

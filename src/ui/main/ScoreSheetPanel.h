@@ -7,7 +7,6 @@
 #include <QList>
 #include <QObject>
 
-#include "ContestFile.h"
 #include "ContestModel.h"
 #include "OneBased.h"
 
@@ -49,11 +48,6 @@ public:
 
     // "Speichern" (also run before another section, round or contest is shown).
     SheetSave saveSheet();
-    // The same save with the file's write going on beside the caller, which has more to
-    // do meanwhile: Saved here means the sheet was taken and its write started.
-    // finishSavingSheet waits for the write and names a failed one.
-    SheetSave startSavingSheet(ContestFileSaving& writing);
-    SheetSave finishSavingSheet(ContestFileSaving& writing);
     // What closing or picking another participant would lose: the table holds changes no
     // save brought to the file, or the sheet or the working copy holds entries the table
     // does not.
@@ -90,8 +84,10 @@ private:
     void compute();
     // A save's part before the write: the sheet read, computed, shown and put in the table.
     SheetSave takeSheet();
-    // Reads the fields into the working copy; true when a field could not be converted.
-    bool readSheet(int section, int round);
+    // What reading the fields came to: all taken into the working copy, or a field that
+    // is no number named and focused, the working copy left as it was.
+    enum class SheetRead { Taken, FaultyField };
+    SheetRead readSheet(int section, int round);
     // Reads the shown unit's fields into record; returns the first faulty field (and its
     // place in words) or nullptr.
     QLineEdit* readSheetInto(TParticipant& record, int section, int round, QString& place) const;

@@ -103,18 +103,17 @@ CertificateTemplate LoadCertificateTemplate(const QString& directory) {
     if (name.isEmpty())
         return {BlankCertificateTemplate(), MissingTemplateMessage(folder)};
 
-    QByteArray bytes;
-    const ReadOutcome outcome = ReadRegularFile(PathIn(folder, name), bytes);
-    if (outcome == ReadOutcome::Missing)
+    FileRead read = ReadRegularFile(PathIn(folder, name));
+    if (read.outcome == ReadOutcome::Missing)
         return {BlankCertificateTemplate(), MissingTemplateMessage(folder)};
-    if (outcome == ReadOutcome::TooLarge) {
+    if (read.outcome == ReadOutcome::TooLarge) {
         return {BlankCertificateTemplate(),
-                QString::fromStdString(ReadOutcomeMessage(outcome, name.toStdString()))};
+                QString::fromStdString(ReadOutcomeMessage(read.outcome, name.toStdString()))};
     }
     // Only a regular file is read: a folder, pipe or device is never waited on.
-    if (outcome != ReadOutcome::Read || !HoldsAllPixels(bytes))
+    if (read.outcome != ReadOutcome::Read || !HoldsAllPixels(read.bytes))
         return {BlankCertificateTemplate(), UnreadableTemplateMessage(name)};
-    QBuffer buffer(&bytes);
+    QBuffer buffer(&read.bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     reader.setAutoDetectImageFormat(false);
