@@ -97,6 +97,13 @@ struct TParticipant {
     const TJudgedUnit& Unit(int32_t section, int32_t round) const {
         return const_cast<TParticipant&>(*this).Unit(section, round);
     }
+    // The section's total, what its ranking places by: the build judging's result, the
+    // compulsory or free rounds' total.
+    double SectionTotal(int32_t section) const {
+        if (section == SectionCompulsory || section == SectionFree)
+            return section == SectionCompulsory ? CompulsoryTotal : FreeTotal;
+        return Build.Result;
+    }
 
     bool operator==(const TParticipant&) const = default;
 };
@@ -145,6 +152,12 @@ struct TContestConfig {
             return Compulsory;
         return section == SectionFree ? Free : none;
     }
+    // The configuration of a section (1..3) to change.
+    TSectionConfig& WritableSection(int32_t section) {
+        if (section == SectionCompulsory || section == SectionFree)
+            return section == SectionCompulsory ? Compulsory : Free;
+        return Build;
+    }
 
     bool operator==(const TContestConfig&) const = default;
 };
@@ -177,6 +190,13 @@ struct TInput {
     PerEntry<int32_t> Numbers;
     Tb_name Names;
     PerEntry<double> KValues;
+
+    // The rounds of a flight section chosen to count, as set; 0 for the build judging.
+    int32_t RoundsFlown(int32_t section) const {
+        if (section == SectionCompulsory || section == SectionFree)
+            return section == SectionCompulsory ? CompulsoryRoundsFlown : FreeRoundsFlown;
+        return 0;
+    }
 };
 
 // What the display timer of the main window has to refresh.

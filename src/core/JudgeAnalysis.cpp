@@ -42,25 +42,13 @@ std::vector<double> AverageRanks(const std::vector<double>& values) {
     return ranks;
 }
 
-// The section's result of a participant: what its ranking places by.
-double SectionResult(const TParticipant& p, int32_t section) {
-    if (section == SectionCompulsory)
-        return p.CompulsoryTotal;
-    if (section == SectionFree)
-        return p.FreeTotal;
-    return p.Build.Result;
-}
-
 // The units that count: the build judging's one, a flight section's counted rounds.
 int32_t CountedRounds(const ContestState& state, int32_t section) {
     const TSectionConfig& c = state.Config.Section(section);
     const int32_t held = std::clamp(c.HeldUnits(section), 0, UnitsOf(section));
     if (section == SectionBuild)
         return held;
-    const TInput& input = state.SheetInput;
-    const int32_t flown =
-        section == SectionCompulsory ? input.CompulsoryRoundsFlown : input.FreeRoundsFlown;
-    return std::min(std::clamp(flown, 0, MaxRounds), held);
+    return std::min(std::clamp(state.SheetInput.RoundsFlown(section), 0, MaxRounds), held);
 }
 
 std::vector<JudgeConsistency> JudgeFigures(const ContestState& state, const SectionConsistency& s) {
@@ -75,7 +63,7 @@ std::vector<JudgeConsistency> JudgeFigures(const ContestState& state, const Sect
     long long itemsScored = 0;
     for (int k = 1; k <= count; ++k) {
         const TParticipant& p = state.Participants[k];
-        results[k - 1] = SectionResult(p, s.section);
+        results[k - 1] = p.SectionTotal(s.section);
         for (int r = 1; r <= s.countedRounds; ++r) {
             const TJudgedUnit& u = p.Unit(s.section, r);
             for (int j = 1; j <= judges; ++j) {

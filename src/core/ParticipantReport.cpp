@@ -23,15 +23,9 @@ struct SectionView {
 };
 
 SectionView ViewOf(const ContestState& state, const TParticipant& p, int32_t section) {
-    const TInput& input = state.SheetInput;
-    const int32_t flown = section == SectionCompulsory ? input.CompulsoryRoundsFlown
-                          : section == SectionFree     ? input.FreeRoundsFlown
-                                                       : 0;
-    const double total = section == SectionCompulsory ? p.CompulsoryTotal
-                         : section == SectionFree     ? p.FreeTotal
-                                                      : p.Build.Result;
     return {section, state.Config.Section(section), CatalogueOf(state, section).Catalogue,
-            std::clamp(flown, 0, MaxRounds), total};
+            std::clamp(state.SheetInput.RoundsFlown(section), 0, MaxRounds),
+            p.SectionTotal(section)};
 }
 
 // The catalogue's entry text at an item's K index; none outside the catalogue.

@@ -15,12 +15,6 @@ namespace {
 constexpr const char* Indent = "      ";
 constexpr int IdentityWidth = MaxIdentityLength;
 
-TSectionConfig& SectionOf(TContestConfig& config, int32_t section) {
-    if (section == SectionCompulsory)
-        return config.Compulsory;
-    return section == SectionFree ? config.Free : config.Build;
-}
-
 // The most judges of a section that counts in the overall result.
 int32_t MostJudges(const TContestConfig& config) {
     int32_t most = 0;
@@ -59,7 +53,7 @@ std::string DifferenceText(const std::optional<double>& points, int width) {
 void LeaveJudgeOut(ContestState& state, int32_t judge) {
     const int count = std::clamp(state.ParticipantCount, 0, MaxParticipants);
     for (const int32_t section : Sections) {
-        TSectionConfig& c = SectionOf(state.Config, section);
+        TSectionConfig& c = state.Config.WritableSection(section);
         const int32_t judges = c.JudgeCount();
         if (judge < 1 || judge > judges)
             continue;

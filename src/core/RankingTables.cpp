@@ -6,22 +6,6 @@ namespace qm7 {
 
 namespace {
 
-int32_t PlaceIn(const TParticipant& p, RankingKind kind) {
-    switch (kind) {
-        case RankingKind::Build:
-            return p.BuildPlace;
-        case RankingKind::Compulsory:
-            return p.CompulsoryPlace;
-        case RankingKind::Free:
-            return p.FreePlace;
-        case RankingKind::Flight:
-            return p.FlightPlace;
-        case RankingKind::Overall:
-            break;
-    }
-    return p.OverallPlace;
-}
-
 std::vector<double> ValuesIn(const TParticipant& p, RankingKind kind) {
     switch (kind) {
         case RankingKind::Build:

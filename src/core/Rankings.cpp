@@ -15,22 +15,6 @@ constexpr const char* OverallHeader =
 
 using LineOf = std::function<std::string(const TParticipant&)>;
 
-int32_t PlaceIn(const TParticipant& p, RankingKind kind) {
-    switch (kind) {
-        case RankingKind::Build:
-            return p.BuildPlace;
-        case RankingKind::Compulsory:
-            return p.CompulsoryPlace;
-        case RankingKind::Free:
-            return p.FreePlace;
-        case RankingKind::Flight:
-            return p.FlightPlace;
-        case RankingKind::Overall:
-            break;
-    }
-    return p.OverallPlace;
-}
-
 // Participant lines in placing order: for every placing v = 1..count, the participants
 // holding it in table order. Placings outside 1..count give no line.
 void AppendInPlacingOrder(const ContestState& state, RankingKind kind, const LineOf& lineOf,
@@ -59,6 +43,22 @@ std::string OverallLine(const TParticipant& p, const char* beforeTotal) {
 }
 
 }  // namespace
+
+int32_t PlaceIn(const TParticipant& p, RankingKind kind) {
+    switch (kind) {
+        case RankingKind::Build:
+            return p.BuildPlace;
+        case RankingKind::Compulsory:
+            return p.CompulsoryPlace;
+        case RankingKind::Free:
+            return p.FreePlace;
+        case RankingKind::Flight:
+            return p.FlightPlace;
+        case RankingKind::Overall:
+            break;
+    }
+    return p.OverallPlace;
+}
 
 std::string OverallTitle(const TContestConfig& config) {
     std::string title = "Gesamtergebnis ";

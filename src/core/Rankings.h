@@ -18,6 +18,9 @@ struct RankingList {
     std::vector<std::string> lines;  // title line, header line, participant lines
 };
 
+// The participant's placing in a ranking.
+int32_t PlaceIn(const TParticipant& p, RankingKind kind);
+
 // "Gesamtergebnis ( A, C, F )" with the sections that are present.
 std::string OverallTitle(const TContestConfig& config);
 

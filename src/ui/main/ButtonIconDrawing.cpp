@@ -53,11 +53,14 @@ void DrawAbort(QPainter& p) {  // a red cross in a circle
 
 }  // namespace
 
-QImage DrawButtonPicture(ButtonPicture picture) {
-    QImage image(ButtonPictureSize, QImage::Format_ARGB32_Premultiplied);
+QImage DrawButtonPicture(ButtonPicture picture, QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (size != ButtonPictureSize)
+        painter.scale(double(size.width()) / ButtonPictureSize.width(),
+                      double(size.height()) / ButtonPictureSize.height());
     switch (picture) {
         case ButtonPicture::Save:
             DrawSave(painter);

@@ -1,5 +1,5 @@
-// The icons of the score sheet's four buttons, as the build drew them with
-// DrawButtonPicture.
+// The icons of the score sheet's four buttons, drawn with DrawButtonPicture at the size
+// and scale they are shown at.
 #pragma once
 
 #include <QIcon>

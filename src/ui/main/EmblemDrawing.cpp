@@ -142,23 +142,4 @@ QImage DrawEmblem(int width, int height, bool grey) {
     return picture;
 }
 
-void PaintEmblemInFrame(QPainter& painter, const QImage& picture, QSize frame) {
-    if (picture.isNull() || frame.isEmpty())
-        return;
-    QSize size = picture.size();
-    size.scale(frame, Qt::KeepAspectRatio);
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint(0, 0), size), picture);
-    painter.restore();
-}
-
-QImage EmblemInFrame(const QImage& picture, QSize frame) {
-    QImage inFrame(frame, QImage::Format_ARGB32_Premultiplied);
-    inFrame.fill(Qt::transparent);
-    QPainter painter(&inFrame);
-    PaintEmblemInFrame(painter, picture, frame);
-    return inFrame;
-}
-
 }  // namespace qm7

@@ -2,54 +2,32 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <utility>
 
-#include "DrawnPictures.h"
+#include "PaintedIcon.h"
 
 namespace qm7 {
 
-namespace {
-
-QImage Picture(const std::uint32_t* pixels, QSize size) {
-    return QImage(reinterpret_cast<const uchar*>(pixels), size.width(), size.height(),
-                  size.width() * 4, QImage::Format_ARGB32_Premultiplied);
+QIcon EmblemIcon(bool grey) {
+    return PaintedIcon(grey ? GreyEmblemSize : ColouredEmblemSize, [grey](QSize size) {
+        return DrawEmblem(size.width(), size.height(), grey);
+    });
 }
 
-}  // namespace
-
-QImage GreyEmblem() {
-    return Picture(GreyEmblemPixels, GreyEmblemSize);
+EmblemPicture::EmblemPicture(bool grey, QSize frame, QWidget* parent)
+    : QLabel(parent), grey_(grey), icon_(EmblemIcon(grey)) {
+    resize(frame);
+    // Drawn for the screen's scale; the icon keeps it for painting.
+    setPixmap(icon_.pixmap(frame));
 }
 
-QImage ColouredEmblem() {
-    return Picture(ColouredEmblemPixels, ColouredEmblemSize);
+QImage EmblemPicture::picture() const {
+    const QSize size = grey_ ? GreyEmblemSize : ColouredEmblemSize;
+    return DrawEmblem(size.width(), size.height(), grey_);
 }
 
-QImage GreyEmblemInFrame() {
-    return Picture(GreyEmblemInFramePixels, GreyEmblemFrame);
-}
-
-QImage ColouredEmblemInFrame() {
-    return Picture(ColouredEmblemInFramePixels, ColouredEmblemFrame);
-}
-
-EmblemPicture::EmblemPicture(QImage picture, QImage inFrame, QWidget* parent)
-    : QLabel(parent), picture_(std::move(picture)), inFrame_(std::move(inFrame)) {
-    // The pixmap shares the picture's memory instead of copying it, and does not read it
-    // (the pixels have alpha anyway).
-    setPixmap(QPixmap::fromImage(picture_, Qt::NoOpaqueDetection));
-}
-
-// On a screen of one device pixel per pixel the picture painted ahead into a frame of this
-// size is copied as it is; it holds the same pixels as painting the whole picture.
 void EmblemPicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (inFrame_.size() == size() && devicePixelRatio() == 1.0 &&
-        p.deviceTransform().type() <= QTransform::TxTranslate) {
-        p.drawImage(QPoint(0, 0), inFrame_);
-        return;
-    }
-    PaintEmblemInFrame(p, picture_, size());
+    icon_.paint(&p, rect(), Qt::AlignLeft | Qt::AlignTop);
 }
 
 void EmblemPicture::mousePressEvent(QMouseEvent* event) {

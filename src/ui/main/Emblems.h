@@ -2,27 +2,33 @@
 // them in its frame and reports a click on it.
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QSize>
 
 #include "EmblemDrawing.h"
 
 namespace qm7 {
 
-// The grey emblem of 299 x 300 pixels and the coloured one of 149 x 150, as the build drew
-// them with DrawEmblem, and each as painted into its frame in the main window: read-only
-// pictures over the program's own data, made without drawing or copying.
-QImage GreyEmblem();
-QImage ColouredEmblem();
-QImage GreyEmblemInFrame();
-QImage ColouredEmblemInFrame();
+// The grey emblem's own size of 299 x 300 pixels (it is also the lists' logo) and the
+// coloured one's of 149 x 150; each keeps its proportions at any size.
+inline constexpr QSize GreyEmblemSize(299, 300);
+inline constexpr QSize ColouredEmblemSize(149, 150);
+
+// The emblem as an icon drawn with DrawEmblem at the size and scale it is shown at.
+QIcon EmblemIcon(bool grey);
 
 class EmblemPicture : public QLabel {
     Q_OBJECT
 public:
-    // picture: the whole emblem, also the label's pixmap; inFrame: the emblem as painted
-    // into a frame of this control's size, or a null picture.
-    EmblemPicture(QImage picture, QImage inFrame, QWidget* parent);
+    // Shows the emblem in a frame of the given size, at its left edge, filling its height
+    // (or width, if that is the narrower) and keeping its proportions; the label's pixmap
+    // is the emblem as shown.
+    EmblemPicture(bool grey, QSize frame, QWidget* parent);
+
+    // The whole emblem at its own size, drawn when asked for.
+    QImage picture() const;
 
 signals:
     // The left button was pressed and released over the picture.
@@ -34,8 +40,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage picture_;
-    QImage inFrame_;
+    bool grey_;
+    QIcon icon_;
     bool pressed_ = false;
 };
 

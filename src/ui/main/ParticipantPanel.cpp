@@ -11,7 +11,6 @@
 #include <QStandardItemModel>
 #include <algorithm>
 
-#include "DrawnPictures.h"
 #include "Emblems.h"
 #include "ParticipantTable.h"
 #include "SheetGeometry.h"
@@ -131,12 +130,12 @@ void ParticipantPanel::createList() {
 // The two pictures lie on top of each other, the coloured one in front; a click on the
 // one shown swaps them. The grey one is the logo printed in the lists' header.
 void ParticipantPanel::createEmblems() {
-    auto* grey = new EmblemPicture(GreyEmblem(), GreyEmblemInFrame(), client_);
+    auto* grey = new EmblemPicture(true, QSize(137, 121), client_);
     grey->setObjectName(QStringLiteral("Image1"));
-    grey->setGeometry(QRect(QPoint(16, 352), GreyEmblemFrame));
-    auto* coloured = new EmblemPicture(ColouredEmblem(), ColouredEmblemInFrame(), client_);
+    grey->move(16, 352);
+    auto* coloured = new EmblemPicture(false, QSize(129, 121), client_);
     coloured->setObjectName(QStringLiteral("Image2"));
-    coloured->setGeometry(QRect(QPoint(16, 352), ColouredEmblemFrame));
+    coloured->move(16, 352);
     coloured->raise();
     greyEmblem_ = grey;
     colouredEmblem_ = coloured;
@@ -153,7 +152,7 @@ void ParticipantPanel::createEmblems() {
 }
 
 QImage ParticipantPanel::logoPicture() const {
-    return greyEmblem_->pixmap().toImage();
+    return greyEmblem_->picture();
 }
 
 QList<QWidget*> ParticipantPanel::focusChain() const {

@@ -19,6 +19,8 @@ class QWidget;
 
 namespace qm7 {
 
+class EmblemPicture;
+
 class ParticipantPanel : public QObject {
     Q_OBJECT
 public:
@@ -71,8 +73,8 @@ private:
     QComboBox* list_ = nullptr;
     QStandardItemModel* search_ = nullptr;  // "name, Startnr. n" per list entry
     QCompleter* finder_ = nullptr;          // goes before the list's field
-    QLabel* greyEmblem_ = nullptr;
-    QLabel* colouredEmblem_ = nullptr;
+    EmblemPicture* greyEmblem_ = nullptr;
+    EmblemPicture* colouredEmblem_ = nullptr;
 };
 
 }  // namespace qm7

@@ -14,10 +14,8 @@ namespace {
 void ShowList(const RankingList& list, ResultListWindow& resultList, const QImage& logo) {
     resultList.setCaption(list.caption);
     resultList.setPosition(0, 0);
-    resultList.clearList();
     resultList.setColumns(0);
-    for (const std::string& line : list.lines)
-        resultList.appendLine(line);
+    resultList.setLines(list.lines);
     resultList.setPrintPicture(logo);
     resultList.showModal();
 }

@@ -9,10 +9,8 @@ void ShowParticipantList(const ContestState& state, ResultListWindow& resultList
                          const QImage& logo) {
     resultList.setCaption(ParticipantListCaption);
     resultList.setPosition(0, 0);
-    resultList.clearList();
     resultList.setColumns(0);
-    for (const std::string& line : ParticipantListLines(state))
-        resultList.appendLine(line);
+    resultList.setLines(ParticipantListLines(state));
     resultList.setPrintPicture(logo);
     resultList.showModal();
 }

@@ -28,10 +28,8 @@ void ShowParticipantReport(const ContestState& state, ResultListWindow& resultLi
     const TParticipant& p = state.CurrentParticipant;
     resultList.setCaption(ParticipantReportCaption(p));
     resultList.setPosition(0, 0);
-    resultList.clearList();
     resultList.setColumns(0);
-    for (const std::string& line : ParticipantReportLines(state, p))
-        resultList.appendLine(line);
+    resultList.setLines(ParticipantReportLines(state, p));
     resultList.setPrintPicture(logo);
     resultList.showModal();
 }

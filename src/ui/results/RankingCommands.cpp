@@ -33,10 +33,8 @@ void RankingCommands::showRanking(RankingKind kind) {
     const RankingList list = MakeRankingList(state_, kind);
     resultList_.setCaption(list.caption);
     resultList_.setPosition(0, 0);
-    resultList_.clearList();
     resultList_.setColumns(1);
-    for (const std::string& line : list.lines)
-        resultList_.appendLine(line);
+    resultList_.setLines(list.lines);
 
     // A list whose file could not be written is not shown.
     if (kind == RankingKind::Overall && !writeGesamtFile())

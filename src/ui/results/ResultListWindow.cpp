@@ -104,6 +104,7 @@ void ResultListWindow::setPosition(int x, int y) {
 }
 
 void ResultListWindow::clearList() {
+    lines_.clear();
     list_->clear();
 }
 
@@ -134,9 +135,16 @@ void ResultListWindow::applyColumns() {
 }
 
 void ResultListWindow::appendLine(const std::string& line) {
+    lines_.push_back(line);
     auto* item = new QListWidgetItem(FromWindows1252(line));
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     list_->addItem(item);
+}
+
+void ResultListWindow::setLines(const std::vector<std::string>& lines) {
+    clearList();
+    for (const std::string& line : lines)
+        appendLine(line);
 }
 
 void ResultListWindow::setPrintPicture(const QImage& picture) {
@@ -148,11 +156,11 @@ int ResultListWindow::showModal() {
 }
 
 QStringList ResultListWindow::lines() const {
-    QStringList shown;
-    shown.reserve(list_->count());
-    for (int i = 0; i < list_->count(); ++i)
-        shown.append(list_->item(i)->text());
-    return shown;
+    QStringList held;
+    held.reserve(static_cast<qsizetype>(lines_.size()));
+    for (const std::string& line : lines_)
+        held.append(FromWindows1252(line));
+    return held;
 }
 
 QPrinter& ResultListWindow::printer() {
@@ -162,9 +170,9 @@ QPrinter& ResultListWindow::printer() {
 PrintJob ResultListWindow::listPrintJob() const {
     return MakePrintJob(
         PrintTitleFromCaption(windowTitle()),
-        [shown = lines(), picture = printPicture_,
+        [held = lines(), picture = printPicture_,
          when = PrintDateTimeText(clock_(), SystemDateLocale())](int width, int height) {
-            return LayOutResultList(shown, picture, when, width, height);
+            return LayOutResultList(held, picture, when, width, height);
         });
 }
 

@@ -1,7 +1,7 @@
-// The result list window: shows ready-made text lines (ranking lists, a participant's
-// score report, the participant list) and prints them under the listing header, shows
-// their print preview or saves them as a PDF file. The window computes nothing; its
-// callers fill it and show it modally.
+// The result list window: holds and shows ready-made text lines (ranking lists, a
+// participant's score report, the participant list) and prints the lines it holds under
+// the listing header, shows their print preview or saves them as a PDF file. The window
+// computes nothing; its callers fill it and show it modally.
 #pragma once
 
 #include <QDateTime>
@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ContestModel.h"
 #include "PrintJob.h"
@@ -41,11 +42,14 @@ public:
     // column to the right (horizontal scrolling); 0: a plain list scrolling vertically.
     void setColumns(int columns);
     void appendLine(const std::string& line);
+    // The list's lines in place of those it held.
+    void setLines(const std::vector<std::string>& lines);
     // The picture printed in the header (the main window's logo).
     void setPrintPicture(const QImage& picture);
     // Shows the window modally; returns when it is closed.
     int showModal();
 
+    // The lines the window holds, shown and printed.
     QStringList lines() const;
     int columns() const { return columns_; }
     const QImage& printPicture() const { return printPicture_; }
@@ -76,6 +80,7 @@ private:
     QLabel* pictureHolder_ = nullptr;
     std::unique_ptr<PrintActions> printing_;
     QImage printPicture_;
+    std::vector<std::string> lines_;  // Windows-1252, as given
     int columns_ = 0;
     std::function<QDateTime()> clock_;
 };

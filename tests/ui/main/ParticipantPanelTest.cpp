@@ -18,8 +18,7 @@ private slots:
     void showsTheParticipantAndTheList();
     void picksByListAndByTypedText();
     void emblemsSwapOnClick();
-    void emblemsAreTheDrawnOnes();
-    void emblemsPaintAsTheWholePictureScaled();
+    void emblemsAreDrawnAtTheScaleShown();
 };
 
 void ParticipantPanelTest::showsTheParticipantAndTheList() {
@@ -103,56 +102,33 @@ void ParticipantPanelTest::emblemsSwapOnClick() {
     QCOMPARE(panel.logoPicture().size(), QSize(299, 300));
 }
 
-// The emblems compiled in are exactly what DrawEmblem draws, whole and in the frames of
-// the panel's two pictures, and the panel shows them without copying their pixels.
-void ParticipantPanelTest::emblemsAreTheDrawnOnes() {
-    const struct {
-        QImage compiledIn;
-        QImage drawn;
-    } cases[] = {
-        {GreyEmblem(), DrawEmblem(299, 300, true)},
-        {ColouredEmblem(), DrawEmblem(149, 150, false)},
-        {GreyEmblemInFrame(), EmblemInFrame(DrawEmblem(299, 300, true), QSize(137, 121))},
-        {ColouredEmblemInFrame(), EmblemInFrame(DrawEmblem(149, 150, false), QSize(129, 121))}};
-    for (const auto& c : cases) {
-        QCOMPARE(c.compiledIn.format(), c.drawn.format());
-        QCOMPARE(c.compiledIn.size(), c.drawn.size());
-        QVERIFY(c.compiledIn == c.drawn);
-    }
+// Each emblem is drawn into its frame at the screen's scale: at twice the scale with twice
+// the pixels, the very picture DrawEmblem draws at that size, not the one of single scale
+// enlarged; the frame's rest stays clear.
+void ParticipantPanelTest::emblemsAreDrawnAtTheScaleShown() {
     PartFixture f;
     ParticipantPanel panel(f.State(), &f.Client());
-    QCOMPARE(f.Get("Image1")->size(), QSize(137, 121));
-    QCOMPARE(f.Get("Image2")->size(), QSize(129, 121));
-    const QImage shown = f.Get<QLabel>("Image1")->pixmap().toImage();
-    QCOMPARE(shown.constBits(), GreyEmblem().constBits());
-    QCOMPARE(panel.logoPicture().constBits(), GreyEmblem().constBits());
-}
-
-// Copying the picture painted ahead into the frame gives the very pixels that painting the
-// whole picture scaled into the frame gives, over an opaque background as on the screen.
-void ParticipantPanelTest::emblemsPaintAsTheWholePictureScaled() {
     const struct {
-        QImage picture;
-        QImage inFrame;
-    } emblems[] = {{GreyEmblem(), GreyEmblemInFrame()},
-                   {ColouredEmblem(), ColouredEmblemInFrame()}};
-    const auto paint = [](EmblemPicture& emblem, QImage::Format format) {
-        QImage screen(emblem.size(), format);
-        screen.fill(QColor(239, 239, 239));
-        emblem.render(&screen, QPoint(), QRegion(), QWidget::RenderFlags());
-        return screen;
-    };
+        const char* name;
+        bool grey;
+        QSize frame;
+    } emblems[] = {{"Image1", true, QSize(137, 121)}, {"Image2", false, QSize(129, 121)}};
     for (const auto& e : emblems) {
-        EmblemPicture ahead(e.picture, e.inFrame, nullptr);
-        ahead.resize(e.inFrame.size());
-        EmblemPicture scaled(e.picture, QImage(), nullptr);
-        scaled.resize(e.inFrame.size());
-        for (const QImage::Format format :
-             {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
-            const QImage shown = paint(ahead, format);
-            QCOMPARE(shown, paint(scaled, format));
-            QCOMPARE(shown.pixelColor(60, 60).alpha(), 255);
-            QVERIFY(shown.pixelColor(60, 60) != QColor(239, 239, 239));
+        auto* emblem = f.Get<EmblemPicture>(e.name);
+        QCOMPARE(emblem->size(), e.frame);
+        const QImage single = DrawEmblem(120, 121, e.grey);
+        for (const int ratio : {1, 2}) {
+            QImage screen(e.frame * ratio, QImage::Format_ARGB32_Premultiplied);
+            screen.setDevicePixelRatio(ratio);
+            screen.fill(Qt::transparent);
+            emblem->render(&screen, QPoint(), QRegion(), QWidget::RenderFlags());
+            screen.setDevicePixelRatio(1);
+            const QImage drawn = DrawEmblem(120 * ratio, 121 * ratio, e.grey);
+            QCOMPARE(screen.copy(QRect(QPoint(0, 0), drawn.size())), drawn);
+            QCOMPARE(screen.pixelColor(screen.width() - 1, 0).alpha(), 0);
+            if (ratio == 2)
+                QVERIFY(drawn != single.scaled(drawn.size(), Qt::IgnoreAspectRatio,
+                                               Qt::SmoothTransformation));
         }
     }
 }

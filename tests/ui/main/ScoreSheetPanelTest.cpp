@@ -32,7 +32,8 @@ private slots:
     void layoutFollowsTheSectionBothWays();
     void showsComputesUndoesAndSaves();
     void refusesWithoutParticipantOrWithFaultyField();
-    void buttonsShowTheDrawnPictures();
+    void buttonsShowTheirPictures();
+    void buttonPicturesAreDrawnAtTheScaleAsked();
 };
 
 void ScoreSheetPanelTest::layoutFollowsTheSectionBothWays_data() {
@@ -150,9 +151,9 @@ void ScoreSheetPanelTest::refusesWithoutParticipantOrWithFaultyField() {
     QVERIFY(sheet.hasUnsavedPoints());
 }
 
-// Each button shows its picture as DrawButtonPicture draws it, compiled in by the build;
-// no two buttons share a picture.
-void ScoreSheetPanelTest::buttonsShowTheDrawnPictures() {
+// Each button shows its picture as DrawButtonPicture draws it; no two buttons share a
+// picture.
+void ScoreSheetPanelTest::buttonsShowTheirPictures() {
     PartFixture f;
     ScoreSheetPanel sheet(f.State(), f.Dialogs(), &f.Client());
     const struct {
@@ -170,6 +171,33 @@ void ScoreSheetPanelTest::buttonsShowTheDrawnPictures() {
         QCOMPARE(icon.convertToFormat(drawn.format()), drawn);
         QVERIFY(!shown.contains(drawn));
         shown.append(drawn);
+    }
+}
+
+// At twice the screen scale a button's picture has twice the pixels each way, drawn at
+// that size, not the picture of single scale enlarged.
+void ScoreSheetPanelTest::buttonPicturesAreDrawnAtTheScaleAsked() {
+    PartFixture f;
+    ScoreSheetPanel sheet(f.State(), f.Dialogs(), &f.Client());
+    const struct {
+        const char* button;
+        ButtonPicture picture;
+    } buttons[] = {{"BitBtn2", ButtonPicture::Save},
+                   {"BitBtn4", ButtonPicture::Compute},
+                   {"BitBtn1", ButtonPicture::Clear},
+                   {"BitBtn3", ButtonPicture::Abort}};
+    for (const auto& b : buttons) {
+        const QIcon icon = f.Get<QPushButton>(QString::fromLatin1(b.button))->icon();
+        const QPixmap shown = icon.pixmap(QSize(16, 16), 2.0);
+        QCOMPARE(shown.size(), QSize(32, 32));
+        QCOMPARE(shown.devicePixelRatio(), 2.0);
+        const QImage drawn = DrawButtonPicture(b.picture, QSize(32, 32));
+        QImage image = shown.toImage().convertToFormat(drawn.format());
+        image.setDevicePixelRatio(1);
+        QCOMPARE(image, drawn);
+        QVERIFY(drawn != DrawButtonPicture(b.picture).scaled(32, 32));
+        QVERIFY(drawn != DrawButtonPicture(b.picture).scaled(32, 32, Qt::IgnoreAspectRatio,
+                                                             Qt::SmoothTransformation));
     }
 }
 
