@@ -21,8 +21,11 @@ EmblemPicture::EmblemPicture(bool grey, QSize frame, QWidget* parent)
 }
 
 QImage EmblemPicture::picture() const {
-    const QSize size = grey_ ? GreyEmblemSize : ColouredEmblemSize;
-    return DrawEmblem(size.width(), size.height(), grey_);
+    if (whole_.isNull()) {
+        const QSize size = grey_ ? GreyEmblemSize : ColouredEmblemSize;
+        whole_ = DrawEmblem(size.width(), size.height(), grey_);
+    }
+    return whole_;
 }
 
 void EmblemPicture::paintEvent(QPaintEvent*) {

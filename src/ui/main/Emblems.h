@@ -27,7 +27,8 @@ public:
     // is the emblem as shown.
     EmblemPicture(bool grey, QSize frame, QWidget* parent);
 
-    // The whole emblem at its own size, drawn when asked for.
+    // The whole emblem at its own size (the lists' logo), drawn when first asked for and
+    // kept, so that opening a list does not draw it again.
     QImage picture() const;
 
 signals:
@@ -42,6 +43,7 @@ protected:
 private:
     bool grey_;
     QIcon icon_;
+    mutable QImage whole_;
     bool pressed_ = false;
 };
 
