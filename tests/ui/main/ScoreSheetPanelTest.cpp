@@ -151,20 +151,22 @@ void ScoreSheetPanelTest::refusesWithoutParticipantOrWithFaultyField() {
     QVERIFY(sheet.hasUnsavedPoints());
 }
 
+// The sheet's buttons by their object names, with their pictures.
+const struct {
+    const char* button;
+    ButtonPicture picture;
+} SheetButtons[] = {{"BitBtn2", ButtonPicture::Save},
+                    {"BitBtn4", ButtonPicture::Compute},
+                    {"BitBtn1", ButtonPicture::Clear},
+                    {"BitBtn3", ButtonPicture::Abort}};
+
 // Each button shows its picture as DrawButtonPicture draws it; no two buttons share a
 // picture.
 void ScoreSheetPanelTest::buttonsShowTheirPictures() {
     PartFixture f;
     ScoreSheetPanel sheet(f.State(), f.Dialogs(), &f.Client());
-    const struct {
-        const char* button;
-        ButtonPicture picture;
-    } buttons[] = {{"BitBtn2", ButtonPicture::Save},
-                   {"BitBtn4", ButtonPicture::Compute},
-                   {"BitBtn1", ButtonPicture::Clear},
-                   {"BitBtn3", ButtonPicture::Abort}};
     QList<QImage> shown;
-    for (const auto& b : buttons) {
+    for (const auto& b : SheetButtons) {
         const QImage drawn = DrawButtonPicture(b.picture);
         const QImage icon =
             f.Get<QPushButton>(QString::fromLatin1(b.button))->icon().pixmap(16, 16).toImage();
@@ -179,14 +181,7 @@ void ScoreSheetPanelTest::buttonsShowTheirPictures() {
 void ScoreSheetPanelTest::buttonPicturesAreDrawnAtTheScaleAsked() {
     PartFixture f;
     ScoreSheetPanel sheet(f.State(), f.Dialogs(), &f.Client());
-    const struct {
-        const char* button;
-        ButtonPicture picture;
-    } buttons[] = {{"BitBtn2", ButtonPicture::Save},
-                   {"BitBtn4", ButtonPicture::Compute},
-                   {"BitBtn1", ButtonPicture::Clear},
-                   {"BitBtn3", ButtonPicture::Abort}};
-    for (const auto& b : buttons) {
+    for (const auto& b : SheetButtons) {
         const QIcon icon = f.Get<QPushButton>(QString::fromLatin1(b.button))->icon();
         const QPixmap shown = icon.pixmap(QSize(16, 16), 2.0);
         QCOMPARE(shown.size(), QSize(32, 32));
