@@ -1,76 +1,26 @@
 // Fuzz target of the configuration reader. Any bytes give a configuration whose counts
 // lie in their ranges, whose texts hold no line end and whose default K entries beyond
 // the item counts stay 0. The same bytes always give the same configuration, whatever
-// the configuration held before. Written back in the file's own layout and read again,
+// the configuration held before. Written back by the program's writer and read again,
 // the configuration comes back unchanged, whatever follows the last line.
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 
 #include "ContestConfigReader.h"
+#include "ContestConfigWriter.h"
 #include "FuzzCheck.h"
 
 using namespace qm7;
 
 namespace {
 
-void AppendInt(std::string& out, int32_t value) {
-    char digits[16];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, end);
-}
-
-// A title line, then the five numbers, the one blank separator and the short name.
-void AppendSection(std::string& out, const std::string& title,
-                   std::initializer_list<int32_t> numbers, const std::string& shortName) {
-    out += title;
-    out += "\r\n";
-    for (int32_t number : numbers) {
-        AppendInt(out, number);
-        out += ' ';
-    }
-    out += shortName;
-    out += "\r\n";
-}
-
-void AppendDefaultKLine(std::string& out, const PerItem<int32_t>& defaults, int items) {
-    for (int i = 1; i <= items; ++i) {
-        if (i > 1)
-            out += ' ';
-        AppendInt(out, defaults[i]);
-    }
-    out += "\r\n";
-}
-
-// The configuration as a "qm7.ini" holds it: a free first line, the three sections and
-// the default K lines; the free line only when free rounds are held.
-std::string WriteConfig(const TContestConfig& c) {
-    std::string out = "qm7\r\n";
-    AppendSection(
-        out, c.Build.Title,
-        {c.Build.Rounds, c.Build.Items, c.Build.Judges, c.Build.BonusPercent, c.Build.ExtraEnabled},
-        c.Build.ShortName);
-    AppendSection(out, c.Compulsory.Title,
-                  {c.Compulsory.Rounds, c.Compulsory.Items, c.Compulsory.Judges,
-                   c.Compulsory.BonusPercent, c.Compulsory.ExtraEnabled},
-                  c.Compulsory.ShortName);
-    AppendSection(
-        out, c.Free.Title,
-        {c.Free.Rounds, c.Free.Items, c.Free.Judges, c.Free.BonusPercent, c.Free.ExtraEnabled},
-        c.Free.ShortName);
-    AppendDefaultKLine(out, c.Build.DefaultK, c.Build.Items);
-    AppendDefaultKLine(out, c.Compulsory.DefaultK, c.Compulsory.Items);
-    if (c.Free.Rounds > 0)
-        AppendDefaultKLine(out, c.Free.DefaultK, c.Free.Items);
-    return out;
-}
-
 // A configuration with every field set, to parse into: nothing of it may survive.
 TContestConfig Scribbled() {
     TContestConfig c;
+    c.Description = "vorher";
     for (int32_t* value :
          {&c.Build.Rounds, &c.Build.Items, &c.Build.Judges, &c.Build.BonusPercent,
           &c.Build.ExtraEnabled, &c.Compulsory.Rounds, &c.Compulsory.Items, &c.Compulsory.Judges,
@@ -118,6 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     for (int judges : {c.Build.Judges, c.Compulsory.Judges, c.Free.Judges}) {
         FUZZ_CHECK(judges >= 1 && judges <= MaxJudges);
     }
+    FUZZ_CHECK(!HasLineEnd(c.Description));
     for (const std::string* text : {&c.Build.Title, &c.Build.ShortName, &c.Compulsory.Title,
                                     &c.Compulsory.ShortName, &c.Free.Title, &c.Free.ShortName}) {
         FUZZ_CHECK(!HasLineEnd(*text));
@@ -131,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     again = ParseContestConfig(bytes);
     FUZZ_CHECK(again == config);
 
-    const std::string written = WriteConfig(config);
+    const std::string written = FormatContestConfig(config);
     TContestConfig reread;
     reread = ParseContestConfig(written);
     FUZZ_CHECK(reread == config);

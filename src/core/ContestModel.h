@@ -139,6 +139,7 @@ struct TSectionConfig {
 };
 
 struct TContestConfig {
+    std::string Description;  // the first line's free text, "Bezeichnung des Wettbewerbs"
     TSectionConfig Build;
     TSectionConfig Compulsory;
     TSectionConfig Free;

@@ -78,6 +78,7 @@ std::array<TSectionConfig*, 3> SectionsOf(TContestConfig& c) {
 }
 
 bool ReadHeadLines(ConfigLines& lines, TContestConfig& c) {
+    c.Description = lines.Reader().ReadText();
     lines.Reader().SkipLine();
     for (TSectionConfig* s : SectionsOf(c)) {
         if (!ReadSection(lines, s->Title,

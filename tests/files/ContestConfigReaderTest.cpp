@@ -35,6 +35,7 @@ TContestConfig ReadFrom(const std::string& text) {
 
 TEST(ContestConfigReader, ReadsAllTenLines) {
     const TContestConfig c = ReadFrom(FullConfig);
+    EXPECT_EQ(c.Description, "Konfiguration Semi-Scale");
     EXPECT_EQ(c.Build.Title, "Baubewertung");
     EXPECT_EQ(c.Build.Rounds, 1);
     EXPECT_EQ(c.Build.Items, 8);
