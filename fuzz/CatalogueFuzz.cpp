@@ -1,11 +1,10 @@
 // Fuzz target of the K-factor catalogue reader. The first byte picks the build
 // catalogue (20 entries, one multiplier) or the flight catalogue (40 entries, two).
 // Every value read is finite and the count lies in its range; a failed read has no
-// count. A catalogue read is written back in the file's own layout and read again to
+// count. A catalogue read is written back by the program's writer and read again to
 // exactly the same numbers, values and texts; lines after it leave those entries as
 // they are.
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +13,7 @@
 
 #include "FuzzCheck.h"
 #include "KFactorCatalogueReader.h"
+#include "KFactorCatalogueWriter.h"
 
 using namespace qm7;
 
@@ -74,33 +74,14 @@ bool AllFinite(const Catalogue& c) {
     return true;
 }
 
-template <typename T>
-void AppendNumber(std::string& out, T value) {
-    char digits[32];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, end);
-}
-
-// The catalogue as its file holds it: a free first line, the multiplier line, then one
-// line per entry with number, K value, the one blank separator and the text. Reals are
-// written in their shortest exact form.
+// The catalogue as the program writes its file.
 std::string WriteCatalogue(const Reading& reading, const Catalogue& c) {
-    std::string out = "Koeffizienten\r\n";
-    AppendNumber(out, c.multiplier);
-    if (reading.flight) {
-        out += ' ';
-        AppendNumber(out, c.roundMultiplier);
-    }
-    out += "\r\n";
-    for (int k = 1; k <= c.entries.Count; ++k) {
-        AppendNumber(out, c.entries.Numbers[k]);
-        out += ' ';
-        AppendNumber(out, c.entries.KValues[k]);
-        out += ' ';
-        out += c.entries.Names[k];
-        out += "\r\n";
-    }
-    return out;
+    CatalogueRead file;
+    file.Title = "Koeffizienten";
+    file.Catalogue = c.entries;
+    file.Multiplier = c.multiplier;
+    file.RoundMultiplier = c.roundMultiplier;
+    return FormatCatalogue(file, reading.flight ? FlightCatalogueFileName : BuildCatalogueFileName);
 }
 
 }  // namespace

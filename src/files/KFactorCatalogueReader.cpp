@@ -30,6 +30,7 @@ CatalogueRead ParseCatalogue(const std::string& bytes, int maxEntries, bool with
     TextReader reader(bytes);
     if (bytes.empty())
         NoteFault(read, reader, EmptyFileReason);
+    read.Title = reader.ReadText();
     reader.SkipLine();
     if (!ReadDueReal(read, reader, read.Multiplier))
         return read;

@@ -28,6 +28,7 @@ std::string CatalogueIncompleteMessage(const IncompleteRead& read);
 
 // One catalogue file as read: its entries and multipliers, and whether it was read whole.
 struct CatalogueRead {
+    std::string Title;            // the first line's free text
     TKFactorCatalogue Catalogue;  // Count stays 0 unless Complete
     double Multiplier = 1.0;
     double RoundMultiplier = 1.0;  // the flight catalogue's second multiplier
