@@ -13,13 +13,6 @@ using namespace qm7;
 
 namespace {
 
-std::string FileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll().toStdString();
-}
-
 TSectionConfig Section(int rounds, int items, int judges, int bonus, int extra,
                        const std::string& title, const std::string& shortName) {
     TSectionConfig s;

@@ -14,13 +14,6 @@ using namespace qm7;
 
 namespace {
 
-std::string FileBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll().toStdString();
-}
-
 const std::string Build = BuildCatalogueFileName;
 const std::string Flight = FlightCatalogueFileName;
 

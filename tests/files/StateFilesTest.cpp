@@ -10,13 +10,6 @@
 namespace qm7 {
 namespace {
 
-std::string ReadBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return file.readAll().toStdString();
-}
-
 TEST(StateFilesTest, SaveStateIsFiveRightAlignedFieldsWithCrLf) {
     EXPECT_EQ(FormatSaveState({2, 3, 2, 1, 7}), "   2   3   2   1   7\r\n");
     EXPECT_EQ(FormatSaveState({1, 1, 1, 0, 50}), "   1   1   1   0  50\r\n");
@@ -30,7 +23,7 @@ TEST(StateFilesTest, SaveStateWrittenIsReadBackTheSame) {
     TempDir dir;
     const SaveState saved{3, 2, 2, 1, 4};
     ASSERT_TRUE(WriteSaveState(saved, dir.path()));
-    EXPECT_EQ(ReadBytes(dir.filePath("qm7save.txt")), "   3   2   2   1   4\r\n");
+    EXPECT_EQ(FileBytes(dir.filePath("qm7save.txt")), "   3   2   2   1   4\r\n");
     EXPECT_EQ(ReadSaveState(dir.path()), saved);
 }
 
@@ -44,7 +37,7 @@ TEST(StateFilesTest, SaveStateIntoMissingDirectoryFailsWithoutCrash) {
 TEST(StateFilesTest, DataDirectoryFileHoldsTwoLines) {
     TempDir dir;
     ASSERT_TRUE(WriteDataDirectoryFile(dir.path(), "/data/verein", "/data/verein/2024.dat"));
-    EXPECT_EQ(ReadBytes(dir.filePath("QM7.$$$")), "/data/verein\r\n/data/verein/2024.dat\r\n");
+    EXPECT_EQ(FileBytes(dir.filePath("QM7.$$$")), "/data/verein\r\n/data/verein/2024.dat\r\n");
     EXPECT_EQ(ReadDataDirectoryFile(dir.path()), std::optional<std::string>("/data/verein"));
 }
 
@@ -74,7 +67,7 @@ TEST(StateFilesTest, RewritingDataDirectoryFileReplacesItWhole) {
     ASSERT_TRUE(
         WriteDataDirectoryFile(dir.path(), "/ein/sehr/langer/Pfad", "/ein/sehr/langer/Pfad/a.dat"));
     ASSERT_TRUE(WriteDataDirectoryFile(dir.path(), "/kurz", "/kurz/b.dat"));
-    EXPECT_EQ(ReadBytes(dir.filePath("QM7.$$$")), "/kurz\r\n/kurz/b.dat\r\n");
+    EXPECT_EQ(FileBytes(dir.filePath("QM7.$$$")), "/kurz\r\n/kurz/b.dat\r\n");
 }
 
 // Made three days old, so that a rewrite shows in its modification time.
@@ -110,8 +103,8 @@ TEST(StateFilesTest, StateFilesAreRewrittenOnlyWhenTheirContentChanges) {
     // The same length with other bytes, and another length.
     ASSERT_TRUE(WriteDataDirectoryFile(dir.path(), "/daten", "/daten/b.dat"));
     ASSERT_TRUE(WriteSaveState({1, 1, 3, 3, 12}, dir.path()));
-    EXPECT_EQ(ReadBytes(dataDirectoryFile), "/daten\r\n/daten/b.dat\r\n");
-    EXPECT_EQ(ReadBytes(saveStateFile), "   1   1   3   3  12\r\n");
+    EXPECT_EQ(FileBytes(dataDirectoryFile), "/daten\r\n/daten/b.dat\r\n");
+    EXPECT_EQ(FileBytes(saveStateFile), "   1   1   3   3  12\r\n");
     EXPECT_GT(ModifiedAt(dataDirectoryFile), old);
     EXPECT_GT(ModifiedAt(saveStateFile), old);
 }

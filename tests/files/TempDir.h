@@ -1,4 +1,5 @@
-// A temporary folder for a test, with a helper that writes a file of given bytes.
+// A temporary folder for a test, with helpers that write a file of given bytes and read
+// a file's bytes back.
 #pragma once
 
 #include <QDir>
@@ -31,3 +32,11 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// The bytes of the file at path; a marker text when it cannot be read.
+inline std::string FileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll().toStdString();
+}
