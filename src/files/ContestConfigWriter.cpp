@@ -5,6 +5,7 @@
 #include "AtomicSave.h"
 #include "ContestConfigReader.h"
 #include "FileAccess.h"
+#include "TextReader.h"
 
 namespace qm7 {
 
@@ -22,10 +23,6 @@ std::array<NamedSection, 3> NamedSections(const TContestConfig& c) {
     return {{{"Baubewertung", &c.Build, 1},
              {"Pflicht", &c.Compulsory, MaxRounds},
              {"Kür", &c.Free, MaxRounds}}};
-}
-
-bool HoldsLineEnd(const std::string& text) {
-    return text.find_first_of("\r\n") != std::string::npos;
 }
 
 std::string RangeProblem(const char* section, const char* what, int value, int low, int high) {
@@ -53,7 +50,7 @@ void AppendDefaultK(std::string& out, const TSectionConfig& s) {
 }  // namespace
 
 std::optional<std::string> ContestConfigProblem(const TContestConfig& config) {
-    if (HoldsLineEnd(config.Description))
+    if (TextReader::HoldsLineEnd(config.Description))
         return " Wettbewerb einrichten: Die Bezeichnung des Wettbewerbs darf keinen "
                "Zeilenumbruch enthalten.";
     for (const NamedSection& s : NamedSections(config)) {
@@ -68,7 +65,7 @@ std::optional<std::string> ContestConfigProblem(const TContestConfig& config) {
             return RangeProblem(s.name, "Bonus (Prozent)", c.BonusPercent, 0, 100);
         if (c.ExtraEnabled < 0 || c.ExtraEnabled > 1)
             return RangeProblem(s.name, "Zusatzpunkte", c.ExtraEnabled, 0, 1);
-        if (HoldsLineEnd(c.Title) || HoldsLineEnd(c.ShortName))
+        if (TextReader::HoldsLineEnd(c.Title) || TextReader::HoldsLineEnd(c.ShortName))
             return std::string(" Wettbewerb einrichten, ") + s.name +
                    ": Titel und Kurzname dürfen keinen Zeilenumbruch enthalten.";
         for (int i = 1; i <= c.Items; ++i) {

@@ -5,6 +5,7 @@
 
 #include "AtomicSave.h"
 #include "FileAccess.h"
+#include "TextReader.h"
 
 namespace qm7 {
 
@@ -32,10 +33,6 @@ std::string NumberText(double value, int minDecimals) {
     return text;
 }
 
-bool HoldsLineEnd(const std::string& text) {
-    return text.find_first_of("\r\n") != std::string::npos;
-}
-
 bool SameContent(const CatalogueRead& a, const CatalogueRead& b, bool withRoundMultiplier) {
     return a.Title == b.Title && a.Catalogue == b.Catalogue && a.Multiplier == b.Multiplier &&
            (!withRoundMultiplier || a.RoundMultiplier == b.RoundMultiplier);
@@ -46,7 +43,7 @@ bool SameContent(const CatalogueRead& a, const CatalogueRead& b, bool withRoundM
 std::optional<std::string> CatalogueProblem(const CatalogueRead& catalogue,
                                             const std::string& fileName) {
     const std::string where = " Koeffizienten, " + fileName + ": ";
-    if (HoldsLineEnd(catalogue.Title))
+    if (TextReader::HoldsLineEnd(catalogue.Title))
         return where + "Der Titel darf keinen Zeilenumbruch enthalten.";
     const bool flight = IsFlightCatalogue(fileName);
     for (double multiplier : {catalogue.Multiplier, flight ? catalogue.RoundMultiplier : 1.0}) {
@@ -63,7 +60,7 @@ std::optional<std::string> CatalogueProblem(const CatalogueRead& catalogue,
             return where + entry + "Die Nummer darf nicht negativ sein.";
         if (!std::isfinite(c.KValues[k]) || c.KValues[k] < 0)
             return where + entry + "Der K-Faktor muss eine Zahl ab 0 sein.";
-        if (HoldsLineEnd(c.Names[k]))
+        if (TextReader::HoldsLineEnd(c.Names[k]))
             return where + entry + "Der Name darf keinen Zeilenumbruch enthalten.";
     }
     return std::nullopt;

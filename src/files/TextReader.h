@@ -46,8 +46,13 @@ public:
     // True when the last line of the bytes has no line end (the file was cut in it).
     bool LastLineUnended() const { return !bytes_.empty() && !IsLineEnd(bytes_.back()); }
 
-private:
     static bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+    // True when text holds a line end: written on a line of its own, it would break it.
+    static bool HoldsLineEnd(std::string_view text) {
+        return text.find_first_of("\r\n") != std::string_view::npos;
+    }
+
+private:
     static bool IsDelimiter(char c) { return static_cast<unsigned char>(c) <= ' '; }
     std::string_view NextToken();
 
