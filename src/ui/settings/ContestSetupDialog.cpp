@@ -345,6 +345,7 @@ ContestSetupDialog::ContestSetupDialog(const TContestConfig& config,
     messageLabel_ = new QLabel;
     messageLabel_->setObjectName(QStringLiteral("messageLabel"));
     messageLabel_->setWordWrap(true);
+    messageLabel_->setMinimumHeight(messageLabel_->fontMetrics().lineSpacing());  // no jump
     messageLabel_->setStyleSheet(QStringLiteral("color: #b00000;"));
     layout->addWidget(messageLabel_);
     buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

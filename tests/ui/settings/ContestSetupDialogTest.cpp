@@ -357,6 +357,11 @@ void ContestSetupDialogTest::invalidInputDisablesOk() {
     QVERIFY2(t.Message().contains(message), qPrintable(t.Message()));
     QVERIFY(!t.Ok()->isEnabled());
     QVERIFY(!t.Accept());
+    // Enter neither closes the dialog nor drops what was typed.
+    QWidget* typedInto = t.Get(field);
+    QTest::keyClick(typedInto, Qt::Key_Return);
+    QVERIFY(t.dialog.isVisible());
+    QVERIFY2(t.Message().contains(message), qPrintable(t.Message()));
     t.Type(field, fix);
     QCOMPARE(t.Message(), QString());
     QVERIFY(t.Ok()->isEnabled());
