@@ -72,8 +72,9 @@ QString KText(double value) {
 QString EntryText(const TKFactorCatalogue& catalogue, int entry) {
     if (!InCatalogue(catalogue, entry))
         return QStringLiteral("Eintrag %1 (nicht im Katalog)").arg(entry);
+    // The entry's own number, as the sheet shows it; the list keeps its position.
     return QStringLiteral("%1  %2  (K %3)")
-        .arg(entry)
+        .arg(catalogue.Numbers[entry])
         .arg(FromWindows1252(catalogue.Names[entry]), KText(catalogue.KValues[entry]));
 }
 

@@ -417,6 +417,24 @@ void ContestSetupDialogTest::entriesShowNumberNameAndK() {
         QCOMPARE(t.Get<QComboBox>(QStringLiteral("buildEntry1"))->count(), 11);
         QCOMPARE(t.Get<QComboBox>(QStringLiteral("buildEntry2"))->count(), 10);
     }
+    {
+        // An entry is shown with its own number, not its place in the catalogue.
+        TKFactorCatalogue flight;
+        flight.Count = 2;
+        flight.Numbers[1] = 11;
+        flight.KValues[1] = 11;
+        flight.Names[1] = "Start";
+        flight.Numbers[2] = 14;
+        flight.KValues[2] = 7.5;
+        flight.Names[2] = "Looping";
+        TContestConfig numbered = PlainConfig();
+        numbered.Compulsory.DefaultK[1] = 2;
+        DialogUnderTest t(numbered, demo.Build(), flight);
+        QCOMPARE(t.Get<QComboBox>(QStringLiteral("compulsoryEntry1"))->currentText(),
+                 QStringLiteral("14  Looping  (K 7.5)"));
+        QVERIFY(t.Accept());
+        QCOMPARE(t.dialog.config().Compulsory.DefaultK[1], 2);
+    }
     DialogUnderTest t(config, TKFactorCatalogue{}, TKFactorCatalogue{});
     QCOMPARE(t.Get<QComboBox>(QStringLiteral("compulsoryEntry3"))->currentText(),
              QStringLiteral("Eintrag 7 (nicht im Katalog)"));
