@@ -289,14 +289,13 @@ private slots:
     }
 
     void addingStopsAtTheLimitOfEachFile() {
-        for (const auto& [page, count, limit] :
-             {std::tuple{"buildPage", 19, 20}, std::tuple{"flightPage", 39, 40}}) {
+        for (const auto& [page, limit] :
+             {std::pair{"buildPage", 20}, std::pair{"flightPage", 40}}) {
             Fixture f(19, 39);
             QVERIFY(f.control<QPushButton>(page, "addButton")->isEnabled());
             f.click(page, "addButton");
             QCOMPARE(f.table(page)->rowCount(), limit);
             QVERIFY(!f.control<QPushButton>(page, "addButton")->isEnabled());
-            Q_UNUSED(count);
         }
     }
 
