@@ -1,5 +1,7 @@
 #include "KFactorCatalogueReader.h"
 
+#include <string_view>
+
 #include "FileAccess.h"
 #include "TextReader.h"
 
@@ -81,6 +83,12 @@ CatalogueRead ReadCatalogueFile(const QString& directory, const char* fileName, 
 }
 
 }  // namespace
+
+CatalogueRead ReadCatalogue(const QString& directory, const char* fileName) {
+    const bool flight = std::string_view(fileName) == FlightCatalogueFileName;
+    return ReadCatalogueFile(directory, fileName,
+                             flight ? MaxCatalogueEntries : MaxBuildCatalogueEntries, flight);
+}
 
 std::string CatalogueIncompleteMessage(const IncompleteRead& read) {
     return IncompleteReadMessage(read, "Was ab dieser Zeile steht, fehlt in der Wertung.");

@@ -44,4 +44,9 @@ struct CatalogueRead {
 // before a malformed number stay in the result.
 CatalogueRead ParseCatalogue(const std::string& bytes, int maxEntries, bool withRoundMultiplier);
 
+// Reads the catalogue file named (BuildCatalogueFileName or FlightCatalogueFileName) from
+// directory. A file that cannot be read counts as an empty, incomplete one, its Fault
+// naming the file.
+CatalogueRead ReadCatalogue(const QString& directory, const char* fileName);
+
 }  // namespace qm7
