@@ -62,8 +62,6 @@ CatalogueRead ParseCatalogue(const std::string& bytes, int maxEntries, bool with
     return read;
 }
 
-namespace {
-
 // A file that cannot be read counts as an empty, incomplete one; one that exists is
 // reported from its first line.
 CatalogueRead ReadCatalogueFile(const QString& directory, const char* fileName, int maxEntries,
@@ -79,8 +77,6 @@ CatalogueRead ReadCatalogueFile(const QString& directory, const char* fileName, 
         read.Fault->FileName = fileName;
     return read;
 }
-
-}  // namespace
 
 std::string CatalogueIncompleteMessage(const IncompleteRead& read) {
     return IncompleteReadMessage(read, "Was ab dieser Zeile steht, fehlt in der Wertung.");

@@ -44,4 +44,10 @@ struct CatalogueRead {
 // before a malformed number stay in the result.
 CatalogueRead ParseCatalogue(const std::string& bytes, int maxEntries, bool withRoundMultiplier);
 
+// Reads one catalogue file from directory as ReadKFactorCatalogues does: a file that cannot
+// be read counts as an empty, incomplete one (a missing one without a fault), one that
+// exists is reported under its name.
+CatalogueRead ReadCatalogueFile(const QString& directory, const char* fileName, int maxEntries,
+                                bool withRoundMultiplier);
+
 }  // namespace qm7
