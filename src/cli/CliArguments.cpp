@@ -52,6 +52,7 @@ const char* UsageText() {
            "  qm7-cli report WETTBEWERB [--participant N] [--dir VERZ] [--rounds P K]\n"
            "  qm7-cli judges WETTBEWERB [--dir VERZ] [--rounds P K]\n"
            "  qm7-cli firmness WETTBEWERB [--dir VERZ] [--rounds P K]\n"
+           "  qm7-cli check VERZ\n"
            "  qm7-cli --help\n"
            "  qm7-cli --version\n"
            "\n"
@@ -75,6 +76,12 @@ const char* UsageText() {
            "firmness gibt die Liste \"Platzierungen prüfen\" aus: je Teilnehmer der\n"
            "         Gesamtplatz ohne die Punkte je eines Punktrichters, Vorsprung und\n"
            "         Abstand in Punkten, \"fest\" oder \"knapp (x.–y.)\".\n"
+           "check    liest qm7.ini, bau_koeff.ini und flug_koeff.ini in VERZ und gibt aus,\n"
+           "         was das Programm daraus macht: Wertungen, Durchgänge, Wertungspunkte\n"
+           "         mit ihren Katalogeinträgen, Punktrichter, Bonus, Zusatzpunkte und die\n"
+           "         Kataloge; danach jeden Wert, der auf seinen Bereich gesetzt wird, und\n"
+           "         jede Datei oder Zeile, die nicht gelesen werden kann. Rückgabewert 1,\n"
+           "         wenn es eine solche Zeile gibt.\n"
            "\n"
            "--dir VERZ     Verzeichnis mit qm7.ini, bau_koeff.ini, flug_koeff.ini und\n"
            "               qm7save.txt (Vorgabe: aktuelles Verzeichnis)\n"
@@ -208,6 +215,15 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& args) {
             return Fail("zu viele Angaben: " + operands[2]);
         parsed.command = command == "judges" ? CliCommand::Judges : CliCommand::Firmness;
         parsed.contest = operands[1];
+    } else if (command == "check") {
+        if (operands.size() < 2)
+            return Fail("check braucht VERZ");
+        if (operands.size() > 2)
+            return Fail("zu viele Angaben: " + operands[2]);
+        if (dirGiven || parsed.roundsGiven)
+            return Fail(std::string(dirGiven ? "--dir" : "--rounds") + " gilt nicht für check");
+        parsed.command = CliCommand::Check;
+        parsed.directory = operands[1];
     } else if (command == "report") {
         if (operands.size() < 2)
             return Fail("report braucht WETTBEWERB");
@@ -222,8 +238,11 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& args) {
         return Fail(std::string(outGiven ? "--out" : "--format") + " gilt nur für export");
     if (parsed.participantGiven && parsed.command != CliCommand::Report)
         return Fail("--participant gilt nur für report");
-    if (parsed.contest.empty() ||
-        (parsed.command == CliCommand::Rewrite && parsed.output.empty())) {
+    if (parsed.command == CliCommand::Check) {
+        if (parsed.directory.empty())
+            return Fail("leerer Verzeichnisname");
+    } else if (parsed.contest.empty() ||
+               (parsed.command == CliCommand::Rewrite && parsed.output.empty())) {
         return Fail("leerer Dateiname");
     }
     CliParseResult result;

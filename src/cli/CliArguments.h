@@ -21,7 +21,8 @@ enum class CliCommand {
     Export,
     Report,
     Judges,
-    Firmness
+    Firmness,
+    Check
 };
 
 // What export writes: the HTML page, the CSV files, or both.
@@ -33,6 +34,7 @@ struct CliArguments {
     std::string contest;    // the contest file read (file system encoding)
     std::string output;     // rewrite: the file written
     std::string directory;  // where qm7.ini, the catalogues, qm7save.txt and gesamt.txt live
+                            // (check: the folder checked)
     std::string outFolder;  // export: the folder written into
     ExportFormat format = ExportFormat::Both;
     bool roundsGiven = false;

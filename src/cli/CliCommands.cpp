@@ -8,6 +8,7 @@
 
 #include "ContestConfigReader.h"
 #include "ContestFile.h"
+#include "ContestFolderCheck.h"
 #include "DateTimeText.h"
 #include "FileAccess.h"
 #include "GesamtFile.h"
@@ -151,6 +152,27 @@ int RunFirmness(const CliArguments& args, std::ostream& out, std::ostream& err) 
     if (!state)
         return ExitFileError;
     return PrintLines(PlacingFirmnessList(*state).lines, out);
+}
+
+int RunCheck(const CliArguments& args, std::ostream& out, std::ostream& err) {
+    const QString directory = LocalPath(args.directory);
+    if (!QFileInfo(directory).isDir()) {
+        err << " Verzeichnis " << args.directory << " nicht gefunden!\n";
+        return ExitFileError;
+    }
+    const ContestFolderCheck check = CheckContestFolder(directory);
+    for (const std::string& line : check.lines)
+        out << line << '\n';
+    if (check.problems.empty())
+        out << "Keine Probleme gefunden.\n";
+    else
+        out << "Probleme:\n";
+    for (const std::string& line : check.problems)
+        out << "  " << line << '\n';
+    out.flush();
+    if (!out)
+        return ExitFileError;
+    return check.problems.empty() ? ExitSuccess : ExitFileError;
 }
 
 int RunRewrite(const CliArguments& args, std::ostream& err) {

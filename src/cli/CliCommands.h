@@ -25,6 +25,10 @@ int RunJudges(const CliArguments& args, std::ostream& out, std::ostream& err);
 // Prints the list of the overall placings with each judge left out in turn (UTF-8).
 int RunFirmness(const CliArguments& args, std::ostream& out, std::ostream& err);
 
+// Prints what the program makes of the folder's qm7.ini and catalogues, then every value
+// held to its range and every file or line not read (UTF-8); exit status 1 when there is any.
+int RunCheck(const CliArguments& args, std::ostream& out, std::ostream& err);
+
 // Loads the contest and writes it to the output file.
 int RunRewrite(const CliArguments& args, std::ostream& err);
 

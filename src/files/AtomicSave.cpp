@@ -176,6 +176,10 @@ FileStatus SaveFileAtomically(const QString& path, std::string_view bytes,
     return FileStatus::Success();
 }
 
+bool IsReadOnlyFile(const QString& path) {
+    return IsReadOnly(SaveTarget(path));
+}
+
 FileStatus SaveFileIfChanged(const QString& path, std::string_view bytes,
                              const std::string& nameForMessages) {
     QFile current(path);

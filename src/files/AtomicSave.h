@@ -25,6 +25,9 @@ FileStatus SaveFileAtomically(const QString& path, std::string_view bytes,
                               const std::string& nameForMessages,
                               const SaveDeviceFilter& filter = {});
 
+// True when a save to path would be refused as the file there is read-only.
+bool IsReadOnlyFile(const QString& path);
+
 // The same for a file that often holds these very bytes already (the state files and the
 // backup written at every start): such a file is left alone, unwritten and unflushed.
 FileStatus SaveFileIfChanged(const QString& path, std::string_view bytes,

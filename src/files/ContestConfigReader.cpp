@@ -48,6 +48,7 @@ private:
 };
 
 struct SectionLine {
+    int* numbersLine;  // where the line of numbers was read
     int32_t* switchOrRounds;
     int32_t* items;
     int32_t* judges;
@@ -65,6 +66,7 @@ bool ReadSection(ConfigLines& lines, std::string& title, const SectionLine& line
          {line.switchOrRounds, line.items, line.judges, line.bonusPercent, line.extraEnabled}) {
         if (!lines.ReadInt(*value))
             return false;
+        *line.numbersLine = reader.LineNumber();
     }
     reader.SkipSeparator();
     *line.shortName = reader.ReadText();
@@ -77,24 +79,50 @@ std::array<TSectionConfig*, 3> SectionsOf(TContestConfig& c) {
     return {&c.Build, &c.Compulsory, &c.Free};
 }
 
-bool ReadHeadLines(ConfigLines& lines, TContestConfig& c) {
+// The section lines read whole, and the line each one's numbers were read on.
+struct HeadLines {
+    int sectionsRead = 0;
+    std::array<int, 3> numbersLine{};
+};
+
+bool ReadHeadLines(ConfigLines& lines, TContestConfig& c, HeadLines& head) {
     c.Description = lines.Reader().ReadText();
     lines.Reader().SkipLine();
     for (TSectionConfig* s : SectionsOf(c)) {
-        if (!ReadSection(lines, s->Title,
-                         {&s->Rounds, &s->Items, &s->Judges, &s->BonusPercent, &s->ExtraEnabled,
-                          &s->ShortName}))
+        if (!ReadSection(
+                lines, s->Title,
+                {&head.numbersLine[static_cast<std::size_t>(head.sectionsRead)], &s->Rounds,
+                 &s->Items, &s->Judges, &s->BonusPercent, &s->ExtraEnabled, &s->ShortName}))
             return false;
+        // A line read past the end of the file holds no counts of its own.
+        if (!lines.Fault())
+            ++head.sectionsRead;
     }
     return true;
 }
 
-void Clamp(TContestConfig& c) {
+// Holds the counts to their ranges; what changed in the first sectionsRead sections (those
+// read from the file) is noted in clamped.
+void Clamp(TContestConfig& c, const HeadLines& head = {},
+           std::vector<ClampedValue>* clamped = nullptr) {
+    constexpr int32_t numbers[] = {SectionBuild, SectionCompulsory, SectionFree};
+    int k = 0;
     for (TSectionConfig* s : SectionsOf(c)) {
+        const int32_t section = numbers[k];
+        const bool noted = clamped != nullptr && k < head.sectionsRead;
+        const int line = head.numbersLine[static_cast<std::size_t>(k)];
+        ++k;
+        const auto hold = [&](int32_t& value, int32_t low, int32_t high, const char* what) {
+            const int32_t taken = std::clamp(value, low, high);
+            if (noted && taken != value)
+                clamped->push_back({line, section, what, value, taken});
+            value = taken;
+        };
         // The build judging is held or not; a flight section has up to three rounds.
-        s->Rounds = std::clamp(s->Rounds, 0, s == &c.Build ? 1 : MaxRounds);
-        s->Items = std::clamp(s->Items, 1, MaxItems);
-        s->Judges = std::clamp(s->Judges, 1, MaxJudges);
+        hold(s->Rounds, 0, s == &c.Build ? 1 : MaxRounds,
+             s == &c.Build ? "Schalter (ein/aus)" : "Durchgänge");
+        hold(s->Items, 1, MaxItems, "Anzahl der Wertungspunkte");
+        hold(s->Judges, 1, MaxJudges, "Anzahl der Punktrichter");
     }
 }
 
@@ -130,8 +158,9 @@ ContestConfigRead ParseContestConfigFile(const std::string& bytes) {
     ContestConfigRead read;
     TContestConfig& config = read.Config;
     ConfigLines lines(bytes);
-    const bool headRead = ReadHeadLines(lines, config);
-    Clamp(config);
+    HeadLines head;
+    const bool headRead = ReadHeadLines(lines, config, head);
+    Clamp(config, head, &read.Clamped);
     // After a failure in the head lines the default K entries stay 0.
     if (headRead && ReadDefaultKLines(lines, config))
         lines.Finish();
@@ -148,7 +177,7 @@ ContestConfigRead ReadContestConfigFile(const QString& directory) {
         ReadRegularFile(PathIn(directory, QString::fromLatin1(ContestConfigFileName)));
     if (file.outcome == ReadOutcome::Read)
         return ParseContestConfigFile(file.bytes.toStdString());
-    ContestConfigRead read{DefaultContestConfig(), std::nullopt};
+    ContestConfigRead read{DefaultContestConfig(), std::nullopt, {}};
     if (const std::optional<std::string> reason = UnreadFileReason(file.outcome))
         read.Fault = IncompleteRead{ContestConfigFileName, 1, *reason};
     return read;

@@ -5,6 +5,8 @@
 
 #include <QString>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "ContestModel.h"
 #include "IncompleteRead.h"
@@ -20,11 +22,22 @@ TContestConfig ReadContestConfig(const QString& directory = QString());
 // The configuration the bytes of a "qm7.ini" give.
 TContestConfig ParseContestConfig(const std::string& bytes);
 
+// A count of a section's line that the reader held to its range.
+struct ClampedValue {
+    int Line = 1;         // counted from 1
+    int32_t Section = 0;  // SectionBuild, SectionCompulsory or SectionFree
+    std::string What;     // German, e.g. "Anzahl der Punktrichter"
+    int32_t Read = 0;     // as the file holds it
+    int32_t Taken = 0;    // as the program takes it
+};
+
 // A configuration as read, with the place where its file stopped being read as it stands
-// (none when it was read whole or is missing).
+// (none when it was read whole or is missing), and the counts read that were held to
+// their ranges (in file order; a section line not read whole gives none).
 struct ContestConfigRead {
     TContestConfig Config;
     std::optional<IncompleteRead> Fault;
+    std::vector<ClampedValue> Clamped;
 };
 ContestConfigRead ReadContestConfigFile(const QString& directory = QString());
 ContestConfigRead ParseContestConfigFile(const std::string& bytes);

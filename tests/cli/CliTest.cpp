@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <memory>
 #include <regex>
 #include <set>
@@ -877,4 +878,97 @@ TEST(CliManualPage, NamesTheCommandsAndOptionsOfTheUsage) {
         expected.insert(option);
     EXPECT_EQ(ListedTerms(page), expected);
     EXPECT_EQ(OptionsIn(page), OptionsIn(help.out));
+}
+
+// The demo folder: every section with its items' catalogue entries, the catalogues, no
+// problem.
+TEST(CliCheck, DemoFolderIsDescribedWithoutProblems) {
+    const CliRun run = RunCli(QDir::tempPath(), {"check", QStringLiteral(QM7_DEMO_DIR)});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    const Lines lines = SplitLines(run.out);
+    ASSERT_EQ(lines.size(), 44u) << run.out;
+    const Lines head = {
+        "qm7.ini: Bezeichnung „Semi-Scale Vereinsmeisterschaft - Konfiguration“",
+        "Baubewertung: wird gewertet",
+        "  Titel „Baubewertung“, Kurzname „Bau“",
+        "  5 Punktrichter, Bonus 10 %, Zusatzpunkte ein",
+        "  8 Wertungspunkte (Katalog bau_koeff.ini):",
+        "    Wertungspunkt 1: Eintrag 1 – Nr. 1 „Genauigkeit Seitenansicht“, K 15",
+    };
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 6), head);
+    EXPECT_EQ(lines[10], "    Wertungspunkt 6: Eintrag 6 – Nr. 6 „Oberflächengüte“, K 10");
+    EXPECT_EQ(lines[13], "Pflicht: 3 Durchgänge");
+    EXPECT_EQ(lines[27], "Kür: 2 Durchgänge");
+    EXPECT_EQ(lines[29], "  5 Punktrichter, Bonus 5 %, Zusatzpunkte ein");
+    EXPECT_EQ(lines[32], "    Wertungspunkt 2: Eintrag 11 – Nr. 11 „Kubanische Acht“, K 8");
+    const Lines tail = {
+        "bau_koeff.ini: „Baubewertung Semi-Scale - Koeffizienten“, Multiplikator 1.0, "
+        "10 Einträge",
+        "flug_koeff.ini: „Flugbewertung Semi-Scale - Koeffizienten“, Multiplikator 1.0, "
+        "Durchgangsmultiplikator 1.0, 20 Einträge",
+        "Keine Probleme gefunden.",
+    };
+    EXPECT_EQ(Lines(lines.end() - 3, lines.end()), tail);
+}
+
+// Counts held to their ranges, lines and files not read: one line each, status 1. A folder
+// missing or empty says so.
+TEST(CliCheck, ClampedAndUnreadableValuesAndMissingFilesEndWithStatusOne) {
+    TempDir dir;
+    dir.writeLines("qm7.ini",
+                   "Kaputt\nBau\n2 0 7 10 1 Bau\nPflicht\n4 3 -2 0 0 P\nK\xFCr\n1 2 x 0 0 K\n");
+    dir.writeLines("bau_koeff.ini", "Bau\n1.5\n1 10 A\n2 x B\n");
+    dir.writeLines("flug_koeff.ini", "Flug\n1.0 2\n1 11 Start\n2 6 Steigflug\n");
+    const CliRun run = RunCli(dir.path(), {"check", "."});
+    EXPECT_EQ(run.exitCode, 1);
+    const Lines lines = SplitLines(run.out);
+    const auto problems = std::find(lines.begin(), lines.end(), "Probleme:");
+    ASSERT_NE(problems, lines.end()) << run.out;
+    EXPECT_EQ(
+        Lines(problems + 1, lines.end()),
+        (Lines{
+            "  qm7.ini, Zeile 3: Baubewertung, Schalter (ein/aus) 2 wird als 1 genommen.",
+            "  qm7.ini, Zeile 3: Baubewertung, Anzahl der Wertungspunkte 0 wird als 1 "
+            "genommen.",
+            "  qm7.ini, Zeile 3: Baubewertung, Anzahl der Punktrichter 7 wird als 5 genommen.",
+            "  qm7.ini, Zeile 5: Pflicht, Durchgänge 4 wird als 3 genommen.",
+            "  qm7.ini, Zeile 5: Pflicht, Anzahl der Punktrichter -2 wird als 1 genommen.",
+            "  qm7.ini, Zeile 7: fehlerhafte Zahl; ab dieser Zeile gelten die Standardwerte.",
+            "  bau_koeff.ini, Zeile 4: fehlerhafte Zahl; was ab dieser Zeile steht, fehlt "
+            "in der Wertung.",
+        }));
+    // What the program takes all the same.
+    EXPECT_EQ(Lines(lines.begin(), lines.begin() + 3),
+              (Lines{"qm7.ini: Bezeichnung „Kaputt“", "Baubewertung: wird gewertet",
+                     "  Titel „Bau“, Kurzname „Bau“"}));
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "    Wertungspunkt 1: Eintrag 0 steht nicht in bau_koeff.ini (0 Einträge)"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "flug_koeff.ini: „Flug“, Multiplikator 1.0, Durchgangsmultiplikator 2.0, "
+                        "2 Einträge"),
+              lines.end());
+
+    TempDir empty;
+    const CliRun none = RunCli(empty.path(), {"check", "."});
+    EXPECT_EQ(none.exitCode, 1);
+    const Lines noneLines = SplitLines(none.out);
+    EXPECT_EQ(noneLines.front(), "qm7.ini: fehlt, es gilt die Grundeinstellung");
+    EXPECT_EQ(Lines(noneLines.end() - 4, noneLines.end()),
+              (Lines{"Probleme:", "  qm7.ini fehlt.", "  bau_koeff.ini fehlt.",
+                     "  flug_koeff.ini fehlt."}));
+
+    const CliRun missing = RunCli(empty.path(), {"check", "fehlt"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, " Verzeichnis fehlt nicht gefunden!\n");
+
+    for (const QStringList& args : {QStringList{"check"}, QStringList{"check", ".", "mehr"},
+                                    QStringList{"check", ".", "--dir", "."},
+                                    QStringList{"check", ".", "--rounds", "1", "0"}}) {
+        const CliRun wrong = RunCli(empty.path(), args);
+        EXPECT_EQ(wrong.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_NE(wrong.err.find("Aufruf:"), std::string::npos);
+    }
 }

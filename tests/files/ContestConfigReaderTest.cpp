@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <string>
+#include <vector>
 
 #include "ContestConfigReader.h"
 #include "TempDir.h"
@@ -209,4 +211,46 @@ TEST(ContestConfigReader, FileThatCannotBeReadIsNamedAndGivesTheDefaults) {
     EXPECT_EQ(ConfigIncompleteMessage(*read.Fault),
               " Die Datei qm7.ini konnte nicht vollständig gelesen werden (ab Zeile 1: keine "
               "gewöhnliche Datei).\nAb dieser Zeile gelten die Standardwerte.");
+}
+
+// Every count held to its range is reported with its line and both values; a reading that
+// gives the same configuration either way; counts of lines not read give no report.
+TEST(ContestConfigReader, ClampedCountsAreReportedWithoutChangingTheRead) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> clamped;  // "line section what read->taken"
+    };
+    const Case cases[] = {
+        {"all in range",
+         "x\r\nB\r\n1 8 5 10 1 B\r\nC\r\n3 10 5 0 1 C\r\nF\r\n0 1 1 0 0 F\r\n"
+         "1\r\n2\r\n",
+         {}},
+        {"every count outside",
+         "x\r\nB\r\n2 20 7 150 3 B\r\nC\r\n4 0 -2 -5 0 C\r\nF\r\n-1 16 6 0 0 F\r\n1\r\n2\r\n",
+         {"3 1 Schalter (ein/aus) 2->1", "3 1 Anzahl der Wertungspunkte 20->15",
+          "3 1 Anzahl der Punktrichter 7->5", "5 2 Durchgänge 4->3",
+          "5 2 Anzahl der Wertungspunkte 0->1", "5 2 Anzahl der Punktrichter -2->1",
+          "7 3 Durchgänge -1->0", "7 3 Anzahl der Wertungspunkte 16->15",
+          "7 3 Anzahl der Punktrichter 6->5"}},
+        {"numbers after blank lines",
+         "x\r\nB\r\n\r\n1 8 9 0 0 B\r\nC\r\n1 1 1 0 0 C\r\nF\r\n"
+         "0 1 1 0 0 F\r\n1\r\n1\r\n",
+         {"4 1 Anzahl der Punktrichter 9->5"}},
+        {"cut after the build line",
+         "x\r\nB\r\n1 8 9 0 0 B\r\nC\r\n",
+         {"3 1 Anzahl der Punktrichter 9->5"}},
+        {"malformed compulsory line", "x\r\nB\r\n1 8 5 0 0 B\r\nC\r\n3 x 0 0 0 C\r\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ContestConfigRead read = ParseContestConfigFile(c.bytes);
+        std::vector<std::string> clamped;
+        for (const ClampedValue& v : read.Clamped)
+            clamped.push_back(std::to_string(v.Line) + " " + std::to_string(v.Section) + " " +
+                              v.What + " " + std::to_string(v.Read) + "->" +
+                              std::to_string(v.Taken));
+        EXPECT_EQ(clamped, c.clamped);
+        EXPECT_EQ(read.Config, ParseContestConfig(c.bytes));
+    }
 }

@@ -109,6 +109,25 @@ TEST(KFactorCatalogueWriter, UnchangedFilesKeepTheirBytes) {
     ExpectSameContent(ReadBack(FileBytes(dir.filePath(name)), Flight), read);
 }
 
+// The fixtures' catalogues, read from their folders and written unchanged, keep every byte.
+TEST(KFactorCatalogueWriter, FixtureCataloguesKeepTheirBytes) {
+    for (const char* folder : {"club", "example", "panel"}) {
+        for (const std::string& fileName : {Build, Flight}) {
+            SCOPED_TRACE(std::string(folder) + "/" + fileName);
+            const QString name = QString::fromStdString(fileName);
+            const std::string bytes =
+                FileBytes(QStringLiteral(QM7_FIXTURES) + QStringLiteral("/cli/") +
+                          QLatin1String(folder) + QLatin1Char('/') + name);
+            TempDir dir;
+            dir.writeBytes(name, bytes);
+            const CatalogueRead read = ReadBack(bytes, fileName);
+            ASSERT_TRUE(read.Complete);
+            ASSERT_TRUE(WriteCatalogue(read, dir.path(), fileName));
+            EXPECT_EQ(FileBytes(dir.filePath(name)), bytes);
+        }
+    }
+}
+
 // A catalogue the file cannot hold is refused with its message; a write that fails keeps
 // the old file whole.
 TEST(KFactorCatalogueWriter, RefusedOrFailedWritesKeepTheOldFile) {
