@@ -106,10 +106,8 @@ ContestFolderCheck CheckContestFolder(const QString& directory) {
     const bool configPresent =
         QFileInfo::exists(PathIn(directory, QString::fromLatin1(ContestConfigFileName)));
     const ContestConfigRead config = ReadContestConfigFile(directory);
-    const CheckedCatalogue build =
-        ReadChecked(directory, BuildCatalogueFileName);
-    const CheckedCatalogue flight =
-        ReadChecked(directory, FlightCatalogueFileName);
+    const CheckedCatalogue build = ReadChecked(directory, BuildCatalogueFileName);
+    const CheckedCatalogue flight = ReadChecked(directory, FlightCatalogueFileName);
 
     std::vector<std::string>& lines = check.lines;
     lines.push_back(std::string(ContestConfigFileName) + ": " +
