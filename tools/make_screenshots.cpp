@@ -89,6 +89,10 @@ int main(int argc, char** argv) {
     trigger("PlatzierungenPruefen1");
     grabModal("urkunde.png");
     trigger("Urkunde1");
+    grabModal("einrichten.png");
+    trigger("WettbewerbEinrichten1");
+    grabModal("koeffizienten.png");
+    trigger("Koeffizienten1");
 
     // The question of the first start, as the program asks it.
     QMessageBox question(QMessageBox::Question, QStringLiteral("QM7"),

@@ -88,6 +88,10 @@ std::string FormatContestConfig(const TContestConfig& config) {
     return out;
 }
 
+TContestConfig StoredContestConfig(const TContestConfig& config) {
+    return ParseContestConfig(FormatContestConfig(config));
+}
+
 FileStatus WriteContestConfig(const TContestConfig& config, const QString& directory) {
     const QString path = PathIn(directory, QString::fromLatin1(ContestConfigFileName));
     const FileRead present = ReadRegularFile(path);

@@ -20,6 +20,11 @@ std::optional<std::string> ContestConfigProblem(const TContestConfig& config);
 // The bytes of "qm7.ini" for config (which ContestConfigProblem accepts).
 std::string FormatContestConfig(const TContestConfig& config);
 
+// The configuration as its file gives it back once written: what the file does not hold
+// (the default entries beyond a section's items, those of a free section without rounds)
+// as the reader leaves it.
+TContestConfig StoredContestConfig(const TContestConfig& config);
+
 // Writes "qm7.ini" in directory atomically. A file that already reads as config is left
 // alone, byte for byte, whatever its spacing (also one whose values the program only
 // takes as they stand, such as a bonus above 100); any other config with a problem is

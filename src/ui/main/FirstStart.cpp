@@ -26,6 +26,27 @@ bool WithoutContestFolder(const QString& startDirectory) {
     return !QFileInfo(LocalPath(*named)).isDir();
 }
 
+std::optional<QString> CopyMissingTemplateFiles(const QString& templateDirectory,
+                                                const QString& folder, bool withConfig) {
+    const QDir source(templateDirectory);
+    // Files already there stay as they are: the folder may hold a contest of its own.
+    for (const char* name : ContestFolderFiles) {
+        const QString fileName = QString::fromLatin1(name);
+        if (!withConfig && fileName == QStringLiteral("qm7.ini"))
+            continue;
+        const QString target = QDir(folder).filePath(fileName);
+        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+            continue;
+        if (!QFile::copy(source.filePath(fileName), target)) {
+            return QStringLiteral(" Datei ") + fileName + QStringLiteral(" kann nicht nach ") +
+                   folder + QStringLiteral(" kopiert werden!");
+        }
+        // A copy of a read-only installed file is the user's own to edit.
+        QFile(target).setPermissions(QFile(target).permissions() | QFileDevice::WriteOwner);
+    }
+    return std::nullopt;
+}
+
 bool OfferContestFolder(Dialogs& dialogs, const QString& templateDirectory) {
     const QString start = QDir::currentPath();
     const QDir source(templateDirectory);
@@ -44,20 +65,10 @@ bool OfferContestFolder(Dialogs& dialogs, const QString& templateDirectory) {
         return false;
     }
 
-    // Files already there stay as they are: the folder may hold a contest of its own.
-    for (const char* name : ContestFolderFiles) {
-        const QString fileName = QString::fromLatin1(name);
-        const QString target = QDir(folder).filePath(fileName);
-        if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
-            continue;
-        if (!QFile::copy(source.filePath(fileName), target)) {
-            dialogs.ShowMessage(nullptr, QStringLiteral(" Datei ") + fileName +
-                                             QStringLiteral(" kann nicht nach ") + folder +
-                                             QStringLiteral(" kopiert werden!"));
-            return false;
-        }
-        // A copy of a read-only installed file is the user's own to edit.
-        QFile(target).setPermissions(QFile(target).permissions() | QFileDevice::WriteOwner);
+    if (const std::optional<QString> failed =
+            CopyMissingTemplateFiles(templateDirectory, folder, /*withConfig=*/true)) {
+        dialogs.ShowMessage(nullptr, *failed);
+        return false;
     }
 
     const FileStatus written = WriteDataDirectoryFile(start, FileSystemPath(folder), std::string());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace qm7 {
 
@@ -12,6 +13,11 @@ class Dialogs;
 // The files of the template that a new contest folder receives.
 inline constexpr const char* ContestFolderFiles[] = {"qm7.ini", "bau_koeff.ini", "flug_koeff.ini",
                                                      "urkunde.bmp"};
+
+// Copies the template's files that folder lacks into it (qm7.ini only withConfig);
+// files already there stay as they are. The message of a copy that failed, or none.
+std::optional<QString> CopyMissingTemplateFiles(const QString& templateDirectory,
+                                                const QString& folder, bool withConfig);
 
 // The question asked at a start without a contest folder.
 QString ContestFolderQuestion();

@@ -12,11 +12,13 @@
 
 #include "ContestFileCommands.h"
 #include "ContestModel.h"
+#include "ContestSetupCommands.h"
 #include "HelpMenu.h"
 #include "MainStatusBar.h"
 #include "MenuItems.h"
 #include "ParticipantCommands.h"
 #include "ParticipantPanel.h"
+#include "ProgramFiles.h"
 #include "ResultMenus.h"
 #include "RoundMenu.h"
 #include "ScoreSheetPanel.h"
@@ -57,6 +59,8 @@ MainWindow::MainWindow(ContestState& state, Dialogs& dialogs, QWidget* parent)
         return WorkingFolders{contestFile_->startDirectory(), contestFile_->dataDirectory()};
     });
     contestFile_ = new ContestFileCommands(state_, dialogs_, this);
+    setup_ = new ContestSetupCommands(state_, dialogs_, this);
+    addSetupItems();
     participants_ = new ParticipantCommands(state_, dialogs_, this);
 
     const QList<QWidget*> order =
@@ -89,6 +93,13 @@ void MainWindow::createMenus() {
             contestFile_->openContest();
     });
     connect(create, &QAction::triggered, this, [this] { contestFile_->newContest(); });
+    QAction* newFolder =
+        AddMenuItem(fileMenu_, "NeuerWettbewerb1", QStringLiteral("Neuer Wettbewerb…"));
+    connect(newFolder, &QAction::triggered, this, [this] {
+        // The new contest replaces the sheet: unsaved points are saved or dropped first.
+        if (keepOrDropUnsaved())
+            setup_->newContestFolder(FindProgramFiles().templateDirectory);
+    });
 
     printMenu_ = AddMenu(bar, "Drucken1", QStringLiteral("Drucken"));
     roundsMenu_ = AddMenu(bar, "Durchgnge1", QStringLiteral("Einstellungen"));
@@ -96,6 +107,24 @@ void MainWindow::createMenus() {
     certificateItem_ = bar->addAction(QStringLiteral("Urkunde"));
     certificateItem_->setObjectName(QStringLiteral("Urkunde1"));
     helpMenu_ = AddMenu(bar, "Hilfe1", QStringLiteral("Hilfe"));
+}
+
+void MainWindow::addSetupItems() {
+    // Below the choices of counted rounds: the contest's set-up. A change rewrites files
+    // from the table, so unsaved points are saved or dropped first.
+    roundsMenu_->addSeparator();
+    QAction* config =
+        AddMenuItem(roundsMenu_, "WettbewerbEinrichten1", QStringLiteral("Wettbewerb einrichten…"));
+    QAction* catalogues =
+        AddMenuItem(roundsMenu_, "Koeffizienten1", QStringLiteral("Koeffizienten…"));
+    connect(config, &QAction::triggered, this, [this] {
+        if (keepOrDropUnsaved())
+            setup_->setUpContest();
+    });
+    connect(catalogues, &QAction::triggered, this, [this] {
+        if (keepOrDropUnsaved())
+            setup_->editCatalogues();
+    });
 }
 
 void MainWindow::wireParts() {
@@ -106,6 +135,10 @@ void MainWindow::wireParts() {
     connect(rounds_, &RoundMenu::choicePicked, this, &MainWindow::roundsChosen);
     connect(contestFile_, &ContestFileCommands::pathChanged, statusBar_, &MainStatusBar::showPath);
     connect(contestFile_, &ContestFileCommands::contestRead, this, &MainWindow::showContestRead);
+    connect(setup_, &ContestSetupCommands::configurationChanged, this,
+            &MainWindow::takeConfiguration);
+    connect(setup_, &ContestSetupCommands::contestFolderOpened, this,
+            &MainWindow::workInContestFolder);
     connect(participants_, &ParticipantCommands::tableSorted, this,
             [this] { participant_->refillList(state_.CurrentNumber - 1); });
 }

@@ -17,6 +17,7 @@ struct ContestState;
 struct IncompleteRead;
 class CertificateWindow;
 class ContestFileCommands;
+class ContestSetupCommands;
 class Dialogs;
 class HelpMenu;
 class MainStatusBar;
@@ -72,6 +73,7 @@ protected:
 
 private:
     void createMenus();
+    void addSetupItems();
     void wireParts();
     void startUp();
     void showIncompleteReads(const std::optional<IncompleteRead>& config,
@@ -85,6 +87,13 @@ private:
     void refreshParticipantView();
     void showNoParticipant();
     void showContestRead();
+    // The configuration or the catalogues changed while the program runs: sheet, section
+    // buttons, round menu and result menus follow at once.
+    void takeConfiguration();
+    // A new contest folder is the open contest: the program works there from now on.
+    void workInContestFolder(const QString& folder, const QString& contestPath);
+    // Shows a section and round on the sheet, without saving the one shown before.
+    void showSection(int section, int round);
     // Asks whether unsaved points are to be saved; false when the user stays where he is.
     bool keepOrDropUnsaved();
 
@@ -107,6 +116,7 @@ private:
     ResultMenus* results_ = nullptr;
     HelpMenu* help_ = nullptr;
     ContestFileCommands* contestFile_ = nullptr;
+    ContestSetupCommands* setup_ = nullptr;
     ParticipantCommands* participants_ = nullptr;
 
     bool deactivatedByFileDialog_ = false;  // the last deactivation came from our file dialog

@@ -9,6 +9,7 @@
 #include "ContestConfigReader.h"
 #include "ContestFileCommands.h"
 #include "ContestModel.h"
+#include "ContestSetupCommands.h"
 #include "Dialogs.h"
 #include "FileAccess.h"
 #include "KFactorCatalogueReader.h"
@@ -41,6 +42,10 @@ void MainWindow::startUp() {
     QString dataDirectory = startDirectory;
     ContestConfigRead config = ReadContestConfigFile();
     std::vector<IncompleteRead> catalogues = ReadKFactorCatalogues(state_);
+    // Where the set-up commands write: the folders the files in use come from.
+    QString configDirectory = startDirectory;
+    QString catalogueDirectory = startDirectory;
+    const bool cataloguesInStart = state_.CataloguesLoaded;
 
     // "QM7.$$$" names the data directory; one that cannot be read counts as missing.
     if (const std::optional<std::string> line = ReadDataDirectoryFile()) {
@@ -49,16 +54,20 @@ void MainWindow::startUp() {
             QDir::setCurrent(dataDirectory)) {
             // Started from the desktop menu, the start folder holds no qm7.ini: the
             // contest folder's own serves.
-            if (!QFile::exists(QDir(startDirectory).filePath(QStringLiteral("qm7.ini"))) &&
-                QFile::exists(QStringLiteral("qm7.ini"))) {
-                config = ReadContestConfigFile();
+            if (!QFile::exists(QDir(startDirectory).filePath(QStringLiteral("qm7.ini")))) {
+                configDirectory = dataDirectory;
+                if (QFile::exists(QStringLiteral("qm7.ini")))
+                    config = ReadContestConfigFile();
             }
-            if (!state_.CataloguesLoaded)
+            if (!cataloguesInStart) {
+                catalogueDirectory = dataDirectory;
                 catalogues = ReadKFactorCatalogues(state_);
+            }
         }
     }
     state_.Config = config.Config;
     contestFile_->setFolders(startDirectory, dataDirectory);
+    setup_->setSettingsFolders(configDirectory, catalogueDirectory);
     statusBar_->showPath(dataDirectory);
 
     AllocateParticipants(state_);
@@ -129,6 +138,10 @@ void MainWindow::sectionChosen(int section, int round) {
         sections_->mark(state_.SheetInput.Section, state_.SheetInput.Round);
         return;
     }
+    showSection(section, round);
+}
+
+void MainWindow::showSection(int section, int round) {
     TInput& input = state_.SheetInput;
     input.Section = section;
     if (section != SectionBuild)
@@ -143,6 +156,49 @@ void MainWindow::sectionChosen(int section, int round) {
         showNoParticipant();  // the working copy is nobody's record
     }
     sheet_->dropPendingCalculation();
+}
+
+void MainWindow::takeConfiguration() {
+    const TContestConfig& c = state_.Config;
+    TInput& input = state_.SheetInput;
+    // Counted rounds beyond those held no longer count.
+    input.CompulsoryRoundsFlown = std::min(input.CompulsoryRoundsFlown, c.Compulsory.Rounds);
+    input.FreeRoundsFlown = std::min(input.FreeRoundsFlown, c.Free.Rounds);
+    rounds_->markCounts(input.CompulsoryRoundsFlown, input.FreeRoundsFlown);
+    sections_->setCaptions(c);
+    results_->setPrintCaptions();
+
+    // The section shown stays unless the configuration no longer holds it; then the first
+    // one held is shown.
+    int section = input.Section;
+    int round = section == SectionBuild ? 1 : input.Round;
+    if (c.Section(section).HeldUnits(section) < round) {
+        section = c.Build.Rounds > 0        ? SectionBuild
+                  : c.Compulsory.Rounds > 0 ? SectionCompulsory
+                  : c.Free.Rounds > 0       ? SectionFree
+                                            : SectionBuild;
+        round = 1;
+    }
+    RecomputeAllParticipants(state_);
+    if (ParticipantSelected(state_))
+        state_.CurrentParticipant = state_.Participants[state_.CurrentNumber];
+    sections_->mark(section, round);
+    showSection(section, round);
+    if (state_.RefreshRequest > RefreshNothing) {
+        refreshParticipantView();
+        state_.RefreshRequest = RefreshNothing;
+    } else if (ParticipantSelected(state_)) {
+        showStatusLine();
+    }
+}
+
+void MainWindow::workInContestFolder(const QString& folder, const QString& contestPath) {
+    QDir::setCurrent(folder);
+    contestFile_->setFolders(contestFile_->startDirectory(), folder);
+    // "QM7.$$$" lives in the start directory; a failure to write it is skipped silently.
+    WriteDataDirectoryFile(contestFile_->startDirectory(), FileSystemPath(folder),
+                           state_.ContestFileName);
+    statusBar_->showPath(contestPath);
 }
 
 void MainWindow::roundsChosen(int choice) {

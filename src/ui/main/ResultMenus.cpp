@@ -133,6 +133,7 @@ void ResultMenus::setPrintCaptions() {
     };
     if (c.Build.Rounds != 0) {
         printBuild_->setText(only(c.Build.ShortName));
+        printBuild_->setEnabled(true);  // the configuration may hold it again
     } else {
         printBuild_->setEnabled(false);
     }

@@ -118,13 +118,15 @@ void LayoutTest::menuBarInDesignedOrder() {
                           "Hilfe"}));
     QCOMPARE(Captions(f.Get<QMenu>("DateiTeilnehmer1")->actions(), false),
              (QStringList{"Neuer Teilnehmer", "Teilnehmerdaten ändern", "Teilnehmerdaten löschen",
-                          "Alte Datei laden", "Neue Datei erstellen"}));
+                          "Alte Datei laden", "Neue Datei erstellen", "Neuer Wettbewerb…"}));
     QCOMPARE(Captions(f.Get<QMenu>("Drucken1")->actions(), false),
              (QStringList{"Teilnehmerliste", "Einzelner Teilnehmer", "Alle Teiln. einzeln",
                           "Gesamtergebnis", "Nur Baubewertung", "Gesamtflugbewertung",
                           "Pflichtwertung", "Kuerwertung", "Alle Teiln. einzeln – Vorschau",
                           "Alle Teiln. einzeln als PDF speichern…"}));
-    QCOMPARE(f.Get<QMenu>("Durchgnge1")->actions().size(), 8);
+    // The eight choices of counted rounds, a separator, the set-up of the contest and of
+    // the catalogues.
+    QCOMPARE(f.Get<QMenu>("Durchgnge1")->actions().size(), 11);
     // The five lists, a separator, the judges' analysis and the check of the placings, a
     // separator and the export.
     QCOMPARE(f.Get<QMenu>("Ergebnis1")->actions().size(), 10);
@@ -265,7 +267,8 @@ void LayoutTest::menusFollowConfiguration() {
     const std::string config = ConfigWithCounts(counts);
     WriteContestSetup(f.Dir(), QString(), config.c_str());
     f.Start();
-    QCOMPARE(Captions(f.Get<QMenu>("Durchgnge1")->actions(), true), roundChoices);
+    QCOMPARE(Captions(f.Get<QMenu>("Durchgnge1")->actions(), true),
+             roundChoices + (QStringList{"Wettbewerb einrichten…", "Koeffizienten…"}));
     // The judges' analysis, the check of the placings and the export follow the lists
     // whatever the sections.
     QCOMPARE(Captions(f.Get<QMenu>("Ergebnis1")->actions(), true),

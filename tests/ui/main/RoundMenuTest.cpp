@@ -80,6 +80,15 @@ QStringList VisibleCaptions(QMenu* menu) {
     return captions;
 }
 
+// The visible items of "Einstellungen": the round choices offered, then the set-up items.
+QStringList RoundMenuCaptions(MainWindowFixture& f) {
+    QStringList captions = VisibleCaptions(f.Form().findChild<QMenu*>("Durchgnge1"));
+    const QStringList setup{"Wettbewerb einrichten…", "Koeffizienten…"};
+    if (captions.mid(captions.size() - 2) != setup)
+        return captions << QStringLiteral("<set-up items missing>");
+    return captions.mid(0, captions.size() - 2);
+}
+
 QStringList CheckedItems(MainWindowFixture& f) {
     QStringList checked;
     for (const char* name : ChoiceItems) {
@@ -170,7 +179,7 @@ void RoundMenuTest::menusFollowConfiguration() {
     const std::string config = Config(counts[0], counts[1], counts[2]);
     WriteContestSetup(f.Dir(), QString(), config.c_str());
     f.Start();
-    QCOMPARE(VisibleCaptions(f.Form().findChild<QMenu*>("Durchgnge1")), choices);
+    QCOMPARE(RoundMenuCaptions(f), choices);
     QCOMPARE(VisibleCaptions(f.Form().findChild<QMenu*>("Ergebnis1")), results);
     QCOMPARE(f.Shown("Label32"), counts[0] > 0);
     QCOMPARE(f.Shown("Label41"), counts[1] > 0);
@@ -180,7 +189,7 @@ void RoundMenuTest::menusFollowConfiguration() {
     // The same after the sheet is laid out for another section.
     if (counts[2] > 0) {
         f.Click("Button_Kuer1");
-        QCOMPARE(VisibleCaptions(f.Form().findChild<QMenu*>("Durchgnge1")), choices);
+        QCOMPARE(RoundMenuCaptions(f), choices);
         QCOMPARE(VisibleCaptions(f.Form().findChild<QMenu*>("Ergebnis1")), results);
     }
 }
@@ -336,8 +345,7 @@ void RoundMenuTest::restoredPair() {
     QCOMPARE(CheckedItems(f), checked.isEmpty() ? QStringList() : QStringList{checked});
     if (!checked.isEmpty())
         QCOMPARE(f.Action(checked)->isVisible(), compulsory <= 2 && free == 0);
-    QCOMPARE(VisibleCaptions(f.Form().findChild<QMenu*>("Durchgnge1")),
-             (QStringList{"1 " + Compulsory, "2 " + Compulsory}));
+    QCOMPARE(RoundMenuCaptions(f), (QStringList{"1 " + Compulsory, "2 " + Compulsory}));
     QCOMPARE(f.Text("Label41"), QString(QChar(u'0' + compulsory)) + " " + Compulsory);
     QVERIFY(!f.Shown("Label47"));
     // Closing stores the pair as it is.
