@@ -82,6 +82,26 @@ TEST(ContestConfigWriter, WrittenConfigurationsReadBackUnchanged) {
     }
 }
 
+// What the file does not hold (the default entries of a free section without rounds and
+// those beyond a section's items) comes back as the reader leaves it, and the
+// configuration as stored says so before anything is written.
+TEST(ContestConfigWriter, WhatTheFileDoesNotHoldIsNotKept) {
+    TContestConfig c = Config("Nur Pflicht", Section(1, 2, 2, 0, 0, "Baubewertung", "Bau"),
+                              Section(2, 3, 2, 0, 0, "Pflicht", "Pflicht"),
+                              Section(0, 4, 2, 0, 0, "K\xFCr", "K\xFCr"));
+    c.Build.DefaultK[5] = 7;
+    const TContestConfig stored = StoredContestConfig(c);
+    TempDir dir;
+    ASSERT_TRUE(WriteContestConfig(c, dir.path()));
+    EXPECT_EQ(ReadContestConfig(dir.path()), stored);
+    EXPECT_EQ(stored.Free.DefaultK, PerItem<int32_t>{});
+    EXPECT_EQ(stored.Build.DefaultK[5], 0);
+    TContestConfig rest = stored;
+    rest.Free.DefaultK = c.Free.DefaultK;
+    rest.Build.DefaultK[5] = 7;
+    EXPECT_EQ(rest, c);
+}
+
 // Formatting the configuration the demo's file gives yields its very bytes; every file,
 // whatever its spacing or what follows line 10, is left alone when written unchanged.
 TEST(ContestConfigWriter, UnchangedFilesKeepTheirBytes) {
