@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "Zoom.h"
+
 namespace qm7 {
 
 bool ElidedLabel::fits(const QFont& font) const {
@@ -15,7 +17,8 @@ QFont ElidedLabel::shownFont() const {
     const int own = font().pixelSize();
     if (own <= 0)
         return shown;
-    const int smallest = smallestPixelSize_ > 0 ? std::min(smallestPixelSize_, own) : own;
+    const int smallest =
+        smallestPixelSize_ > 0 ? std::min(Zoomed(smallestPixelSize_, ZoomOf(this)), own) : own;
     for (int pixels = own; pixels > smallest; --pixels) {
         shown.setPixelSize(pixels);
         if (fits(shown))

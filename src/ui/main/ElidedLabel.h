@@ -13,7 +13,8 @@ public:
 
     // Where a text too long even at the smallest size is cut; Qt::ElideNone draws it whole.
     void setElideMode(Qt::TextElideMode mode) { elideMode_ = mode; }
-    // The smallest pixel size the font shrinks to; the label's own size by default.
+    // The smallest pixel size the font shrinks to, as designed (it grows with the window's
+    // zoom); the label's own size by default.
     void setSmallestPixelSize(int pixels) { smallestPixelSize_ = pixels; }
     // The text's first `characters` are shared with texts shown beside it: a text that has
     // to be cut is cut there, so that what tells it apart stays in sight.

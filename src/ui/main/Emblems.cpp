@@ -33,6 +33,12 @@ void EmblemPicture::paintEvent(QPaintEvent*) {
     icon_.paint(&p, rect(), Qt::AlignLeft | Qt::AlignTop);
 }
 
+void EmblemPicture::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    // A zoomed frame shows the emblem drawn anew at its size.
+    setPixmap(icon_.pixmap(size()));
+}
+
 void EmblemPicture::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
     QLabel::mousePressEvent(event);

@@ -10,6 +10,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include "CertificateWindow.h"
 #include "ContestFileCommands.h"
 #include "ContestModel.h"
 #include "ContestSetupCommands.h"
@@ -17,12 +18,16 @@
 #include "MainStatusBar.h"
 #include "MenuItems.h"
 #include "ParticipantCommands.h"
+#include "ParticipantDialog.h"
 #include "ParticipantPanel.h"
 #include "ProgramFiles.h"
+#include "ResultListWindow.h"
 #include "ResultMenus.h"
 #include "RoundMenu.h"
 #include "ScoreSheetPanel.h"
 #include "SectionChooser.h"
+#include "ViewMenu.h"
+#include "Zoom.h"
 
 namespace qm7 {
 
@@ -62,6 +67,7 @@ MainWindow::MainWindow(ContestState& state, Dialogs& dialogs, QWidget* parent)
     setup_ = new ContestSetupCommands(state_, dialogs_, this);
     addSetupItems();
     participants_ = new ParticipantCommands(state_, dialogs_, this);
+    view_ = new ViewMenu(viewMenu_);
 
     const QList<QWidget*> order =
         participant_->focusChain() + sheet_->focusChain() + sections_->focusChain();
@@ -72,6 +78,9 @@ MainWindow::MainWindow(ContestState& state, Dialogs& dialogs, QWidget* parent)
 
     wireParts();
     startUp();
+    // The remembered zoom; at 100 % the window stays as designed.
+    if (view_->zoom() != SmallestZoomPercent)
+        zoomTo(view_->zoom());
 }
 
 MainWindow::~MainWindow() = default;
@@ -106,6 +115,7 @@ void MainWindow::createMenus() {
     resultMenu_ = AddMenu(bar, "Ergebnis1", QStringLiteral("Ergebnis"));
     certificateItem_ = bar->addAction(QStringLiteral("Urkunde"));
     certificateItem_->setObjectName(QStringLiteral("Urkunde1"));
+    viewMenu_ = AddMenu(bar, "Ansicht1", QStringLiteral("Ansicht"));
     helpMenu_ = AddMenu(bar, "Hilfe1", QStringLiteral("Hilfe"));
 }
 
@@ -139,6 +149,7 @@ void MainWindow::wireParts() {
             &MainWindow::takeConfiguration);
     connect(setup_, &ContestSetupCommands::contestFolderOpened, this,
             &MainWindow::workInContestFolder);
+    connect(view_, &ViewMenu::zoomChanged, this, &MainWindow::zoomTo);
     connect(participants_, &ParticipantCommands::tableSorted, this,
             [this] { participant_->refillList(state_.CurrentNumber - 1); });
 }
@@ -158,6 +169,20 @@ void MainWindow::connectWindows(ParticipantDialog* participantDialog, ResultList
 }
 
 void MainWindow::connectWindows(OtherWindows windows) {
+    // Each window follows the main window's zoom whenever a command asks for it.
+    const auto zoomed = [this](auto window) {
+        return [this, window]() -> decltype(window()) {
+            auto& shown = window();
+            SetZoom(&shown, zoom());
+            return shown;
+        };
+    };
+    if (windows.resultList)
+        windows.resultList = zoomed(std::move(windows.resultList));
+    if (windows.certificates)
+        windows.certificates = zoomed(std::move(windows.certificates));
+    if (windows.participantDialog)
+        windows.participantDialog = zoomed(std::move(windows.participantDialog));
     results_->connectWindows(std::move(windows.resultList), std::move(windows.certificates),
                              [this] { return logoPicture(); });
     if (!windows.participantDialog)
@@ -188,6 +213,17 @@ QImage MainWindow::logoPicture() const {
 
 void MainWindow::setClock(std::function<QDateTime()> clock) {
     statusBar_->setClock(std::move(clock));
+}
+
+int MainWindow::zoom() const {
+    return view_->zoom();
+}
+
+void MainWindow::zoomTo(int percent) {
+    SetZoom(this, percent);
+    sections_->setCaptions(state_.Config);
+    // The window takes the client area's new size at once.
+    layout()->activate();
 }
 
 bool MainWindow::calculationPending() const {

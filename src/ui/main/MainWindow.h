@@ -29,6 +29,7 @@ class ResultMenus;
 class RoundMenu;
 class ScoreSheetPanel;
 class SectionChooser;
+class ViewMenu;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -60,6 +61,9 @@ public:
 
     // The status line and the placings field, from the working copy.
     void showStatusLine();
+
+    // The zoom of the window in percent ("Ansicht").
+    int zoom() const;
 
     bool calculationPending() const;
     bool hasUnsavedPoints() const;
@@ -94,6 +98,8 @@ private:
     void workInContestFolder(const QString& folder, const QString& contestPath);
     // Shows a section and round on the sheet, without saving the one shown before.
     void showSection(int section, int round);
+    // Scales the window and every control in it; the section captions are cut anew.
+    void zoomTo(int percent);
     // Asks whether unsaved points are to be saved; false when the user stays where he is.
     bool keepOrDropUnsaved();
 
@@ -106,6 +112,7 @@ private:
     QMenu* roundsMenu_ = nullptr;
     QMenu* resultMenu_ = nullptr;
     QAction* certificateItem_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
 
     MainStatusBar* statusBar_ = nullptr;
@@ -115,6 +122,7 @@ private:
     RoundMenu* rounds_ = nullptr;
     ResultMenus* results_ = nullptr;
     HelpMenu* help_ = nullptr;
+    ViewMenu* view_ = nullptr;
     ContestFileCommands* contestFile_ = nullptr;
     ContestSetupCommands* setup_ = nullptr;
     ParticipantCommands* participants_ = nullptr;

@@ -120,8 +120,10 @@ void ResultMenus::connectWindows(std::function<ResultListWindow&()> resultList,
 }
 
 RankingCommands& ResultMenus::rankings() {
+    // Asked for on every command, so that the window is made ready (zoomed) each time.
+    ResultListWindow& window = resultList_();
     if (!rankings_)
-        rankings_ = std::make_unique<RankingCommands>(state_, resultList_(), dialogs_, window_);
+        rankings_ = std::make_unique<RankingCommands>(state_, window, dialogs_, window_);
     return *rankings_;
 }
 

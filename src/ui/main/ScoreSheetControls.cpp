@@ -15,6 +15,7 @@
 #include "SheetTexts.h"
 #include "TypedNumbers.h"
 #include "Windows1252.h"
+#include "Zoom.h"
 
 namespace qm7 {
 
@@ -64,8 +65,9 @@ void SetShown(QWidget* widget, bool shown) {
         widget->setVisible(shown);
 }
 void MoveIfChanged(QWidget* widget, int left, int top) {
-    if (widget->pos() != QPoint(left, top))
-        widget->move(left, top);
+    const QRect designed = DesignedGeometry(widget);
+    if (designed.topLeft() != QPoint(left, top))
+        PlaceDesigned(widget, {QPoint(left, top), designed.size()});
 }
 
 }  // namespace

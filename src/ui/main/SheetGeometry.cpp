@@ -2,14 +2,17 @@
 
 #include <QLabel>
 
+#include "Zoom.h"
+
 namespace qm7 {
 
 void PlaceRightAligned(QLabel* label, int left, int top, int width) {
-    label->setGeometry(left + RightAlignedAnchor - width, top, width, EditHeight);
+    PlaceDesigned(label, {left + RightAlignedAnchor - width, top, width, EditHeight});
 }
 
 int DesignedLeftOf(const QLabel* label) {
-    return label->x() + label->width() - RightAlignedAnchor;
+    const QRect designed = DesignedGeometry(label);
+    return designed.x() + designed.width() - RightAlignedAnchor;
 }
 
 namespace {

@@ -32,7 +32,7 @@ constexpr int RightAlignedAnchor = 7;
 constexpr int NumberLabelWidth = 48;
 constexpr int TotalLabelWidth = 64;
 void PlaceRightAligned(QLabel* label, int left, int top, int width);
-// The designed left of a label placed by PlaceRightAligned.
+// The designed left of a label placed by PlaceRightAligned (at any zoom).
 int DesignedLeftOf(const QLabel* label);
 
 constexpr int EditHeight = 21;

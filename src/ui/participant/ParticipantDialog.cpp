@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "Windows1252.h"
+#include "Zoom.h"
 
 namespace qm7 {
 
@@ -108,7 +109,10 @@ void ParticipantDialog::setMode(int mode) {
 void ParticipantDialog::showHeadingAndCaption() {
     heading_->setText(HeadingOf(mode_));
     // A heading wider than its designed frame grows to the right instead of being cut.
-    heading_->resize(std::max(116, heading_->sizeHint().width()), 16);
+    const int zoom = ZoomOf(heading_);
+    const int needed = (heading_->sizeHint().width() * 100 + zoom - 1) / zoom;  // as designed
+    const QRect designed = DesignedGeometry(heading_);
+    PlaceDesigned(heading_, {designed.topLeft(), QSize(std::max(116, needed), 16)});
     showButtonCaption(mode_ == DeleteMode);
 }
 

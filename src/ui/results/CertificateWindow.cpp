@@ -18,6 +18,7 @@
 #include "PrintRenderer.h"
 #include "ResultExport.h"
 #include "Windows1252.h"
+#include "Zoom.h"
 
 namespace qm7 {
 
@@ -136,9 +137,11 @@ void CertificateWindow::showParticipant(const TParticipant& participant) {
     const QString placing = PlacingText(participant.OverallPlace);
     picture_ = ComposeCertificate(template_, name, placing);
     pictureLabel_->setPixmap(QPixmap::fromImage(picture_));
-    pictureLabel_->resize(picture_.size());
-    client_->resize(std::max(ClientWidth, PictureOrigin.x() + picture_.width()),
-                    PictureOrigin.y() + picture_.height());
+    // The picture keeps its own size at every zoom; the controls above it grow.
+    const int zoom = ZoomOf(this);
+    pictureLabel_->setGeometry({Zoomed(PictureOrigin, zoom), picture_.size()});
+    client_->resize(std::max(Zoomed(ClientWidth, zoom), pictureLabel_->x() + picture_.width()),
+                    pictureLabel_->y() + picture_.height());
     nameField_->setText(name);
     placingField_->setText(placing);
     numberField_->setText(QStringLiteral("Nr.") + QString::number(number_));

@@ -115,7 +115,7 @@ void LayoutTest::menuBarInDesignedOrder() {
     f.Start();
     QCOMPARE(Captions(f.Form().menuBar()->actions(), false),
              (QStringList{"Datei/Teilnehmer", "Drucken", "Einstellungen", "Ergebnis", "Urkunde",
-                          "Hilfe"}));
+                          "Ansicht", "Hilfe"}));
     QCOMPARE(Captions(f.Get<QMenu>("DateiTeilnehmer1")->actions(), false),
              (QStringList{"Neuer Teilnehmer", "Teilnehmerdaten ändern", "Teilnehmerdaten löschen",
                           "Alte Datei laden", "Neue Datei erstellen", "Neuer Wettbewerb…"}));

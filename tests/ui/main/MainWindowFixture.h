@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -136,6 +137,8 @@ public:
     MainWindowFixture() : previous_(QDir::currentPath()), state_(std::make_unique<ContestState>()) {
         QDir::setCurrent(dir_.path());
         start_ = QDir::currentPath();
+        // The user's settings (the zoom) live in a folder of the test's own.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
     }
     ~MainWindowFixture() {
         form_.reset();
@@ -239,6 +242,7 @@ public:
 
 private:
     TempDir dir_;
+    TempDir settings_;
     QString previous_;
     QString start_;
     std::unique_ptr<ContestState> state_;

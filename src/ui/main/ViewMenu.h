@@ -1,0 +1,34 @@
+// "Ansicht": the zoom of the main window, 100 % to 200 % in steps of 25 %, remembered
+// for the user in Qt's settings (not in the contest's files).
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+
+namespace qm7 {
+
+class ViewMenu : public QObject {
+    Q_OBJECT
+public:
+    // Fills the menu and takes the remembered zoom.
+    explicit ViewMenu(QMenu* menu);
+
+    int zoom() const { return zoom_; }
+
+signals:
+    // The user chose another zoom; it is remembered already.
+    void zoomChanged(int percent);
+
+private:
+    void zoomTo(int percent);
+    void enableItems();
+
+    int zoom_ = 100;
+    QAction* larger_ = nullptr;
+    QAction* smaller_ = nullptr;
+    QAction* original_ = nullptr;
+};
+
+}  // namespace qm7
