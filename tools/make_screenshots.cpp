@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
@@ -50,6 +51,9 @@ int main(int argc, char** argv) {
     for (const QString& name : demo.entryList(QDir::Files))
         QFile::copy(demo.filePath(name), work.filePath(name));
     QDir::setCurrent(work.path());
+    // The pictures show the designed size, whatever zoom the user chose; the zoom
+    // chosen here stays out of the user's settings.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, work.path());
 
     auto state = std::make_unique<qm7::ContestState>();
     qm7::ScriptedDialogs dialogs;
@@ -93,6 +97,12 @@ int main(int argc, char** argv) {
     trigger("WettbewerbEinrichten1");
     grabModal("koeffizienten.png");
     trigger("Koeffizienten1");
+
+    // "Ansicht → Größer" twice: the main window at 150 %.
+    trigger("Groesser1");
+    trigger("Groesser1");
+    ok = Save(form1, out, "hauptfenster-150.png") && ok;
+    trigger("Originalgroesse1");
 
     // The question of the first start, as the program asks it.
     QMessageBox question(QMessageBox::Question, QStringLiteral("QM7"),
