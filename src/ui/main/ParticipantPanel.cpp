@@ -26,11 +26,19 @@ void ShowBeginning(QLineEdit* field) {
         field->setCursorPosition(0);
 }
 
+// The whole text as tool tip, for a text longer than its field.
+void ShowWholeAsToolTip(QWidget* widget, const QString& text) {
+    const QString whole = text.trimmed();
+    if (widget->toolTip() != whole)
+        widget->setToolTip(whole);
+}
+
 // Shows a text from its beginning. The same text again is left alone: setting it anew
 // would lay it out and repaint the field on every refresh.
 void ShowFromBeginning(QLineEdit* field, const QString& text) {
     if (field->text() != text)
         field->setText(text);
+    ShowWholeAsToolTip(field, text);
     ShowBeginning(field);
 }
 }  // namespace
@@ -60,11 +68,18 @@ void ParticipantPanel::createFields() {
                                 QStringLiteral("Startnr."), QStringLiteral("Modell"),
                                 QStringLiteral("Kanal"),    QStringLiteral("Geräusch"),
                                 QStringLiteral("Platz")};
+    // What a screen reader calls each field.
+    const QString spoken[] = {QStringLiteral("Name"),        QStringLiteral("Verein"),
+                              QStringLiteral("Startnummer"), QStringLiteral("Modell"),
+                              QStringLiteral("Kanal"),       QStringLiteral("Geräusch"),
+                              QStringLiteral("Platz")};
     const int tops[] = {168, 184, 200, 216, 232, 248, 272};
     for (int n = 0; n < 7; ++n) {
-        label(captionNames[n], captions[n], 16, tops[n]);
+        QLabel* caption = label(captionNames[n], captions[n], 16, tops[n]);
         auto* field = new QLineEdit(client_);
+        caption->setBuddy(field);
         field->setObjectName(QStringLiteral("Edit%1").arg(142 + n));
+        field->setAccessibleName(spoken[n]);
         field->setFont(SheetFont());
         field->setGeometry(80, tops[n], 105, 16);
         field->setReadOnly(true);
@@ -75,7 +90,8 @@ void ParticipantPanel::createFields() {
         field->setPalette(colours);
         fields_[n + 1] = field;
     }
-    label("Label31", QStringLiteral("Teilnehmer Auswählen"), 16, 296)->setFixedWidth(170);
+    listCaption_ = label("Label31", QStringLiteral("Teilnehmer Auswählen"), 16, 296);
+    listCaption_->setFixedWidth(170);
 }
 
 void ParticipantPanel::createList() {
@@ -86,6 +102,9 @@ void ParticipantPanel::createList() {
     list_->setInsertPolicy(QComboBox::NoInsert);
     list_->setCompleter(nullptr);
     list_->setGeometry(16, 320, 145, 22);
+    list_->setAccessibleName(QStringLiteral("Teilnehmer auswählen"));
+    list_->lineEdit()->setAccessibleName(QStringLiteral("Teilnehmer auswählen"));
+    listCaption_->setBuddy(list_);
     // Only the user's picks and typing are changes; texts set by the program are not.
     connect(list_, &QComboBox::activated, this,
             [this] { emit entryPicked(list_->currentIndex()); });
@@ -99,21 +118,17 @@ void ParticipantPanel::createList() {
     finder_->setCompletionMode(QCompleter::PopupCompletion);
     typed->setCompleter(finder_);
     typed->installEventFilter(this);
-    // The entries follow the table whenever the user types; once the completer has shown
-    // what matches, the first match is marked, so that Enter picks it.
-    connect(typed, &QLineEdit::textEdited, this, [this] {
-        fillFinder();
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                QAbstractItemView* popup = finder_->popup();
-                if (popup->isVisible() && finder_->completionCount() > 0)
-                    popup->setCurrentIndex(finder_->completionModel()->index(0, 0));
-            },
-            Qt::QueuedConnection);
+    // While the suggestions are open they take the keys; Enter there picks the one marked.
+    finder_->popup()->installEventFilter(this);
+    // The suggestions follow the table and the text whenever the user types; once the
+    // completer has shown them, the first is marked, so that Enter picks it.
+    connect(typed, &QLineEdit::textEdited, this, [this](const QString& text) {
+        fillFinder(text);
+        QMetaObject::invokeMethod(this, &ParticipantPanel::markFirstSuggestion,
+                                  Qt::QueuedConnection);
     });
-    // The pick waits until the completer has written its entry into the field; it then
-    // puts the participant's name there.
+    // A click on a suggestion picks it once the completer has written it into the field;
+    // the pick then puts the participant's name there.
     connect(finder_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
             [this](const QModelIndex& index) {
                 const int entry = index.data(ListIndexRole).toInt();
@@ -177,14 +192,17 @@ void ParticipantPanel::showParticipant(const TParticipant& p) {
 void ParticipantPanel::showPlaces(const QString& places) {
     if (places.isEmpty()) {
         fields_[7]->clear();
+        fields_[7]->setToolTip(QString());
         return;
     }
     ShowFromBeginning(fields_[7], places);
 }
 
 void ParticipantPanel::clearFields() {
-    for (QLineEdit* field : fields_)
+    for (QLineEdit* field : fields_) {
         field->setText(QStringLiteral(" "));
+        field->setToolTip(QString());
+    }
 }
 
 void ParticipantPanel::appendListEntry(const QString& name) {
@@ -215,9 +233,11 @@ void ParticipantPanel::showCurrentInList() {
     if (!ParticipantSelected(state_) || index >= list_->count()) {
         list_->setCurrentIndex(-1);
         list_->setEditText(QString());
+        ShowWholeAsToolTip(list_, QString());
         return;
     }
     const QString name = FromWindows1252(state_.CurrentParticipant.Name);
+    ShowWholeAsToolTip(list_, name);
     if (list_->itemText(index) != name)
         list_->setItemText(index, name);
     list_->setCurrentIndex(index);
@@ -232,16 +252,46 @@ void ParticipantPanel::showCurrentInList() {
     }
 }
 
-void ParticipantPanel::fillFinder() {
-    search_->clear();
+QList<int> ParticipantPanel::entriesFound(const QString& typed) const {
+    const QString text = typed.trimmed();
+    QList<int> whole, beginning, inside;
+    if (text.isEmpty())
+        return whole;
     const int count = std::min<int>(state_.ParticipantCount, list_->count());
     for (int n = 1; n <= count; ++n) {
+        const QString name = list_->itemText(n - 1);
+        const QString number = QString::number(state_.Participants[n].StartNumber);
+        if (name.compare(text, Qt::CaseInsensitive) == 0)
+            whole.append(n - 1);
+        else if (name.startsWith(text, Qt::CaseInsensitive) || number.startsWith(text))
+            beginning.append(n - 1);
+        else if (name.contains(text, Qt::CaseInsensitive) || number.contains(text))
+            inside.append(n - 1);
+    }
+    // A name typed whole comes first; the rest begin with the text, in table order.
+    whole += beginning;
+    return whole.isEmpty() ? inside : whole;
+}
+
+void ParticipantPanel::fillFinder(const QString& typed) {
+    search_->clear();
+    for (const int index : entriesFound(typed)) {
         auto* entry = new QStandardItem(QStringLiteral("%1, Startnr. %2")
-                                            .arg(list_->itemText(n - 1))
-                                            .arg(state_.Participants[n].StartNumber));
-        entry->setData(n - 1, ListIndexRole);
+                                            .arg(list_->itemText(index))
+                                            .arg(state_.Participants[index + 1].StartNumber));
+        entry->setData(index, ListIndexRole);
         search_->appendRow(entry);
     }
+}
+
+void ParticipantPanel::markFirstSuggestion() {
+    QAbstractItemView* popup = finder_->popup();
+    if (!popup->isVisible() || finder_->completionCount() == 0)
+        return;
+    // Marked, not chosen: the completer would put the suggestion into the field, and the
+    // keys typed next would be added to it.
+    const QSignalBlocker quiet(finder_);
+    popup->setCurrentIndex(finder_->completionModel()->index(0, 0));
 }
 
 void ParticipantPanel::pickEntry(int index) {
@@ -255,16 +305,16 @@ void ParticipantPanel::pickEntry(int index) {
 }
 
 bool ParticipantPanel::pickTyped() {
-    const QString typed = list_->lineEdit()->text().trimmed();
-    finder_->popup()->hide();
-    int index = list_->findText(typed, Qt::MatchFixedString);
-    if (index < 0 && !typed.isEmpty()) {
-        fillFinder();
-        finder_->setCompletionPrefix(typed);
-        if (finder_->completionCount() > 0) {
-            finder_->setCurrentRow(0);
-            index = finder_->currentIndex().data(ListIndexRole).toInt();
-        }
+    QAbstractItemView* popup = finder_->popup();
+    const QModelIndex marked = popup->isVisible() ? popup->currentIndex() : QModelIndex();
+    popup->hide();
+    int index = -1;
+    if (marked.isValid()) {
+        index = marked.data(ListIndexRole).toInt();
+    } else {
+        const QList<int> found = entriesFound(list_->lineEdit()->text());
+        if (!found.isEmpty())
+            index = found.first();
     }
     // Nobody found, or the one already selected: no pick, the name is put back.
     if (index < 0 || (ParticipantSelected(state_) && index == state_.CurrentNumber - 1)) {
@@ -276,7 +326,8 @@ bool ParticipantPanel::pickTyped() {
 }
 
 bool ParticipantPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched == list_->lineEdit()) {
+    if (event->type() == QEvent::KeyPress &&
+        (watched == list_->lineEdit() || watched == finder_->popup())) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             pickTyped();

@@ -60,15 +60,22 @@ private:
     void createFields();
     void createList();
     void createEmblems();
-    void fillFinder();
+    // The list entries the typed text finds: those whose name or start number begins with
+    // it, or when there are none, those whose name or start number holds it.
+    QList<int> entriesFound(const QString& typed) const;
+    // The suggestions: "name, Startnr. n" of each entry found.
+    void fillFinder(const QString& typed);
+    // Marks the first suggestion without writing it into the field.
+    void markFirstSuggestion();
     void pickEntry(int index);
-    // Picks the participant whose name or start number holds the typed text (the first
-    // one found); false when nobody was picked.
+    // Picks the suggestion marked, or else the first entry the typed text finds; false
+    // when nobody was picked.
     bool pickTyped();
 
     const ContestState& state_;
     QWidget* client_;
     QLabel* heading_ = nullptr;
+    QLabel* listCaption_ = nullptr;
     OneBased<QLineEdit*, 7> fields_{};  // name, club, start number, model, channel, noise, places
     QComboBox* list_ = nullptr;
     QStandardItemModel* search_ = nullptr;  // "name, Startnr. n" per list entry

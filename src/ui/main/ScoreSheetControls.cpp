@@ -59,6 +59,17 @@ QLabel* MakeNumberLabel(QWidget* parent, const QString& name, int left, int widt
     return label;
 }
 
+// What a screen reader says for a control; the same name again is left alone.
+void SetSpokenName(QWidget* widget, const QString& name) {
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+}
+// What a screen reader adds to the number a label shows.
+void SetSpokenMeaning(QWidget* widget, const QString& meaning) {
+    if (widget->accessibleDescription() != meaning)
+        widget->setAccessibleDescription(meaning);
+}
+
 // Switching section touches only what differs from the layout shown before.
 void SetShown(QWidget* widget, bool shown) {
     if (widget->isHidden() == shown)
@@ -125,6 +136,7 @@ void ScoreSheetPanel::createControls() {
                 edit(PointEditNumber(i, j), {JudgeColumnLeft(j), top, 33, EditHeight},
                      QStringLiteral("0.0"));
         }
+        nameRowControls(i, QString());
     }
 
     scoreCaption_ = MakeLabel(client_, QStringLiteral("Summe_t"), QStringLiteral("Summe"),
@@ -133,32 +145,50 @@ void ScoreSheetPanel::createControls() {
         judgeSumLabels_[j] =
             MakeNumberLabel(client_, LabelName(41 + j), JudgeSumLeft(j), NumberLabelWidth);
         judgeSumLabels_[j]->setAutoFillBackground(true);
+        SetSpokenMeaning(judgeSumLabels_[j], QStringLiteral("Summe, Punktwerter %1").arg(j));
     }
     scoreLabel_ =
         MakeNumberLabel(client_, QStringLiteral("Summe_s"), TotalColumnLeft(5), TotalLabelWidth);
+    SetSpokenMeaning(scoreLabel_, QStringLiteral("Summe"));
 
     bonusBox_ = new QCheckBox(QStringLiteral("Bonus"), client_);
     bonusBox_->setObjectName(QStringLiteral("CheckBox1"));
     bonusBox_->setFont(SheetFont());
     bonusBox_->setGeometry(SheetCaptionLeft, 0, 80, EditHeight);
     connect(bonusBox_, &QCheckBox::toggled, this, &ScoreSheetPanel::bonusToggled);
+    bonusBox_->setAccessibleName(QStringLiteral("Bonus"));
     bonusLabel_ = MakeNumberLabel(client_, QStringLiteral("Bonus_Label"), TotalColumnLeft(5),
                                   TotalLabelWidth);
+    SetSpokenMeaning(bonusLabel_, QStringLiteral("Bonus"));
 
     extraCaption_ =
         MakeLabel(client_, QStringLiteral("Zusatzpunkte_t"), QStringLiteral("Zusatzpunkte"),
                   {SheetCaptionLeft, 0, 110, EditHeight});
-    for (int k = 1; k <= MaxExtraPoints; ++k)
+    for (int k = 1; k <= MaxExtraPoints; ++k) {
         extraPointEdits_[k] =
             edit(90 + k, {ExtraPointLeft(k), 0, 33, EditHeight}, QStringLiteral("0"));
+        SetSpokenName(extraPointEdits_[k], QStringLiteral("Zusatzpunkte %1").arg(k));
+    }
     extraSumLabel_ = MakeNumberLabel(client_, QStringLiteral("Zusatzpunkte_s"), TotalColumnLeft(5),
                                      TotalLabelWidth);
+    SetSpokenMeaning(extraSumLabel_, QStringLiteral("Zusatzpunkte, Summe"));
 
     resultCaption_ =
         MakeLabel(client_, QStringLiteral("Gesamtsumme_t"), QStringLiteral("Gesamtsumme"),
                   {SheetCaptionLeft, 0, 110, EditHeight});
     resultLabel_ = MakeNumberLabel(client_, QStringLiteral("Gesamtsumme_s"), TotalColumnLeft(5),
                                    TotalLabelWidth);
+    SetSpokenMeaning(resultLabel_, QStringLiteral("Gesamtsumme"));
+}
+
+void ScoreSheetPanel::nameRowControls(int row, const QString& item) {
+    // A row without a catalogue text is called by its place.
+    const QString called = item.isEmpty() ? QStringLiteral("Kriterium %1").arg(row) : item;
+    SetSpokenName(itemNumberEdits_[row], QStringLiteral("Nummer, ") + called);
+    SetSpokenMeaning(kFactorLabels_[row], QStringLiteral("Koeffizient, ") + called);
+    for (int j = 1; j <= MaxJudges; ++j)
+        SetSpokenName(pointEdits_[row][j],
+                      QStringLiteral("%1, Punktwerter %2").arg(called, QString::number(j)));
 }
 
 void ScoreSheetPanel::createButtons() {

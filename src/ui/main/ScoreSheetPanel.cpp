@@ -70,6 +70,7 @@ void ScoreSheetPanel::setItemRow(int row, const RowTexts& texts) {
     itemNameLabels_[row]->setText(texts.name);
     itemNameLabels_[row]->setToolTip(texts.name);
     kFactorLabels_[row]->setText(texts.kFactor);
+    nameRowControls(row, texts.name);
 }
 
 void ScoreSheetPanel::showRows(const QList<RowTexts>& rows) {

@@ -103,6 +103,9 @@ private:
     // Shows rows[k] in row k + 1.
     void showRows(const QList<RowTexts>& rows);
     void setItemRow(int row, const RowTexts& texts);
+    // The names a screen reader gives the row's fields: the item, and the judge of each
+    // points field ("Farbgebung, Punktwerter 2").
+    void nameRowControls(int row, const QString& item);
     // Tells the rows' name labels which beginnings they share, so that cut texts differ.
     void distinguishItemRows();
     void shadeDroppedJudges(int judges, int low, int high);

@@ -17,7 +17,7 @@ namespace qm7 {
 namespace {
 
 // A section title too long for its button is cut with "…", keeping the round number;
-// the tool tip holds the whole caption.
+// the tool tip and the name a screen reader says hold the whole caption.
 void SetSectionCaption(QRadioButton* button, const QString& title, const QString& round) {
     QStyleOptionButton option;
     option.initFrom(button);
@@ -28,6 +28,7 @@ void SetSectionCaption(QRadioButton* button, const QString& title, const QString
     const int room = button->width() - indicator - 2 - metrics.horizontalAdvance(round);
     button->setText(metrics.elidedText(title, Qt::ElideRight, room) + round);
     button->setToolTip(title + round);
+    button->setAccessibleName(title + round);
 }
 
 }  // namespace

@@ -70,6 +70,12 @@ int FittingPixelSize(const QString& text, int width) {
     return size;
 }
 
+QRect CertificateTextArea(const QSize& picture) {
+    const int height = MetricsFor(CertificateFont(CertificateTextPixelSize)).height();
+    return QRect(0, CertificateNameRow, picture.width(),
+                 CertificatePlacingRow + height - CertificateNameRow);
+}
+
 QImage ComposeCertificate(const QImage& templatePicture, const QString& name,
                           const QString& placing) {
     if (templatePicture.isNull())

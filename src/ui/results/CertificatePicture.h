@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 
@@ -23,6 +24,10 @@ QFont CertificateFont(int pixelSize);
 // The largest size up to 48 pixels in which text fits whole into width pixels (at
 // least 1 pixel).
 int FittingPixelSize(const QString& text, int width);
+
+// The part of a certificate of the given size that the name and placing are written in:
+// its whole width, from the name's top to the placing's bottom.
+QRect CertificateTextArea(const QSize& picture);
 
 // The template (any depth, transparency shows white) with name drawn at row 870 and
 // placing at row 920, each centred by its real width in the font it is drawn with.

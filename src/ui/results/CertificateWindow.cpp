@@ -129,7 +129,26 @@ int CertificateWindow::openCertificate(const TParticipant& participant, int numb
         dialogs_.ShowMessage(this, loaded.message);
     template_ = loaded.picture;
     showParticipant(participant);
+    // The view's size is known once the window is shown.
+    scrollPending_ = true;
     return dialogs_.ShowModal(*this);
+}
+
+void CertificateWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (scrollPending_) {
+        scrollPending_ = false;
+        scrollToTexts();
+    }
+}
+
+void CertificateWindow::scrollToTexts() {
+    if (picture_.isNull())
+        return;
+    const QRect texts = CertificateTextArea(picture_.size()).translated(PictureOrigin);
+    const QSize view = scrollArea_->viewport()->size();
+    scrollArea_->ensureVisible(texts.center().x(), texts.center().y(), view.width() / 2,
+                               view.height() / 2);
 }
 
 void CertificateWindow::showParticipant(const TParticipant& participant) {

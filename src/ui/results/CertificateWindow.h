@@ -61,7 +61,13 @@ public:
     void savePdfShownClicked();
     void savePdfAllClicked();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Scrolls the picture so that the name and placing written on it are in the middle
+    // of the view.
+    void scrollToTexts();
     void createMenu();
     void createControls();
     void showSlot(int number);
@@ -84,6 +90,7 @@ private:
     QImage template_;
     QImage picture_;
     int number_ = 0;
+    bool scrollPending_ = false;  // opened, not yet shown
 };
 
 }  // namespace qm7

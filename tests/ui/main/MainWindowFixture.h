@@ -227,6 +227,26 @@ public:
         list->setCurrentIndex(index);
         emit list->activated(index);
     }
+    // Shows the window and puts the keyboard into the participant list's field.
+    void FocusList() {
+        form_->show();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        Get<QComboBox>("ComboBox1")->lineEdit()->setFocus(Qt::OtherFocusReason);
+    }
+    // Types into the participant list as a user does: each key goes where the keyboard is,
+    // to the suggestions once they are open, and what a key sets going runs before the
+    // next one.
+    void TypeInList(const QString& text) {
+        for (const QChar c : text)
+            PressInList(c.toLatin1());
+    }
+    template <typename Key>
+    void PressInList(Key key) {
+        QWidget* popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup != nullptr ? popup : Get<QComboBox>("ComboBox1")->lineEdit(), key);
+        QCoreApplication::processEvents();
+    }
     void Trigger(const QString& actionName) {
         auto* action = form_->findChild<QAction*>(actionName);
         if (action == nullptr)

@@ -1,6 +1,7 @@
 // The participant view of the main window: the participant list and picks from it, the
 // timer serving the refresh requests, the status line, the clock, missing catalogues and
 // the emblem pictures.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
 #include <QElapsedTimer>
@@ -115,7 +116,10 @@ private slots:
     void typingFindsParticipant_data();
     void typingFindsParticipant();
     void completerPicksParticipant();
+    void typingOffersByBeginning_data();
+    void typingOffersByBeginning();
     void longTextsShowTheirBeginning();
+    void longTextsWholeInToolTips();
     void deletingFirstWithBonusShowsNoMessage();
     void contestWithoutParticipants();
     void missingCatalogues();
@@ -468,6 +472,72 @@ void ParticipantViewTest::completerPicksParticipant() {
     QCOMPARE(f.Text("Edit16"), QStringLiteral("9"));
 }
 
+// Typed into the list as a user types, the suggestions are the participants whose name
+// or start number begins with the text (those holding it when none does); the field keeps
+// what was typed, the first suggestion is marked, the arrow keys mark another and Enter
+// picks the one marked.
+void ParticipantViewTest::typingOffersByBeginning_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("downs");  // presses of the down arrow before Enter
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<int>("picked");
+    const QString huber = QStringLiteral("Martina Huber, Startnr. 7");
+    const QString sechzehn = QStringLiteral("Paul Sechzehn, Startnr. 16");
+    const QString keller = QStringLiteral("Martin Keller, Startnr. 160");
+    QTest::newRow("a name's beginning") << "Martin" << 0 << QStringList{huber, keller} << 2;
+    QTest::newRow("other case, a blank") << "martin k" << 0 << QStringList{keller} << 5;
+    QTest::newRow("a start number") << "16" << 0 << QStringList{sechzehn, keller} << 3;
+    QTest::newRow("the second marked") << "16" << 1 << QStringList{sechzehn, keller} << 5;
+    QTest::newRow("inside a name") << "uber" << 0 << QStringList{huber} << 2;
+}
+
+void ParticipantViewTest::typingOffersByBeginning() {
+    QFETCH(QString, typed);
+    QFETCH(int, downs);
+    QFETCH(QStringList, offered);
+    QFETCH(int, picked);
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir());
+    WriteContest(f.StartPath(), f.Path("verein.dat"), [](ContestState& s) {
+        const struct {
+            const char* name;
+            int start;
+        } people[] = {{"Anna Martin", 5},
+                      {"Martina Huber", 7},
+                      {"Paul Sechzehn", 16},
+                      {"Bernd Ott", 116},
+                      {"Martin Keller", 160}};
+        for (const auto& p : people)
+            AddParticipant(s, p.name, [&p](TParticipant& t) { t.StartNumber = p.start; });
+    });
+    f.Start();
+    f.OpenContest(f.Path("verein.dat"));
+    f.Form().refreshTick();
+    QCOMPARE(f.State().CurrentNumber, 1);
+    f.FocusList();
+    f.TypeInList(typed);
+
+    QLineEdit* field = List(f)->lineEdit();
+    QCOMPARE(field->text(), typed);
+    QCompleter* finder = field->completer();
+    QVERIFY(finder->popup()->isVisible());
+    QStringList shown;
+    for (int row = 0; row < finder->completionCount(); ++row)
+        shown << finder->completionModel()->index(row, 0).data().toString();
+    QCOMPARE(shown, offered);
+    QCOMPARE(finder->popup()->currentIndex().row(), 0);
+    for (int n = 0; n < downs; ++n)
+        f.PressInList(Qt::Key_Down);
+    f.PressInList(Qt::Key_Return);
+
+    QVERIFY(!finder->popup()->isVisible());
+    QCOMPARE(f.State().CurrentNumber, picked);
+    QCOMPARE(List(f)->currentIndex(), picked - 1);
+    QCOMPARE(List(f)->currentText(), f.Text("Edit142"));
+    QCOMPARE(f.Text("Label24"), QStringLiteral("Teilnehmer Nr. %1").arg(picked));
+    QVERIFY(f.Dialogs().Messages().isEmpty());
+}
+
 // Texts longer than their fields show their beginning, in the fields and in the list.
 void ParticipantViewTest::longTextsShowTheirBeginning() {
     MainWindowFixture f;
@@ -492,6 +562,48 @@ void ParticipantViewTest::longTextsShowTheirBeginning() {
     }
     QCOMPARE(List(f)->lineEdit()->cursorPosition(), 0);
     QCOMPARE(List(f)->currentText(), f.Text("Edit142"));
+}
+
+// Each participant field and the list hold their whole text as tool tip, for the participant
+// shown: a long one, then a short one, then nobody.
+void ParticipantViewTest::longTextsWholeInToolTips() {
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir());
+    WriteContest(f.StartPath(), f.Path("lang.dat"), [](ContestState& s) {
+        AddParticipant(s, "Testpilot Mustermann", [](TParticipant& p) {
+            p.Club =
+                "LSV Schw\xE4"
+                "bisch Hall";
+            p.Model = "Messerschmitt Bf 108";
+        });
+        AddParticipant(s, "Bernd");
+    });
+    f.Start();
+    f.OpenContest(f.Path("lang.dat"));
+    f.Form().refreshTick();
+    const struct {
+        const char* control;
+        QString whole;
+    } longOnes[] = {{"Edit142", QStringLiteral("Testpilot Mustermann")},
+                    {"Edit143", QStringLiteral("LSV Schwäbisch Hall")},
+                    {"Edit145", QStringLiteral("Messerschmitt Bf 108")},
+                    {"ComboBox1", QStringLiteral("Testpilot Mustermann")}};
+    for (const auto& c : longOnes) {
+        QCOMPARE(f.Get(c.control)->toolTip(), c.whole);
+        if (auto* edit = qobject_cast<QLineEdit*>(f.Get(c.control)))
+            QVERIFY(edit->fontMetrics().horizontalAdvance(c.whole) > edit->width());
+    }
+    Pick(f, 1);
+    QCOMPARE(f.Get("Edit142")->toolTip(), QStringLiteral("Bernd"));
+    QCOMPARE(f.Get("ComboBox1")->toolTip(), QStringLiteral("Bernd"));
+    QCOMPARE(f.Get("Edit143")->toolTip(), f.Text("Edit143"));
+
+    WriteContest(f.StartPath(), f.Path("leer.dat"), [](ContestState&) {});
+    f.Dialogs().QueueOpenFile(f.Path("leer.dat"));
+    f.Trigger("AlteDateiladen1");
+    f.Form().refreshTick();
+    for (const char* control : {"Edit142", "Edit148", "ComboBox1"})
+        QCOMPARE(f.Get(control)->toolTip(), QString());
 }
 
 // Loading a contest without participants over one with five: list, counter, fields and

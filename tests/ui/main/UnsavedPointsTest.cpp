@@ -53,6 +53,7 @@ private slots:
     void leavingTheListPicksNobody();
     void pickWithUnsavedPointsAsks_data();
     void pickWithUnsavedPointsAsks();
+    void typedPickWithUnsavedPointsAsks();
     void pickWithoutChangesAsksNothing();
     void closeWithUnsavedPointsAsks_data();
     void closeWithUnsavedPointsAsks();
@@ -134,6 +135,31 @@ void UnsavedPointsTest::pickWithUnsavedPointsAsks() {
         f.Dialogs().QueueYesNoCancel(YesNoCancel::No);
     f.Pick(0);
     QCOMPARE(f.State().CurrentParticipant.Build.Points[1][1], stored);
+}
+
+// A participant picked by typing into the list asks about typed points as a pick from the
+// list does: Abbrechen stays with Anna and her points, Nein drops them and shows Bernd.
+void UnsavedPointsTest::typedPickWithUnsavedPointsAsks() {
+    MainWindowFixture f;
+    OpenThree(f);
+    f.Type("Edit16", "9");
+    f.FocusList();
+    f.Dialogs().QueueYesNoCancel(YesNoCancel::Cancel);
+    f.TypeInList("Bern");
+    f.PressInList(Qt::Key_Return);
+    QCOMPARE(f.Dialogs().Messages(), QStringList{SaveQuestion});
+    QCOMPARE(f.State().CurrentNumber, 1);
+    QCOMPARE(List(f)->currentText(), QStringLiteral("Anna"));
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("9"));
+
+    f.Dialogs().QueueYesNoCancel(YesNoCancel::No);
+    f.TypeInList("Bern");
+    f.PressInList(Qt::Key_Return);
+    QCOMPARE(f.Dialogs().Messages(), (QStringList{SaveQuestion, SaveQuestion}));
+    QCOMPARE(f.State().CurrentNumber, 2);
+    QCOMPARE(List(f)->currentText(), QStringLiteral("Bernd"));
+    QCOMPARE(f.Text("Edit16"), QStringLiteral("0.0"));  // Bernd's points
+    QCOMPARE(ReadBack(f)->Participants[1].Build.Points[1][1], 1.0);
 }
 
 // Picking, showing every section and picking again with nothing changed asks nothing, also

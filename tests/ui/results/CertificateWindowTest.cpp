@@ -12,6 +12,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QtTest>
 #include <functional>
@@ -251,6 +253,34 @@ private slots:
         auto* image = FindChild<QLabel>(*window_, "Image1");
         QCOMPARE(image->geometry(), QRect(QPoint(10, 75), picture.size()));
         QCOMPARE(image->pixmap().toImage().convertToFormat(QImage::Format_RGB32), picture);
+    }
+
+    // The window opens scrolled so that the name and placing written on the picture are in
+    // view, also when it opens again after the user scrolled back to the top.
+    void opensWithNameAndPlacingInView() {
+        QVERIFY(folder_->CopyDemoTemplate());
+        AddNamed("Bernd M\xFCller", 90);
+        PlaceTable();
+        for (int opening = 1; opening <= 2; ++opening) {
+            QStringList outside;
+            dialogs_->QueueModal([&](QDialog& dialog) {
+                dialog.show();
+                auto* area = dialog.findChild<QScrollArea*>();
+                const QImage& picture = window_->picture();
+                for (const QRect& box : {NameBox(picture), PlacingBox(picture)}) {
+                    const QPoint at =
+                        area->widget()->mapTo(area->viewport(), box.topLeft() + QPoint(10, 75));
+                    if (box.isEmpty() || !area->viewport()->rect().contains(QRect(at, box.size())))
+                        outside << QStringLiteral("%1,%2").arg(at.x()).arg(at.y());
+                }
+                area->verticalScrollBar()->setValue(0);
+                area->horizontalScrollBar()->setValue(0);
+                dialog.hide();
+                return 0;
+            });
+            window_->openCertificate(state_->Participants[1], 1);
+            QVERIFY2(outside.isEmpty(), qPrintable(outside.join(" ")));
+        }
     }
 
     // A name wider than the picture is drawn smaller so that it fits whole; a short one
