@@ -60,7 +60,7 @@ void BM_RecomputeAllParticipants(benchmark::State& bench) {
 }
 BENCHMARK(BM_RecomputeAllParticipants)->Unit(benchmark::kMicrosecond);
 
-// The list "Punktrichter-Auswertung", lines included (one frame is 16 ms).
+// The list "Punktwerter-Auswertung", lines included (one frame is 16 ms).
 void BM_JudgeAnalysisList(benchmark::State& bench) {
     const ContestState& state = *Contest().state;
     for (auto _ : bench) {

@@ -72,7 +72,7 @@ void DescribeSection(std::vector<std::string>& lines, int32_t section, const TSe
     if (section != SectionBuild && s.Rounds == 0)
         return;
     lines.push_back("  Titel " + Quoted(s.Title) + ", Kurzname " + Quoted(s.ShortName));
-    lines.push_back("  " + std::to_string(s.Judges) + " Punktrichter, Bonus " +
+    lines.push_back("  " + std::to_string(s.Judges) + " Punktwerter, Bonus " +
                     std::to_string(s.BonusPercent) + " %, Zusatzpunkte " +
                     (s.ExtraEnabled > 0 ? "ein" : "aus"));
     lines.push_back("  " + std::to_string(s.Items) + " Wertungspunkte (Katalog " +

@@ -114,7 +114,7 @@ std::string RightAligned(const std::string& text, int width) {
     return size >= width ? text : std::string(static_cast<std::size_t>(width - size), ' ') + text;
 }
 
-// "Pflicht: Durchgang 1–2, 4 Teilnehmer, 3 Punktrichter".
+// "Pflicht: Durchgang 1–2, 4 Teilnehmer, 3 Punktwerter".
 std::string SectionHeading(const ContestState& state, const SectionConsistency& s) {
     std::string heading = state.Config.Section(s.section).ShortName + ":";
     if (s.section != SectionBuild) {
@@ -126,7 +126,7 @@ std::string SectionHeading(const ContestState& state, const SectionConsistency& 
             heading += " Durchg\xE4nge 1\x96" + std::to_string(s.countedRounds) + ",";
     }
     return heading + " " + std::to_string(s.participants) + " Teilnehmer, " +
-           std::to_string(s.judges) + " Punktrichter";
+           std::to_string(s.judges) + " Punktwerter";
 }
 
 }  // namespace
@@ -172,7 +172,7 @@ std::vector<SectionConsistency> AnalyseJudges(const ContestState& state) {
 
 RankingList JudgeAnalysisList(const ContestState& state) {
     RankingList list;
-    list.caption = "Punktrichter-Auswertung";
+    list.caption = "Punktwerter-Auswertung";
     list.lines = {list.caption};
     for (const SectionConsistency& s : AnalyseJudges(state)) {
         list.lines.emplace_back();
@@ -183,7 +183,7 @@ RankingList JudgeAnalysisList(const ContestState& state) {
         }
         if (s.judgeFigures.empty())
             continue;
-        list.lines.push_back("  PR  Abweichung   Betrag  gestrichen  Rangkorrelation");
+        list.lines.push_back("  PW  Abweichung   Betrag  gestrichen  Rangkorrelation");
         for (const JudgeConsistency& f : s.judgeFigures) {
             std::string line =
                 IntToRight(f.judge, 4) + RightAligned(SignedText(f.meanDeviation), 12) +
@@ -200,15 +200,15 @@ RankingList JudgeAnalysisList(const ContestState& state) {
     for (const char* legend : {
              "Abweichung: Punkte je Bewertung \xFC"
              "ber (+) oder unter (-) dem",
-             "Median aller Punktrichter, im Mittel; Betrag: dasselbe ohne",
+             "Median aller Punktwerter, im Mittel; Betrag: dasselbe ohne",
              "Vorzeichen; gestrichen: wie oft die Summe als h\xF6"
              "chste oder",
              "niedrigste gestrichen wurde; Rangkorrelation (Spearman): die",
-             "Reihenfolge nach den Summen des Punktrichters gegen\xFC"
+             "Reihenfolge nach den Summen des Punktwerters gegen\xFC"
              "ber dem",
              "Ergebnis, 1 gleich, -1 umgekehrt, \x96 ohne Unterschiede; auff\xE4llig:",
              "Betrag \xFC"
-             "ber dem Doppelten des Medians aller Punktrichter.",
+             "ber dem Doppelten des Medians aller Punktwerter.",
          })
         list.lines.push_back(legend);
     return list;

@@ -18,7 +18,7 @@ namespace qm7 {
 // Shown in place of the figures of a section with fewer than three judges or three
 // participants.
 inline constexpr const char* TooFewForAnalysis =
-    "Zu wenige Punktrichter oder Teilnehmer f\xFCr eine Auswertung.";
+    "Zu wenige Punktwerter oder Teilnehmer f\xFCr eine Auswertung.";
 
 struct JudgeConsistency {
     int32_t judge = 0;
@@ -51,7 +51,7 @@ std::vector<SectionConsistency> AnalyseJudges(const ContestState& state);
 // of their ranks; none when fewer than two values or either series is constant.
 std::optional<double> RankCorrelation(const std::vector<double>& a, const std::vector<double>& b);
 
-// The caption and lines of the list "Punktrichter-Auswertung".
+// The caption and lines of the list "Punktwerter-Auswertung".
 RankingList JudgeAnalysisList(const ContestState& state);
 
 }  // namespace qm7

@@ -131,7 +131,7 @@ RankingList PlacingFirmnessList(const ContestState& state) {
     list.lines = {
         list.caption,
         "Platz " + PadToWidth("Name", IdentityWidth) + "  Gesamt Vorspr. Abstand  Bewertung",
-        clubHeading + " Platz ohne PR"};
+        clubHeading + " Platz ohne PW"};
     for (const PlacingCheck& row : firmness.rows) {
         const TParticipant& p = state.Participants[row.slot];
         const std::string verdict =
@@ -149,11 +149,11 @@ RankingList PlacingFirmnessList(const ContestState& state) {
     for (const char* legend : {
              "Vorspr.: Punkte vor dem N\xE4"
              "chsten, Abstand: hinter dem Vorigen.",
-             "Platz ohne PR: der Gesamtplatz, wenn die Punkte dieses",
-             "Punktrichters wegfallen und die \xFC"
+             "Platz ohne PW: der Gesamtplatz, wenn die Punkte dieses",
+             "Punktwerters wegfallen und die \xFC"
              "brigen nach denselben Regeln",
              "gewertet werden (von f\xFCnf bleiben vier, nichts wird gestrichen).",
-             "fest: kein einzelner Punktrichter \xE4ndert den Platz;",
+             "fest: kein einzelner Punktwerter \xE4ndert den Platz;",
              "knapp: die Pl\xE4tze, die sich so ergeben k\xF6nnen.",
          })
         list.lines.push_back(legend);

@@ -15,18 +15,11 @@ constexpr const char* OverallHeader =
 
 using LineOf = std::function<std::string(const TParticipant&)>;
 
-// Participant lines in placing order: for every placing v = 1..count, the participants
-// holding it in table order. Placings outside 1..count give no line.
+// Participant lines in placing order; placings outside 1..count give no line.
 void AppendInPlacingOrder(const ContestState& state, RankingKind kind, const LineOf& lineOf,
                           std::vector<std::string>& lines) {
-    const int count = std::clamp(state.ParticipantCount, 0, MaxParticipants);
-    for (int v = 1; v <= count; ++v) {
-        for (int k = 1; k <= count; ++k) {
-            const TParticipant& p = state.Participants[k];
-            if (PlaceIn(p, kind) == v)
-                lines.push_back(lineOf(p));
-        }
-    }
+    for (const int k : SlotsInPlacingOrder(state, kind))
+        lines.push_back(lineOf(state.Participants[k]));
 }
 
 // A line of the four section lists; the build list has two blanks after the full stop.
@@ -43,6 +36,18 @@ std::string OverallLine(const TParticipant& p, const char* beforeTotal) {
 }
 
 }  // namespace
+
+std::vector<int> SlotsInPlacingOrder(const ContestState& state, RankingKind kind) {
+    const int count = std::clamp(state.ParticipantCount, 0, MaxParticipants);
+    std::vector<int> slots;
+    for (int v = 1; v <= count; ++v) {
+        for (int k = 1; k <= count; ++k) {
+            if (PlaceIn(state.Participants[k], kind) == v)
+                slots.push_back(k);
+        }
+    }
+    return slots;
+}
 
 int32_t PlaceIn(const TParticipant& p, RankingKind kind) {
     switch (kind) {

@@ -21,6 +21,10 @@ struct RankingList {
 // The participant's placing in a ranking.
 int32_t PlaceIn(const TParticipant& p, RankingKind kind);
 
+// The table slots (1..count) in placing order: for every placing v = 1..count, the
+// participants holding it in table order. Slots with a placing outside 1..count are left out.
+std::vector<int> SlotsInPlacingOrder(const ContestState& state, RankingKind kind);
+
 // "Gesamtergebnis ( A, C, F )" with the sections that are present.
 std::string OverallTitle(const TContestConfig& config);
 

@@ -122,7 +122,7 @@ void Clamp(TContestConfig& c, const HeadLines& head = {},
         hold(s->Rounds, 0, s == &c.Build ? 1 : MaxRounds,
              s == &c.Build ? "Schalter (ein/aus)" : "Durchgänge");
         hold(s->Items, 1, MaxItems, "Anzahl der Wertungspunkte");
-        hold(s->Judges, 1, MaxJudges, "Anzahl der Punktrichter");
+        hold(s->Judges, 1, MaxJudges, "Anzahl der Punktwerter");
     }
 }
 

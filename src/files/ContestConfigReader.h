@@ -26,7 +26,7 @@ TContestConfig ParseContestConfig(const std::string& bytes);
 struct ClampedValue {
     int Line = 1;         // counted from 1
     int32_t Section = 0;  // SectionBuild, SectionCompulsory or SectionFree
-    std::string What;     // German, e.g. "Anzahl der Punktrichter"
+    std::string What;     // German, e.g. "Anzahl der Punktwerter"
     int32_t Read = 0;     // as the file holds it
     int32_t Taken = 0;    // as the program takes it
 };

@@ -60,7 +60,7 @@ std::optional<std::string> ContestConfigProblem(const TContestConfig& config) {
         if (c.Items < 1 || c.Items > MaxItems)
             return RangeProblem(s.name, "Anzahl der Wertungspunkte", c.Items, 1, MaxItems);
         if (c.Judges < 1 || c.Judges > MaxJudges)
-            return RangeProblem(s.name, "Anzahl der Punktrichter", c.Judges, 1, MaxJudges);
+            return RangeProblem(s.name, "Anzahl der Punktwerter", c.Judges, 1, MaxJudges);
         if (c.BonusPercent < 0 || c.BonusPercent > 100)
             return RangeProblem(s.name, "Bonus (Prozent)", c.BonusPercent, 0, 100);
         if (c.ExtraEnabled < 0 || c.ExtraEnabled > 1)

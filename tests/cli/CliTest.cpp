@@ -617,10 +617,10 @@ const Lines ClubReportOfSlot1 = {
 TEST_F(CliTest, JudgesListsEachSectionsJudgesAsCounted) {
     Use("panel", "panel.dat");
     const Lines build = {
-        "Punktrichter-Auswertung",
+        "Punktwerter-Auswertung",
         "",
-        "Bau: 4 Teilnehmer, 5 Punktrichter",
-        "  PR  Abweichung   Betrag  gestrichen  Rangkorrelation",
+        "Bau: 4 Teilnehmer, 5 Punktwerter",
+        "  PW  Abweichung   Betrag  gestrichen  Rangkorrelation",
         "   1        0.00     0.00           4             1.00",
         "   2        0.00     0.00           0             1.00",
         "   3        0.00     0.00           0             1.00",
@@ -629,18 +629,18 @@ TEST_F(CliTest, JudgesListsEachSectionsJudgesAsCounted) {
         "",
     };
     const Lines compulsory = {
-        "  PR  Abweichung   Betrag  gestrichen  Rangkorrelation",
+        "  PW  Abweichung   Betrag  gestrichen  Rangkorrelation",
         "   1        0.00     0.00           0             0.95",
         "   2        0.00     0.00           0             0.95",
         "   3       -0.25     1.25           0             0.95  auffällig",
         "",
         "Abweichung: Punkte je Bewertung über (+) oder unter (-) dem",
-        "Median aller Punktrichter, im Mittel; Betrag: dasselbe ohne",
+        "Median aller Punktwerter, im Mittel; Betrag: dasselbe ohne",
         "Vorzeichen; gestrichen: wie oft die Summe als höchste oder",
         "niedrigste gestrichen wurde; Rangkorrelation (Spearman): die",
-        "Reihenfolge nach den Summen des Punktrichters gegenüber dem",
+        "Reihenfolge nach den Summen des Punktwerters gegenüber dem",
         "Ergebnis, 1 gleich, -1 umgekehrt, – ohne Unterschiede; auffällig:",
-        "Betrag über dem Doppelten des Medians aller Punktrichter.",
+        "Betrag über dem Doppelten des Medians aller Punktwerter.",
     };
     const auto joined = [&](const std::string& heading, const Lines& figures) {
         Lines lines = build;
@@ -653,11 +653,11 @@ TEST_F(CliTest, JudgesListsEachSectionsJudgesAsCounted) {
     EXPECT_EQ(oneRound.exitCode, 0) << oneRound.err;
     EXPECT_EQ(oneRound.err, "");
     EXPECT_EQ(SplitLines(oneRound.out),
-              joined("Pflicht: Durchgang 1, 4 Teilnehmer, 3 Punktrichter", compulsory));
+              joined("Pflicht: Durchgang 1, 4 Teilnehmer, 3 Punktwerter", compulsory));
     EXPECT_EQ(SplitLines(Run({"judges", "panel.dat", "--rounds", "2", "0"}).out),
-              joined("Pflicht: Durchgänge 1–2, 4 Teilnehmer, 3 Punktrichter", compulsory));
+              joined("Pflicht: Durchgänge 1–2, 4 Teilnehmer, 3 Punktwerter", compulsory));
     EXPECT_EQ(SplitLines(Run({"judges", "--rounds", "0", "0", "panel.dat"}).out),
-              joined("Pflicht: kein Durchgang gewertet, 4 Teilnehmer, 3 Punktrichter",
+              joined("Pflicht: kein Durchgang gewertet, 4 Teilnehmer, 3 Punktwerter",
                      Lines(compulsory.begin() + 4, compulsory.end())));
     EXPECT_FALSE(QFileInfo::exists(dir_.filePath("gesamt.txt")));
 }
@@ -667,16 +667,16 @@ TEST_F(CliTest, FirmnessShowsThePlacingsWithEachJudgeLeftOut) {
     const Lines legend = {
         "",
         "Vorspr.: Punkte vor dem Nächsten, Abstand: hinter dem Vorigen.",
-        "Platz ohne PR: der Gesamtplatz, wenn die Punkte dieses",
-        "Punktrichters wegfallen und die übrigen nach denselben Regeln",
+        "Platz ohne PW: der Gesamtplatz, wenn die Punkte dieses",
+        "Punktwerters wegfallen und die übrigen nach denselben Regeln",
         "gewertet werden (von fünf bleiben vier, nichts wird gestrichen).",
-        "fest: kein einzelner Punktrichter ändert den Platz;",
+        "fest: kein einzelner Punktwerter ändert den Platz;",
         "knapp: die Plätze, die sich so ergeben können.",
     };
     Lines expected = {
         "Platzierungen prüfen",
         "Platz Name                  Gesamt Vorspr. Abstand  Bewertung",
-        "      Verein                 1    2    3    4    5  Platz ohne PR",
+        "      Verein                 1    2    3    4    5  Platz ohne PW",
         "   1. Anna Bäcker            690.0    30.0       –  knapp (1.–2.)",
         "      MSG Oberschwaben e.V   1.   1.   2.   1.   1.",
         "   2. Bernd Müller           660.0   210.0    30.0  knapp (1.–2.)",
@@ -892,7 +892,7 @@ TEST(CliCheck, DemoFolderIsDescribedWithoutProblems) {
         "qm7.ini: Bezeichnung „Semi-Scale Vereinsmeisterschaft - Konfiguration“",
         "Baubewertung: wird gewertet",
         "  Titel „Baubewertung“, Kurzname „Bau“",
-        "  5 Punktrichter, Bonus 10 %, Zusatzpunkte ein",
+        "  5 Punktwerter, Bonus 10 %, Zusatzpunkte ein",
         "  8 Wertungspunkte (Katalog bau_koeff.ini):",
         "    Wertungspunkt 1: Eintrag 1 – Nr. 1 „Genauigkeit Seitenansicht“, K 15",
     };
@@ -900,7 +900,7 @@ TEST(CliCheck, DemoFolderIsDescribedWithoutProblems) {
     EXPECT_EQ(lines[10], "    Wertungspunkt 6: Eintrag 6 – Nr. 6 „Oberflächengüte“, K 10");
     EXPECT_EQ(lines[13], "Pflicht: 3 Durchgänge");
     EXPECT_EQ(lines[27], "Kür: 2 Durchgänge");
-    EXPECT_EQ(lines[29], "  5 Punktrichter, Bonus 5 %, Zusatzpunkte ein");
+    EXPECT_EQ(lines[29], "  5 Punktwerter, Bonus 5 %, Zusatzpunkte ein");
     EXPECT_EQ(lines[32], "    Wertungspunkt 2: Eintrag 11 – Nr. 11 „Kubanische Acht“, K 8");
     const Lines tail = {
         "bau_koeff.ini: „Baubewertung Semi-Scale - Koeffizienten“, Multiplikator 1.0, "
@@ -925,19 +925,18 @@ TEST(CliCheck, ClampedAndUnreadableValuesAndMissingFilesEndWithStatusOne) {
     const Lines lines = SplitLines(run.out);
     const auto problems = std::find(lines.begin(), lines.end(), "Probleme:");
     ASSERT_NE(problems, lines.end()) << run.out;
-    EXPECT_EQ(
-        Lines(problems + 1, lines.end()),
-        (Lines{
-            "  qm7.ini, Zeile 3: Baubewertung, Schalter (ein/aus) 2 wird als 1 genommen.",
-            "  qm7.ini, Zeile 3: Baubewertung, Anzahl der Wertungspunkte 0 wird als 1 "
-            "genommen.",
-            "  qm7.ini, Zeile 3: Baubewertung, Anzahl der Punktrichter 7 wird als 5 genommen.",
-            "  qm7.ini, Zeile 5: Pflicht, Durchgänge 4 wird als 3 genommen.",
-            "  qm7.ini, Zeile 5: Pflicht, Anzahl der Punktrichter -2 wird als 1 genommen.",
-            "  qm7.ini, Zeile 7: fehlerhafte Zahl; ab dieser Zeile gelten die Standardwerte.",
-            "  bau_koeff.ini, Zeile 4: fehlerhafte Zahl; was ab dieser Zeile steht, fehlt "
-            "in der Wertung.",
-        }));
+    EXPECT_EQ(Lines(problems + 1, lines.end()),
+              (Lines{
+                  "  qm7.ini, Zeile 3: Baubewertung, Schalter (ein/aus) 2 wird als 1 genommen.",
+                  "  qm7.ini, Zeile 3: Baubewertung, Anzahl der Wertungspunkte 0 wird als 1 "
+                  "genommen.",
+                  "  qm7.ini, Zeile 3: Baubewertung, Anzahl der Punktwerter 7 wird als 5 genommen.",
+                  "  qm7.ini, Zeile 5: Pflicht, Durchgänge 4 wird als 3 genommen.",
+                  "  qm7.ini, Zeile 5: Pflicht, Anzahl der Punktwerter -2 wird als 1 genommen.",
+                  "  qm7.ini, Zeile 7: fehlerhafte Zahl; ab dieser Zeile gelten die Standardwerte.",
+                  "  bau_koeff.ini, Zeile 4: fehlerhafte Zahl; was ab dieser Zeile steht, fehlt "
+                  "in der Wertung.",
+              }));
     // What the program takes all the same.
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + 3),
               (Lines{"qm7.ini: Bezeichnung „Kaputt“", "Baubewertung: wird gewertet",

@@ -141,25 +141,25 @@ TEST(JudgeAnalysis, ListShowsEachSectionWithItsJudges) {
     state->Config.Free.Judges = 2;
     RecomputeAllParticipants(*state);
     const RankingList list = JudgeAnalysisList(*state);
-    EXPECT_EQ(list.caption, "Punktrichter-Auswertung");
+    EXPECT_EQ(list.caption, "Punktwerter-Auswertung");
     const std::vector<std::string> expected = {
-        "Punktrichter-Auswertung",
+        "Punktwerter-Auswertung",
         "",
-        "Bau: 3 Teilnehmer, 3 Punktrichter",
-        "  PR  Abweichung   Betrag  gestrichen  Rangkorrelation",
+        "Bau: 3 Teilnehmer, 3 Punktwerter",
+        "  PW  Abweichung   Betrag  gestrichen  Rangkorrelation",
         "   1       -0.50     0.50           0             1.00",
         "   2        0.00     0.00           0             1.00",
         "   3       +0.50     1.17           0                \x96  auff\xE4llig",
         "",
         "Pflicht: Durchg\xE4nge 1\x96"
-        "2, 3 Teilnehmer, 3 Punktrichter",
-        "  PR  Abweichung   Betrag  gestrichen  Rangkorrelation",
+        "2, 3 Teilnehmer, 3 Punktwerter",
+        "  PW  Abweichung   Betrag  gestrichen  Rangkorrelation",
         "   1       -0.25     0.25           0             1.00",
         "   2        0.00     0.00           0             1.00",
         "   3       +0.25     0.58           0                \x96  auff\xE4llig",
         "",
-        "K\xFCr: Durchgang 1, 3 Teilnehmer, 2 Punktrichter",
-        "  Zu wenige Punktrichter oder Teilnehmer f\xFCr eine Auswertung.",
+        "K\xFCr: Durchgang 1, 3 Teilnehmer, 2 Punktwerter",
+        "  Zu wenige Punktwerter oder Teilnehmer f\xFCr eine Auswertung.",
         "",
     };
     ASSERT_GE(list.lines.size(), expected.size());

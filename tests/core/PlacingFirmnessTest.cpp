@@ -62,7 +62,7 @@ TEST(PlacingFirmness, AJudgeWhoAloneDecidesAPlacingMakesItClose) {
                         "Platzierungen pr\xFC"
                         "fen",
                         "Platz Name                  Gesamt Vorspr. Abstand  Bewertung",
-                        "      Verein                 1    2    3  Platz ohne PR",
+                        "      Verein                 1    2    3  Platz ohne PW",
                         "   1. A                       24.0     2.0       \x96  knapp (1.\x96"
                         "2.)",
                         "      MFC A                  1.   1.   2.",

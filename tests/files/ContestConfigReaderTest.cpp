@@ -229,17 +229,17 @@ TEST(ContestConfigReader, ClampedCountsAreReportedWithoutChangingTheRead) {
         {"every count outside",
          "x\r\nB\r\n2 20 7 150 3 B\r\nC\r\n4 0 -2 -5 0 C\r\nF\r\n-1 16 6 0 0 F\r\n1\r\n2\r\n",
          {"3 1 Schalter (ein/aus) 2->1", "3 1 Anzahl der Wertungspunkte 20->15",
-          "3 1 Anzahl der Punktrichter 7->5", "5 2 Durchgänge 4->3",
-          "5 2 Anzahl der Wertungspunkte 0->1", "5 2 Anzahl der Punktrichter -2->1",
+          "3 1 Anzahl der Punktwerter 7->5", "5 2 Durchgänge 4->3",
+          "5 2 Anzahl der Wertungspunkte 0->1", "5 2 Anzahl der Punktwerter -2->1",
           "7 3 Durchgänge -1->0", "7 3 Anzahl der Wertungspunkte 16->15",
-          "7 3 Anzahl der Punktrichter 6->5"}},
+          "7 3 Anzahl der Punktwerter 6->5"}},
         {"numbers after blank lines",
          "x\r\nB\r\n\r\n1 8 9 0 0 B\r\nC\r\n1 1 1 0 0 C\r\nF\r\n"
          "0 1 1 0 0 F\r\n1\r\n1\r\n",
-         {"4 1 Anzahl der Punktrichter 9->5"}},
+         {"4 1 Anzahl der Punktwerter 9->5"}},
         {"cut after the build line",
          "x\r\nB\r\n1 8 9 0 0 B\r\nC\r\n",
-         {"3 1 Anzahl der Punktrichter 9->5"}},
+         {"3 1 Anzahl der Punktwerter 9->5"}},
         {"malformed compulsory line", "x\r\nB\r\n1 8 5 0 0 B\r\nC\r\n3 x 0 0 0 C\r\n", {}},
     };
     for (const Case& c : cases) {

@@ -162,7 +162,7 @@ TEST(ContestConfigWriter, RefusedOrFailedWritesKeepTheOldFile) {
          " Wettbewerb einrichten, Pflicht: Anzahl der Wertungspunkte 0 liegt nicht zwischen 1 "
          "und 15."},
         {"judges 6", [](TContestConfig& c) { c.Free.Judges = 6; },
-         " Wettbewerb einrichten, Kür: Anzahl der Punktrichter 6 liegt nicht zwischen 1 und 5."},
+         " Wettbewerb einrichten, Kür: Anzahl der Punktwerter 6 liegt nicht zwischen 1 und 5."},
         {"build rounds 2", [](TContestConfig& c) { c.Build.Rounds = 2; },
          " Wettbewerb einrichten, Baubewertung: Durchgänge 2 liegt nicht zwischen 0 und 1."},
         {"free rounds 4", [](TContestConfig& c) { c.Free.Rounds = 4; },

@@ -2,9 +2,14 @@
 // message boxes), its style and the German texts of Qt's own dialogs.
 #pragma once
 
+#include <QLocale>
+
 class QApplication;
 
 namespace qm7 {
+
+// The language of the program's windows and of Qt's dialogs in it, whatever the system's.
+QLocale ProgramLocale();
 
 void SetUpApplication(QApplication& application);
 

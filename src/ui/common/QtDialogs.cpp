@@ -4,6 +4,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -11,8 +14,13 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
+#include <QStyle>
 #include <QTimer>
+#include <QTreeView>
+#include <algorithm>
 
+#include "ApplicationSetup.h"
 #include "PrintActions.h"
 #include "PrintJob.h"
 
@@ -42,7 +50,63 @@ void FitToOneLine(QMessageBox& box) {
     box.setFixedSize(box.size());
 }
 
+// The columns of Qt's file list: name, size, type, date modified.
+constexpr int SizeColumn = 1;
+constexpr int DateColumn = 3;
+
+// The file list with its sizes and dates in German: Qt's file system model writes them
+// in the system's language, "25 bytes" and "17 Dec 2026 09:30:00" under LANG=C.
+class GermanSizesAndDates final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role == Qt::DisplayRole && files != nullptr) {
+            const QModelIndex file = mapToSource(index);
+            if (index.column() == SizeColumn && !files->isDir(file))
+                return ProgramLocale().formattedDataSize(files->size(file));
+            if (index.column() == DateColumn)
+                return ProgramLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// Widens the list of places on the left ("Computer", the home folder) to its texts.
+void FitPlaces(QFileDialog& dialog) {
+    auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    const auto* places = dialog.findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+    if (splitter == nullptr || places == nullptr || splitter->count() != 2)
+        return;
+    QList<int> sizes = splitter->sizes();
+    const int needed = places->sizeHintForColumn(0) + 2 * places->frameWidth() +
+                       places->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int missing = needed - sizes[0];
+    if (missing <= 0 || sizes[1] <= missing)
+        return;
+    sizes[0] += missing;
+    sizes[1] -= missing;
+    splitter->setSizes(sizes);
+}
+
+// Widens the columns after the name to their texts and the dialog with them, as far as
+// the screen allows.
+void FitDetailColumns(QFileDialog& dialog, QTreeView& list) {
+    const int columns = list.model() != nullptr ? list.model()->columnCount(list.rootIndex()) : 0;
+    for (int c = SizeColumn; c < columns; ++c)
+        list.resizeColumnToContents(c);
+    const int missing = list.header()->length() - list.viewport()->width();
+    if (missing <= 0)
+        return;
+    int width = dialog.width() + missing;
+    if (const QScreen* screen = dialog.screen())
+        width = std::min(width, screen->availableGeometry().width());
+    dialog.resize(std::max(width, dialog.width()), dialog.height());
+}
+
 std::optional<QString> RunFileDialog(QFileDialog& dialog) {
+    PrepareFileDialog(dialog);
     dialog.setDirectory(QDir::current());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
@@ -62,6 +126,21 @@ QString SuffixOf(const QString& filter) {
 }
 
 }  // namespace
+
+void PrepareFileDialog(QFileDialog& dialog) {
+    // The desktop's own dialog speaks the system's language; Qt's follows the program.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setLocale(ProgramLocale());
+    dialog.setProxyModel(new GermanSizesAndDates(&dialog));
+    auto* files = dialog.findChild<QFileSystemModel*>();
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (files == nullptr || list == nullptr)
+        return;
+    QObject::connect(files, &QFileSystemModel::directoryLoaded, &dialog, [&dialog, list] {
+        FitPlaces(dialog);
+        FitDetailColumns(dialog, *list);
+    });
+}
 
 void QtDialogs::ShowMessage(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, Caption(), text, QMessageBox::NoButton, parent);
@@ -121,6 +200,7 @@ std::optional<QString> QtDialogs::GetExistingDirectory(QWidget* parent, const QS
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
+    PrepareFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

@@ -4,7 +4,14 @@
 
 #include "Dialogs.h"
 
+class QFileDialog;
+
 namespace qm7 {
+
+// Makes a file dialog German and readable under any system language: Qt's own dialog
+// (not the desktop's), dates in German, and the columns of size, type and date as wide
+// as their texts once a folder is read.
+void PrepareFileDialog(QFileDialog& dialog);
 
 class QtDialogs final : public Dialogs {
 public:

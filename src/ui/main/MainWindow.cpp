@@ -21,6 +21,7 @@
 #include "ParticipantDialog.h"
 #include "ParticipantPanel.h"
 #include "ProgramFiles.h"
+#include "ProgramVersion.h"
 #include "ResultListWindow.h"
 #include "ResultMenus.h"
 #include "RoundMenu.h"
@@ -47,7 +48,8 @@ MainWindow::MainWindow(ContestState& state, Dialogs& dialogs, QWidget* parent)
       state_(state),
       dialogs_(dialogs) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("QM7-B Semi-Scale-Auswerteprogramm Version 1.11"));
+    setWindowTitle(QStringLiteral("QM7-B Semi-Scale-Auswerteprogramm Version ") +
+                   QString::fromLatin1(ProgramVersion));
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->setFixedSize(780, 485);

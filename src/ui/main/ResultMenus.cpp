@@ -48,7 +48,7 @@ ResultMenus::ResultMenus(ContestState& state, Dialogs& dialogs, QMenu* print, QM
     showOverall_ = AddMenuItem(results, "Gesamtergebnis1", QStringLiteral("Gesamtergebnis"));
     results->addSeparator();
     showJudges_ =
-        AddMenuItem(results, "PunktrichterAuswertung1", QStringLiteral("Punktrichter-Auswertung"));
+        AddMenuItem(results, "PunktrichterAuswertung1", QStringLiteral("Punktwerter-Auswertung"));
     showFirmness_ =
         AddMenuItem(results, "PlatzierungenPruefen1", QStringLiteral("Platzierungen prüfen"));
     results->addSeparator();

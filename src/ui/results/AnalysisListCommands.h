@@ -1,4 +1,4 @@
-// The menu items "Punktrichter-Auswertung" and "Platzierungen prüfen": each computes its
+// The menu items "Punktwerter-Auswertung" and "Platzierungen prüfen": each computes its
 // list on a copy of the contest, so that the table and the working copy stay as they
 // are, fills the result list window with it, sets the logo printed in its header and
 // shows it; printed from there.

@@ -16,6 +16,7 @@
 #include "MenuItems.h"
 #include "PrintActions.h"
 #include "PrintRenderer.h"
+#include "Rankings.h"
 #include "ResultExport.h"
 #include "Windows1252.h"
 #include "Zoom.h"
@@ -209,8 +210,15 @@ std::optional<PrintJob> CertificateWindow::allCertificatesJob() const {
     job.title = QStringLiteral("Urkunden");
     // Each page is composed while the job is drawn, so only one certificate is held at
     // once. The texts are taken now, as the table stands when the command is chosen.
-    std::vector<std::pair<QString, QString>> texts;
+    // In the order they are handed out: by overall placing, first place first, shared
+    // placings in table order; a participant without a placing last, none left out.
+    std::vector<int> order = SlotsInPlacingOrder(state_, RankingKind::Overall);
     for (int n = 1; n <= count; ++n) {
+        if (std::find(order.begin(), order.end(), n) == order.end())
+            order.push_back(n);
+    }
+    std::vector<std::pair<QString, QString>> texts;
+    for (const int n : order) {
         const TParticipant& p = state_.Participants[n];
         texts.emplace_back(FromWindows1252(p.Name), PlacingText(p.OverallPlace));
     }

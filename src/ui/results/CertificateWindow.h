@@ -47,7 +47,8 @@ public:
     QPrinter& printer();
 
     // The printouts: the certificate shown, and those of every participant of the
-    // table, one per page. Nothing to print (no picture, an empty table) gives none.
+    // table, one per page in overall placing order. Nothing to print (no picture, an
+    // empty table) gives none.
     std::optional<PrintJob> shownCertificateJob() const;
     std::optional<PrintJob> allCertificatesJob() const;
 

@@ -30,6 +30,8 @@ void ShowParticipantReport(const ContestState& state, ResultListWindow& resultLi
     resultList.setPosition(0, 0);
     resultList.setColumns(0);
     resultList.setLines(ParticipantReportLines(state, p));
+    // A report longer than a page goes on under the participant's name.
+    resultList.setContinuedHeading(p.Name + " (Fortsetzung)");
     resultList.setPrintPicture(logo);
     resultList.showModal();
 }

@@ -27,7 +27,8 @@ class ResultListWindow;
 QString NoReportsMessage();
 
 // "Einzelner Teilnehmer": the working copy's report in the result list window, shown
-// modally at 0, 0 with the logo as its print picture. With no participant selected
+// modally at 0, 0 with the logo as its print picture; a printout longer than a page goes
+// on under the participant's name and "(Fortsetzung)". With no participant selected
 // (an empty table too) the user is told so over messageParent and nothing is shown.
 void ShowParticipantReport(const ContestState& state, ResultListWindow& resultList,
                            const QImage& logo, Dialogs& dialogs, QWidget* messageParent = nullptr);

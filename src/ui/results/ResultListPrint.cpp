@@ -3,8 +3,8 @@
 namespace qm7 {
 
 std::vector<PrintPage> LayOutResultList(const QStringList& lines, const QImage& picture,
-                                        const QString& dateTimeText, int pageWidth,
-                                        int pageHeight) {
+                                        const QString& dateTimeText, int pageWidth, int pageHeight,
+                                        const QString& continuedHeading) {
     PrintCanvas canvas(pageWidth, pageHeight);
     int y = DrawListingHeader(canvas, picture, dateTimeText);
     const int x = ListingLeft;
@@ -16,6 +16,10 @@ std::vector<PrintPage> LayOutResultList(const QStringList& lines, const QImage& 
         if (lineOnPage && y + canvas.Font().HeightInDots() > canvas.PageHeight()) {
             canvas.NewPage();
             y = ListingTop;
+            if (!continuedHeading.isEmpty()) {
+                canvas.TextOut(x, y, continuedHeading);
+                y += 2 * 5 * s;
+            }
             lineOnPage = false;
         }
         canvas.TextOut(x, y, lines[i]);

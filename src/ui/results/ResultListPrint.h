@@ -17,7 +17,10 @@ inline constexpr int ResultWindowFontSize = 10;
 // Lays out the lines under the header with picture and date and time. A list that
 // does not fit on the page (pageHeight dots high) continues at the top of a new page,
 // so no line is lost; every ranking list (at most 52 lines) fits on one A4 page.
+// With a continuedHeading (a score report's "<name> (Fortsetzung)") every further page
+// starts with it and goes on two lines below.
 std::vector<PrintPage> LayOutResultList(const QStringList& lines, const QImage& picture,
-                                        const QString& dateTimeText, int pageWidth, int pageHeight);
+                                        const QString& dateTimeText, int pageWidth, int pageHeight,
+                                        const QString& continuedHeading = QString());
 
 }  // namespace qm7

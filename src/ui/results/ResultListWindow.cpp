@@ -104,6 +104,7 @@ void ResultListWindow::setPosition(int x, int y) {
 }
 
 void ResultListWindow::clearList() {
+    continuedHeading_.clear();
     lines_.clear();
     list_->clear();
 }
@@ -147,6 +148,10 @@ void ResultListWindow::setLines(const std::vector<std::string>& lines) {
         appendLine(line);
 }
 
+void ResultListWindow::setContinuedHeading(const std::string& heading) {
+    continuedHeading_ = FromWindows1252(heading);
+}
+
 void ResultListWindow::setPrintPicture(const QImage& picture) {
     printPicture_ = picture;
 }
@@ -170,9 +175,9 @@ QPrinter& ResultListWindow::printer() {
 PrintJob ResultListWindow::listPrintJob() const {
     return MakePrintJob(
         PrintTitleFromCaption(windowTitle()),
-        [held = lines(), picture = printPicture_,
+        [held = lines(), picture = printPicture_, heading = continuedHeading_,
          when = PrintDateTimeText(clock_(), SystemDateLocale())](int width, int height) {
-            return LayOutResultList(held, picture, when, width, height);
+            return LayOutResultList(held, picture, when, width, height, heading);
         });
 }
 

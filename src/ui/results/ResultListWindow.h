@@ -44,6 +44,10 @@ public:
     void appendLine(const std::string& line);
     // The list's lines in place of those it held.
     void setLines(const std::vector<std::string>& lines);
+    // The head of every further page of the printout, e.g. "<name> (Fortsetzung)" for a
+    // score report; clearList and setLines take it away again.
+    void setContinuedHeading(const std::string& heading);
+    const QString& continuedHeading() const { return continuedHeading_; }
     // The picture printed in the header (the main window's logo).
     void setPrintPicture(const QImage& picture);
     // Shows the window modally; returns when it is closed.
@@ -80,6 +84,7 @@ private:
     QLabel* pictureHolder_ = nullptr;
     std::unique_ptr<PrintActions> printing_;
     QImage printPicture_;
+    QString continuedHeading_;
     std::vector<std::string> lines_;  // Windows-1252, as given
     int columns_ = 0;
     std::function<QDateTime()> clock_;

@@ -184,7 +184,7 @@ SectionSetupPage::SectionSetupPage(int32_t section, const TSectionConfig& origin
     itemsBox_ =
         addNumber(form, QStringLiteral("ItemsBox"), QStringLiteral("Anzahl der Wertungspunkte"),
                   &TSectionConfig::Items, 1, MaxItems);
-    addNumber(form, QStringLiteral("JudgesBox"), QStringLiteral("Anzahl der Punktrichter"),
+    addNumber(form, QStringLiteral("JudgesBox"), QStringLiteral("Anzahl der Punktwerter"),
               &TSectionConfig::Judges, 1, MaxJudges);
     addNumber(form, QStringLiteral("BonusBox"), QStringLiteral("Bonus (Prozent)"),
               &TSectionConfig::BonusPercent, 0, 100);

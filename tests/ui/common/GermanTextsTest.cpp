@@ -1,14 +1,20 @@
 // The program speaks German even where Qt draws the texts: the buttons of the standard
-// file and message dialogs, and dates and times on a system without a locale.
+// file and message dialogs, the file dialog's dates, types and headings, and dates and
+// times on a system without a locale.
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeView>
 #include <QtTest>
 
 #include "ApplicationSetup.h"
 #include "DateTimeText.h"
+#include "QtDialogs.h"
 
 using namespace qm7;
 
@@ -27,6 +33,84 @@ private slots:
         QCOMPARE(box->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         QCOMPARE(box->button(QDialogButtonBox::Save)->text(), QStringLiteral("S&peichern"));
+    }
+
+    // The open dialog under LANG=C: German locale, size, date, type and headings; the
+    // columns after the name and the places on the left as wide as their texts.
+    void fileDialogListInGerman() {
+        QTemporaryDir dir;
+        QFile contest(dir.filePath(QStringLiteral("wettbewerb.dat")));
+        QVERIFY(contest.open(QIODevice::WriteOnly));
+        contest.write("[Teilnehmer]\r\nName=Anna\r\n");
+        contest.close();
+        // Dated once written, as the write would date it anew.
+        QVERIFY(contest.open(QIODevice::ReadOnly));
+        QVERIFY(contest.setFileTime(QDateTime(QDate(2026, 12, 17), QTime(9, 30)),
+                                    QFileDevice::FileModificationTime));
+        contest.close();
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+
+        QLocale locale = QLocale::c();
+        QString size, date, type;
+        QStringList headings, narrow;
+        bool read = false;
+        QElapsedTimer waited;
+        waited.start();
+        QTimer poll;
+        // Read once the folder is listed and its columns fitted, then close the dialog.
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+            QAbstractItemModel* model = list != nullptr ? list->model() : nullptr;
+            const QModelIndex row =
+                model != nullptr ? model
+                                       ->match(model->index(0, 0, list->rootIndex()),
+                                               Qt::DisplayRole, QStringLiteral("wettbewerb.dat"))
+                                       .value(0)
+                                 : QModelIndex();
+            narrow.clear();
+            for (int c = 1; row.isValid() && c <= 3; ++c) {
+                // The widest text of the column, as the list itself measures it.
+                const QAbstractItemView* view = list;
+                const int needed =
+                    std::max(view->sizeHintForColumn(c), list->header()->sectionSizeHint(c));
+                if (list->header()->sectionSize(c) < needed)
+                    narrow << model->headerData(c, Qt::Horizontal).toString();
+            }
+            const auto* places = dialog->findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+            if (places != nullptr && places->viewport()->width() < places->sizeHintForColumn(0))
+                narrow << QStringLiteral("Orte");
+            if ((!row.isValid() || !narrow.isEmpty()) && waited.elapsed() < 5000)
+                return;
+            if (row.isValid()) {
+                read = true;
+                locale = dialog->locale();
+                size = row.siblingAtColumn(1).data().toString();
+                type = row.siblingAtColumn(2).data().toString();
+                date = row.siblingAtColumn(3).data().toString();
+                for (int c = 0; c <= 3; ++c)
+                    headings << model->headerData(c, Qt::Horizontal).toString();
+            }
+            dialog->reject();
+        });
+        poll.start(50);
+        QtDialogs dialogs;
+        const std::optional<QString> chosen =
+            dialogs.GetOpenFileName(nullptr, QStringLiteral("Wettbewerbsdateien (*.dat)"));
+        poll.stop();
+        QDir::setCurrent(before);
+
+        QVERIFY(!chosen.has_value());
+        QVERIFY2(read, "the folder was never listed");
+        QCOMPARE(locale, ProgramLocale());
+        QCOMPARE(date, QStringLiteral("17.12.26 09:30"));
+        QCOMPARE(size, QStringLiteral("25 Bytes"));
+        QCOMPARE(type, QStringLiteral("Einfaches Textdokument"));
+        QCOMPARE(headings, (QStringList{"Name", "Größe", "Typ", "Änderungsdatum"}));
+        QCOMPARE(narrow, QStringList());
     }
 
     void messageBoxButtons() {

@@ -272,7 +272,7 @@ void LayoutTest::menusFollowConfiguration() {
     // The judges' analysis, the check of the placings and the export follow the lists
     // whatever the sections.
     QCOMPARE(Captions(f.Get<QMenu>("Ergebnis1")->actions(), true),
-             results << QStringLiteral("Punktrichter-Auswertung")
+             results << QStringLiteral("Punktwerter-Auswertung")
                      << QStringLiteral("Platzierungen prüfen") << QStringLiteral("Exportieren…"));
 }
 

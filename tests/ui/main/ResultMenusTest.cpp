@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(f.Dialogs().Messages(), QStringList());
     }
 
-    // "Punktrichter-Auswertung" and "Platzierungen prüfen" follow the five lists behind a
+    // "Punktwerter-Auswertung" and "Platzierungen prüfen" follow the five lists behind a
     // separator and show their lists in the result window, which saves them as PDF files
     // like every list; the table and the working copy stay as they were.
     void judgesAnalysisAndPlacingItems() {
@@ -116,8 +116,8 @@ private slots:
             QString line;  // a line the list holds
             QString pdf;
         } cases[] = {
-            {"PunktrichterAuswertung1", "Punktrichter-Auswertung",
-             "Bau: 3 Teilnehmer, 5 Punktrichter", "wettbewerb - Punktrichter-Auswertung.pdf"},
+            {"PunktrichterAuswertung1", "Punktwerter-Auswertung",
+             "Bau: 3 Teilnehmer, 5 Punktwerter", "wettbewerb - Punktwerter-Auswertung.pdf"},
             {"PlatzierungenPruefen1", "Platzierungen pr\u00fcfen",
              "   1. Anna                   566.0   566.0       \u2013  fest",
              "wettbewerb - Platzierungen pr\u00fcfen.pdf"},

@@ -173,7 +173,7 @@ void RoundMenuTest::menusFollowConfiguration() {
     QFETCH(QStringList, choices);
     QFETCH(QStringList, results);
     // whatever the sections
-    results << QStringLiteral("Punktrichter-Auswertung") << QStringLiteral("Platzierungen prüfen")
+    results << QStringLiteral("Punktwerter-Auswertung") << QStringLiteral("Platzierungen prüfen")
             << QStringLiteral("Exportieren…");
     MainWindowFixture f;
     const std::string config = Config(counts[0], counts[1], counts[2]);

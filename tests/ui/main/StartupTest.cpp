@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "MainWindowFixture.h"
+#include "ProgramVersion.h"
 
 using namespace qm7;
 using namespace qm7::testing;
@@ -40,7 +41,9 @@ private slots:
 void StartupTest::firstStartInEmptyDirectory() {
     MainWindowFixture f;
     MainWindow& form = f.Start();
-    QCOMPARE(form.windowTitle(), QStringLiteral("QM7-B Semi-Scale-Auswerteprogramm Version 1.11"));
+    // The title names the project's version, as "Hilfe → Info" and qm7-cli --version do.
+    QCOMPARE(form.windowTitle(), QStringLiteral("QM7-B Semi-Scale-Auswerteprogramm Version ") +
+                                     QString::fromLatin1(qm7::ProgramVersion));
     QCOMPARE(form.pos(), QPoint(0, 0));
     QCOMPARE(form.width(), 780);
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));

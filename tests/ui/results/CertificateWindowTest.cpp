@@ -564,13 +564,46 @@ private slots:
                  DescribePages({certificatePage(window_->picture())}));
         std::vector<PrintPage> all;
         for (const auto& [name, placing] :
-             {std::pair{"Adler", "2. Platz"}, {"Berger", "2. Platz"}, {"Caspar", "1. Platz"}}) {
+             {std::pair{"Caspar", "1. Platz"}, {"Adler", "2. Platz"}, {"Berger", "2. Platz"}}) {
             all.push_back(certificatePage(ComposeCertificate(window_->templatePicture(), name,
                                                              QString::fromLatin1(placing))));
         }
         QCOMPARE(DescribePages(dialogs_->Previews()[1]), DescribePages(all));
         QCOMPARE(PdfPages(dir.filePath("eine.pdf")), 1);
         QCOMPARE(PdfPages(dir.filePath("alle.pdf")), 3);
+    }
+
+    // "Alle" goes in the order the certificates are handed out: by overall placing, first
+    // place first, a shared placing in table order; one without a placing comes last.
+    void allInPlacingOrder() {
+        QVERIFY(folder_->CopyDemoTemplate());
+        for (const auto& [name, total] : {std::pair{"Adler", 10.0},
+                                          {"Berger", 30.0},
+                                          {"Caspar", 20.0},
+                                          {"Dorn", 30.0},
+                                          {"Emil", 0.0}})
+            AddNamed(name, total);
+        PlaceTable();
+        state_->Participants[5].OverallPlace = 0;
+        dialogs_->QueueModal([&](QDialog& dialog) {
+            FindChild<QAction>(dialog, "PreviewAll")->trigger();
+            return 0;
+        });
+        window_->openCertificate(state_->Participants[1], 1);
+        QCOMPARE(dialogs_->Previews().size(), std::size_t{1});
+
+        const QSize page = PrintableDots(window_->printer().pageLayout());
+        std::vector<PrintPage> expected;
+        for (const auto& [name, placing] : {std::pair{"Berger", "1. Platz"},
+                                            {"Dorn", "1. Platz"},
+                                            {"Caspar", "3. Platz"},
+                                            {"Adler", "4. Platz"},
+                                            {"Emil", "0. Platz"}}) {
+            expected.push_back(LayOutCertificatePage(
+                ComposeCertificate(window_->templatePicture(), name, QString::fromLatin1(placing)),
+                page.width(), page.height()));
+        }
+        QCOMPARE(DescribePages(dialogs_->Previews()[0]), DescribePages(expected));
     }
 
 private:

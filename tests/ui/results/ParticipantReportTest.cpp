@@ -203,6 +203,56 @@ private slots:
         QCOMPARE(printed, expected);
     }
 
+    // "Einzelner Teilnehmer" of a report longer than a page: the window's printout goes on
+    // under "<name> (Fortsetzung)", two lines above the next row, no line lost, none past
+    // the page's end. A list shown afterwards in the same window continues without it.
+    void singleLongReportContinuesUnderTheName() {
+        auto state = std::make_unique<ContestState>();
+        MakeContest(*state, false, true, true);
+        for (TSectionConfig* s : {&state->Config.Compulsory, &state->Config.Free}) {
+            s->Rounds = 3, s->Items = 15, s->Judges = 5;
+        }
+        state->SheetInput.CompulsoryRoundsFlown = state->SheetInput.FreeRoundsFlown = 3;
+        AddEntrant(*state, {"J\xFCrgen", "Storch", 0, 5, 5});
+        state->CurrentNumber = 1;
+        LoadCurrentParticipant(*state);
+        ScriptedDialogs dialogs;
+        ResultListWindow form3(*state, dialogs);
+        form3.setClock([] { return QDateTime(QDate(2024, 6, 8), QTime(14, 5, 9)); });
+        const QRect a4 = A4Page();
+        std::vector<PrintPage> pages;
+        QStringList lines;
+        dialogs.QueueModal([&](QDialog&) {
+            pages = form3.listPrintJob().PagesFor(a4.width(), a4.height());
+            lines = form3.lines();
+            return 0;
+        });
+        ShowParticipantReport(*state, form3, RedLogo(), dialogs);
+        QVERIFY(pages.size() >= 2);
+
+        QStringList printed;
+        for (std::size_t n = 0; n < pages.size(); ++n) {
+            const std::vector<PrintText> texts = Texts(pages[n]);
+            // The listing header on the first page, the head of the report on the others.
+            if (n > 0) {
+                QCOMPARE(texts[0].text, QStringLiteral("J\u00fcrgen (Fortsetzung)"));
+                QCOMPARE(QPoint(texts[0].x, texts[0].y), QPoint(100, 100));
+                QCOMPARE(texts[0].font, (PrintFont{QStringLiteral("courier new"), 12}));
+                QCOMPARE(texts[1].y, 200);
+            }
+            for (std::size_t t = 1; t < texts.size(); ++t) {
+                QVERIFY(texts[t].y + texts[t].font.HeightInDots() <= a4.height());
+                printed.append(texts[t].text);
+            }
+        }
+        QCOMPARE(printed, lines);
+
+        // A ranking list shown next in the window has no such head.
+        form3.setLines({"Gesamtergebnis", "Platz Name"});
+        QVERIFY(form3.continuedHeading().isEmpty());
+        VerifyAnswersUsed(dialogs);
+    }
+
     // "Alle Teiln. einzeln" through the print dialog into a PDF file: a page per
     // participant with his name and overall total; the working copy stays as it was.
     // A cancelled dialog or an empty table prints nothing.

@@ -322,7 +322,7 @@ void ContestSetupDialogTest::invalidInputDisablesOk_data() {
                               << "7";
     QTest::newRow("6 judges") << false << "compulsoryJudgesBox"
                               << "6"
-                              << "Pflicht: Anzahl der Punktrichter 6 liegt nicht zwischen 1 und 5."
+                              << "Pflicht: Anzahl der Punktwerter 6 liegt nicht zwischen 1 und 5."
                               << "5";
     QTest::newRow("4 rounds") << false << "freeRoundsBox"
                               << "4"
