@@ -72,7 +72,7 @@ MainWindow::MainWindow(ContestState& state, Dialogs& dialogs, QWidget* parent)
     view_ = new ViewMenu(viewMenu_);
 
     const QList<QWidget*> order =
-        participant_->focusChain() + sheet_->focusChain() + sections_->focusChain();
+        sections_->focusChain() + participant_->focusChain() + sheet_->focusChain();
     for (qsizetype n = 1; n < order.size(); ++n)
         setTabOrder(order[n - 1], order[n]);
     // The window keeps its designed size: nothing grows with it.

@@ -213,10 +213,10 @@ void ScoreSheetPanel::createButtons() {
 }
 
 QList<QWidget*> ScoreSheetPanel::focusChain() const {
+    // In reading order: each row's item number, then its points judge by judge.
     QList<QWidget*> order;
-    for (int i = 1; i <= MaxItems; ++i)
-        order.append(itemNumberEdits_[i]);
     for (int i = 1; i <= MaxItems; ++i) {
+        order.append(itemNumberEdits_[i]);
         for (int j = 1; j <= MaxJudges; ++j)
             order.append(pointEdits_[i][j]);
     }

@@ -234,7 +234,10 @@ void LayoutTest::tabOrder() {
         }
         w = w->nextInFocusChain();
     } while (w != f.Get("ComboBox1"));
-    QCOMPARE(order, (QStringList{"ComboBox1", "Edit1", "Edit2", "Edit16", "Edit31", "Edit17",
+    // The reading order: the section buttons, the participant list, the sheet row by row
+    // (item number, then the points), bonus, extra points, the buttons; from the last the
+    // chain goes round to the section buttons.
+    QCOMPARE(order, (QStringList{"ComboBox1", "Edit1", "Edit16", "Edit31", "Edit2", "Edit17",
                                  "Edit32", "CheckBox1", "Edit91", "Edit92", "Edit93", "BitBtn2",
                                  "BitBtn4", "BitBtn1", "BitBtn3", "Button_Bau"}));
 }
