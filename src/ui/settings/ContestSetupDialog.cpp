@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -232,19 +233,40 @@ RangeSpinBox* SectionSetupPage::addNumber(QFormLayout* form, const QString& obje
 QGroupBox* SectionSetupPage::createEntryRows(const TKFactorCatalogue& catalogue) {
     auto* group = new QGroupBox(QStringLiteral("Koeffizient je Wertungspunkt"));
     auto* grid = new QGridLayout(group);
+    // The entries' texts, made once for the page's fifteen lists.
+    QStringList texts;
+    for (int e = 1; InCatalogue(catalogue, e); ++e)
+        texts << EntryText(catalogue, e);
+    QList<QComboBox*> boxes;
+    QStringList extraTexts;
     for (int i = 1; i <= MaxItems; ++i) {
         entryLabels_[i] = new QLabel(QStringLiteral("%1.").arg(i));
         auto* box = new QComboBox;
         box->setObjectName(prefix_ + QStringLiteral("Entry%1").arg(i));
         const int entry = initialEntry(catalogue, i);
-        if (!InCatalogue(catalogue, entry))
-            box->addItem(EntryText(catalogue, entry), entry);
-        for (int e = 1; InCatalogue(catalogue, e); ++e)
-            box->addItem(EntryText(catalogue, e), e);
+        if (!InCatalogue(catalogue, entry)) {
+            extraTexts << EntryText(catalogue, entry);
+            box->addItem(extraTexts.last(), entry);
+        }
+        for (int e = 1; e <= texts.size(); ++e)
+            box->addItem(texts[e - 1], e);
         box->setCurrentIndex(box->findData(entry));
+        boxes << box;
         entryBoxes_[i] = box;
         grid->addWidget(entryLabels_[i], i - 1, 0, Qt::AlignRight);
         grid->addWidget(box, i - 1, 1);
+    }
+    // Every list is as wide as the widest entry, measured once for the page: a list left
+    // to size itself would measure all its entries, 45 times over 40 entries.
+    const QFontMetrics metrics(boxes.first()->font());
+    int widest = 0;
+    for (const QString& text : texts + extraTexts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    const int letters = (widest + metrics.horizontalAdvance(QLatin1Char('X')) - 1) /
+                        std::max(1, metrics.horizontalAdvance(QLatin1Char('X')));
+    for (QComboBox* box : boxes) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(std::max(1, letters));
     }
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(MaxItems, 1);

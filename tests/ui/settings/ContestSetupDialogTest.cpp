@@ -472,9 +472,16 @@ void ContestSetupDialogTest::fitsALaptopScreen() {
             if (label->isVisibleTo(&t.dialog) && !label->wordWrap())
                 QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
         }
+        // Each entry list is at least as wide as a list sized to its entries would be.
         for (const QComboBox* box : t.dialog.findChildren<QComboBox*>()) {
-            if (box->isVisible())
-                QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->objectName()));
+            if (!box->isVisible())
+                continue;
+            QComboBox sized;
+            sized.setFont(box->font());
+            sized.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            for (int n = 0; n < box->count(); ++n)
+                sized.addItem(box->itemText(n));
+            QVERIFY2(box->width() >= sized.sizeHint().width(), qPrintable(box->objectName()));
         }
     }
 }
