@@ -130,12 +130,16 @@ void MainWindow::addSetupItems() {
     QAction* catalogues =
         AddMenuItem(roundsMenu_, "Koeffizienten1", QStringLiteral("Koeffizienten…"));
     connect(config, &QAction::triggered, this, [this] {
-        if (keepOrDropUnsaved())
+        if (keepOrDropUnsaved()) {
+            findSettingsFolders();
             setup_->setUpContest();
+        }
     });
     connect(catalogues, &QAction::triggered, this, [this] {
-        if (keepOrDropUnsaved())
+        if (keepOrDropUnsaved()) {
+            findSettingsFolders();
             setup_->editCatalogues();
+        }
     });
 }
 

@@ -94,6 +94,8 @@ private:
     // The configuration or the catalogues changed while the program runs: sheet, section
     // buttons, round menu and result menus follow at once.
     void takeConfiguration();
+    // Tells the set-up commands where they write, before each of them runs.
+    void findSettingsFolders();
     // A new contest folder is the open contest: the program works there from now on.
     void workInContestFolder(const QString& folder, const QString& contestPath);
     // Shows a section and round on the sheet, without saving the one shown before.

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
+#include <initializer_list>
 
 #include "ContestConfigReader.h"
 #include "ContestFileCommands.h"
@@ -42,10 +43,6 @@ void MainWindow::startUp() {
     QString dataDirectory = startDirectory;
     ContestConfigRead config = ReadContestConfigFile();
     std::vector<IncompleteRead> catalogues = ReadKFactorCatalogues(state_);
-    // Where the set-up commands write: the folders the files in use come from.
-    QString configDirectory = startDirectory;
-    QString catalogueDirectory = startDirectory;
-    const bool cataloguesInStart = state_.CataloguesLoaded;
 
     // "QM7.$$$" names the data directory; one that cannot be read counts as missing.
     if (const std::optional<std::string> line = ReadDataDirectoryFile()) {
@@ -54,20 +51,16 @@ void MainWindow::startUp() {
             QDir::setCurrent(dataDirectory)) {
             // Started from the desktop menu, the start folder holds no qm7.ini: the
             // contest folder's own serves.
-            if (!QFile::exists(QDir(startDirectory).filePath(QStringLiteral("qm7.ini")))) {
-                configDirectory = dataDirectory;
-                if (QFile::exists(QStringLiteral("qm7.ini")))
-                    config = ReadContestConfigFile();
+            if (!QFile::exists(QDir(startDirectory).filePath(QStringLiteral("qm7.ini"))) &&
+                QFile::exists(QStringLiteral("qm7.ini"))) {
+                config = ReadContestConfigFile();
             }
-            if (!cataloguesInStart) {
-                catalogueDirectory = dataDirectory;
+            if (!state_.CataloguesLoaded)
                 catalogues = ReadKFactorCatalogues(state_);
-            }
         }
     }
     state_.Config = config.Config;
     contestFile_->setFolders(startDirectory, dataDirectory);
-    setup_->setSettingsFolders(configDirectory, catalogueDirectory);
     statusBar_->showPath(dataDirectory);
 
     AllocateParticipants(state_);
@@ -190,6 +183,22 @@ void MainWindow::takeConfiguration() {
     } else if (ParticipantSelected(state_)) {
         showStatusLine();
     }
+}
+
+void MainWindow::findSettingsFolders() {
+    // The set-up commands write where the next start reads: the start folder's files
+    // when it has them, else those of the contest folder.
+    const QDir start(contestFile_->startDirectory());
+    const QString contestFolder = contestFile_->dataDirectory();
+    const auto folderOf = [&](std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            if (!start.exists(QString::fromLatin1(name)))
+                return contestFolder;
+        }
+        return start.path();
+    };
+    setup_->setSettingsFolders(folderOf({ContestConfigFileName}),
+                               folderOf({BuildCatalogueFileName, FlightCatalogueFileName}));
 }
 
 void MainWindow::workInContestFolder(const QString& folder, const QString& contestPath) {

@@ -82,6 +82,7 @@ private slots:
     void shapeChangeAsksFirst();
     void newContestFromAnEmptyFolder();
     void catalogueChangeShowsAtOnce();
+    void writesWhereTheNextStartReads();
 };
 
 void ContestSetupTest::titleChangeShowsAtOnce() {
@@ -265,6 +266,31 @@ void ContestSetupTest::catalogueChangeShowsAtOnce() {
     QCOMPARE(ReadBytes(f.Path("test.dat")), contest);
     QVERIFY(f.State().Participants[1].Build.Result > buildBefore);
     QVERIFY(f.State().CurrentParticipant.Build.Result > buildBefore);
+}
+
+// Started from a folder without qm7.ini, the program reads the contest folder's; a contest
+// opened from another folder with its own qm7.ini makes that folder the one the next start
+// reads: the set-up is written there.
+void ContestSetupTest::writesWhereTheNextStartReads() {
+    MainWindowFixture f;
+    WriteContestSetup(f.Dir(), QStringLiteral("erster"));
+    WriteContestSetup(f.Dir(), QStringLiteral("zweiter"));
+    WriteContest(f.Path("zweiter"), f.Path("zweiter/test.dat"), ThreeParticipants);
+    QVERIFY(WriteDataDirectoryFile(f.StartPath(), QFile::encodeName(f.Path("erster")).toStdString(),
+                                   std::string()));
+    const std::string first = ReadBytes(f.Path("erster/qm7.ini"));
+    f.Start();
+    f.OpenContest(f.Path("zweiter/test.dat"));
+    f.Form().refreshTick();
+    f.Dialogs().QueueModal(SetUp(
+        [](QDialog& dialog) { SetText(dialog, "buildTitleEdit", QStringLiteral("Bauwertung")); }));
+    f.Trigger("WettbewerbEinrichten1");
+
+    QCOMPARE(ReadBytes(f.Path("erster/qm7.ini")), first);
+    QCOMPARE(ReadContestConfig(f.Path("zweiter")).Build.Title, std::string("Bauwertung"));
+    f.Restart();
+    QCOMPARE(f.State().Config.Build.Title, std::string("Bauwertung"));
+    QCOMPARE(f.Text("Button_Bau"), QStringLiteral("Bauwertung"));
 }
 
 QTEST_MAIN(ContestSetupTest)
