@@ -1,6 +1,5 @@
 #include "CatalogueEdit.h"
 
-#include <QFile>
 #include <memory>
 
 #include "AtomicSave.h"
@@ -9,40 +8,12 @@
 #include "ContestConfigWriter.h"
 #include "ContestFile.h"
 #include "FileAccess.h"
+#include "FileRollback.h"
 #include "KFactorCatalogueWriter.h"
 
 namespace qm7 {
 
 namespace {
-
-// The files of one edit as they were before it, to be put back when a later step fails.
-class Rollback {
-public:
-    void Remember(const QString& path, const std::string& name) {
-        files_.push_back({path, name, ReadRegularFile(path)});
-    }
-    // Puts every remembered file back as it was, where it now holds other bytes.
-    void Restore() const {
-        for (auto it = files_.rbegin(); it != files_.rend(); ++it) {
-            const FileRead now = ReadRegularFile(it->path);
-            if (it->before.outcome == ReadOutcome::Missing) {
-                if (now.outcome != ReadOutcome::Missing)
-                    QFile::remove(it->path);
-            } else if (it->before.outcome == ReadOutcome::Read &&
-                       (now.outcome != ReadOutcome::Read || now.bytes != it->before.bytes)) {
-                SaveFileAtomically(it->path, it->before.bytes.toStdString(), it->name);
-            }
-        }
-    }
-
-private:
-    struct File {
-        QString path;
-        std::string name;
-        FileRead before;
-    };
-    std::vector<File> files_;
-};
 
 bool TableChanged(const ContestState& before, const ContestState& after) {
     const int count = std::clamp(before.ParticipantCount, 0, MaxParticipants);
@@ -72,7 +43,7 @@ FileStatus ApplyCatalogueEdit(ContestState& state, const CatalogueRead& build,
     const bool configChanged = !(next->Config == state.Config);
     const bool tableChanged = state.ContestFileOpen && TableChanged(state, *next);
 
-    Rollback rollback;
+    FileRollback rollback;
     const auto failed = [&rollback](FileStatus status) {
         rollback.Restore();
         return status;

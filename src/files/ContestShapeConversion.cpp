@@ -1,6 +1,5 @@
 #include "ContestShapeConversion.h"
 
-#include <QFile>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +9,7 @@
 #include "ContestFile.h"
 #include "ContestShapeChange.h"
 #include "FileAccess.h"
+#include "FileRollback.h"
 
 namespace qm7 {
 
@@ -20,13 +20,6 @@ FileStatus NotConverted(const std::string& reason) {
     return FileStatus::Failure(reason +
                                "\n Die Umstellung wurde nicht ausgeführt; Einstellungen und "
                                "Wettbewerbsdatei bleiben unverändert.");
-}
-
-// Puts qm7.ini back as it was: its old bytes, or no file when there was none.
-bool RestoreConfigFile(const QString& path, const std::optional<std::string>& oldBytes) {
-    if (!oldBytes)
-        return !QFile::exists(path) || QFile::remove(path);
-    return static_cast<bool>(SaveFileAtomically(path, *oldBytes, ContestConfigFileName));
 }
 
 }  // namespace
@@ -60,8 +53,9 @@ FileStatus ConvertContest(ContestState& state, const TContestConfig& to,
     const std::string oldBytes = old.bytes.toStdString();
 
     const QString configPath = PathIn(configDirectory, QString::fromLatin1(ContestConfigFileName));
-    const std::optional<std::string> oldConfig = ReadWholeFile(configPath);
-    if (!oldConfig && QFile::exists(configPath))
+    FileRollback rollback;
+    const ReadOutcome oldConfig = rollback.Remember(configPath, ContestConfigFileName).outcome;
+    if (oldConfig != ReadOutcome::Read && oldConfig != ReadOutcome::Missing)
         return NotConverted(ReadErrorMessage(ContestConfigFileName));
 
     const std::string backupName = name + ShapeBackupSuffix;
@@ -72,7 +66,7 @@ FileStatus ConvertContest(ContestState& state, const TContestConfig& to,
         return NotConverted(config.message);
     if (const FileStatus contest = SaveFileAtomically(contestPath, newBytes, name, filter);
         !contest) {
-        if (!RestoreConfigFile(configPath, oldConfig)) {
+        if (!rollback.Restore()) {
             return FileStatus::Failure(
                 contest.message + "\n Die Umstellung wurde nicht ausgeführt, aber " +
                 ContestConfigFileName +
