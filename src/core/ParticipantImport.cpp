@@ -81,10 +81,17 @@ std::vector<ImportTable::Row> SplitRecords(std::string_view text, char separator
     bool cellStarted = false;  // the cell holds more than blanks
     int32_t line = 1;
     record.line = 1;
+    bool wasQuoted = false;  // the cell began with a quote
     const auto endCell = [&] {
+        // A quoted text that a spreadsheet would run as a formula, written with a leading
+        // apostrophe (as the participant list export does), as typed.
+        if (wasQuoted && cell.size() >= 2 && cell[0] == '\'' &&
+            std::string_view("=+-@\t\r").find(cell[1]) != std::string_view::npos)
+            cell.erase(0, 1);
         record.cells.push_back(Trimmed(cell));
         cell.clear();
         cellStarted = false;
+        wasQuoted = false;
     };
     const auto endRecord = [&] {
         endCell();
@@ -125,6 +132,7 @@ std::vector<ImportTable::Row> SplitRecords(std::string_view text, char separator
                 return records;
         } else if (c == '"' && !cellStarted) {
             quoted = true;
+            wasQuoted = true;
             cellStarted = true;
             cell = Trimmed(cell);  // blanks before the opening quote do not count
         } else {
@@ -323,20 +331,11 @@ std::string Quoted(std::string_view utf8) {
     return "\xE2\x80\x9E" + std::string(utf8) + "\xE2\x80\x9C";
 }
 
-// A spreadsheet's neutralised formula ("'=A1", as the participant list export writes it)
-// as typed.
-std::string WithoutFormulaGuard(const std::string& cell) {
-    if (cell.size() >= 2 && cell[0] == '\'' &&
-        std::string_view("=+-@").find(cell[1]) != std::string_view::npos)
-        return cell.substr(1);
-    return cell;
-}
-
 // Reads one text field into target; false when a character cannot be stored.
 bool ReadTextField(const std::string& cell, const char* caption, std::string& target,
                    std::vector<std::string>& problems) {
     std::string refused;
-    const std::optional<std::string> bytes = ToWindows1252(WithoutFormulaGuard(cell), refused);
+    const std::optional<std::string> bytes = ToWindows1252(cell, refused);
     if (!bytes) {
         problems.push_back(std::string(caption) + ": das Zeichen " + Quoted(refused) +
                            " kann nicht gespeichert werden (nicht in Windows-1252)");

@@ -68,7 +68,7 @@ const std::string MixedList =
     "Neu;Club;7\n"                            // 8
     "HANS M\xC3\x9CLLER;MFC Musterstadt;0\n"  // 9
     "Kai; ; 99999999999 ;;;\n"                // 10
-    "Kai;; +12 ;'=1+1; -3 ; \n"               // 11
+    "Kai;; +12 ;\"'=1+1\"; -3 ; \n"           // 11
     "Lena;MFC;1;M;x;4.5\n";                   // 12
 
 struct RowExpectation {
@@ -158,6 +158,13 @@ TEST(ParticipantImport, ParsesSeparatorsEncodingsQuotesHeadersAndEmptyLines) {
          {},
          {{"Vorname", "Ort"}, {"Eva", "Bonn"}},
          {1, 2}},
+        {"a quoted guarded formula as typed, an unquoted apostrophe kept",
+         "\"'=1+1\";\"'-x\";'@y;\"'a\"\n",
+         ';',
+         true,
+         {},
+         {{"=1+1", "-x", "'@y", "'a"}},
+         {1}},
         {"one column", "Hans\nEva\n", ';', true, {}, {{"Hans"}, {"Eva"}}, {1, 2}},
         {"the separator most rows agree on",
          "Name;Verein\nM\xC3\xBCller, Hans;MFC\nRoth, Eva;LSV\n",
@@ -270,7 +277,7 @@ TEST(ParticipantImport, EveryRowIsTakenSkippedOrRefusedWithItsReason) {
     EXPECT_EQ(plan.refused, 5);
 
     // The fields as stored: Windows-1252, cut, numbers with blanks and signs, empty 0, and
-    // a spreadsheet's guarded formula as typed.
+    // a guarded formula as typed.
     const TParticipant& hans = plan.rows[0].participant;
     EXPECT_EQ(hans.Name, "Hans M\xFCller");
     EXPECT_EQ(hans.Club, "MFC Musterstadt");
