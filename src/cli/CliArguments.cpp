@@ -53,6 +53,9 @@ const char* UsageText() {
            "  qm7-cli judges WETTBEWERB [--dir VERZ] [--rounds P K]\n"
            "  qm7-cli firmness WETTBEWERB [--dir VERZ] [--rounds P K]\n"
            "  qm7-cli check VERZ\n"
+           "  qm7-cli import WETTBEWERB DATEI [--dir VERZ]\n"
+           "                [--columns name,club,start,model,channel,noise] [--dry-run]\n"
+           "  qm7-cli export-participants WETTBEWERB ZIEL [--dir VERZ]\n"
            "  qm7-cli --help\n"
            "  qm7-cli --version\n"
            "\n"
@@ -82,13 +85,29 @@ const char* UsageText() {
            "         Kataloge; danach jeden Wert, der auf seinen Bereich gesetzt wird, und\n"
            "         jede Datei oder Zeile, die nicht gelesen werden kann. Rückgabewert 1,\n"
            "         wenn es eine solche Zeile gibt.\n"
+           "import   nimmt die Teilnehmer der Anmeldeliste DATEI (CSV oder Text,\n"
+           "         Trennzeichen ; , oder Tab, UTF-8 oder Windows) in WETTBEWERB auf\n"
+           "         und speichert ihn einmal. Je Zeile der Liste eine Zeile: übernommen,\n"
+           "         übersprungen (schon im Wettbewerb) oder abgewiesen (mit Grund),\n"
+           "         dann die Summe. Rückgabewert 1, wenn eine Zeile abgewiesen wurde.\n"
+           "export-participants\n"
+           "         schreibt die Teilnehmerliste als CSV-Datei nach ZIEL (Name, Verein,\n"
+           "         Startnr., Modell, Kanal, Geräusch; Semikolon, UTF-8), wie import sie\n"
+           "         liest.\n"
            "\n"
            "--dir VERZ     Verzeichnis mit qm7.ini, bau_koeff.ini, flug_koeff.ini und\n"
            "               qm7save.txt (Vorgabe: aktuelles Verzeichnis)\n"
            "--rounds P K   Anzahl der gewerteten Pflicht- und Kürdurchgänge (0 bis 3);\n"
            "               sonst aus qm7save.txt, ohne diese Datei 1 und 0\n"
+           "--columns SPALTEN\n"
+           "               wofür die Spalten der Anmeldeliste stehen, der Reihe nach:\n"
+           "               name, club, start, model, channel, noise oder - (nicht\n"
+           "               verwenden); sonst nach der Kopfzeile, ohne Kopfzeile in dieser\n"
+           "               Reihenfolge\n"
+           "--dry-run      import zeigt nur, was übernommen würde, und speichert nichts\n"
            "\n"
-           "Die Wettbewerbsdatei wird nicht verändert, QM7.bak wird nicht angelegt.\n"
+           "Außer mit import wird die Wettbewerbsdatei nicht verändert; QM7.bak wird nicht\n"
+           "angelegt.\n"
            "Rückgabewert: 0 Erfolg, 1 Dateifehler, 2 falscher Aufruf.\n";
 }
 
@@ -163,6 +182,19 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& args) {
                 return Fail("--participant braucht eine ganze Zahl: " + args[i + 1]);
             parsed.participantGiven = true;
             ++i;
+        } else if (arg == "--columns") {
+            if (parsed.columnsGiven)
+                return Fail("--columns ist doppelt angegeben");
+            if (i + 1 >= args.size())
+                return Fail("--columns ohne Spaltenliste");
+            if (!ParseColumnList(args[i + 1], parsed.columns)) {
+                return Fail("--columns: unbekannte oder doppelte Spalte in " + args[i + 1] +
+                            " (name, club, start, model, channel, noise, -)");
+            }
+            parsed.columnsGiven = true;
+            ++i;
+        } else if (arg == "--dry-run") {
+            parsed.dryRun = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             return Fail("unbekannte Option " + arg);
         } else {
@@ -231,6 +263,22 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& args) {
             return Fail("zu viele Angaben: " + operands[2]);
         parsed.command = CliCommand::Report;
         parsed.contest = operands[1];
+    } else if (command == "import") {
+        if (operands.size() < 3)
+            return Fail("import braucht WETTBEWERB und DATEI");
+        if (operands.size() > 3)
+            return Fail("zu viele Angaben: " + operands[3]);
+        parsed.command = CliCommand::Import;
+        parsed.contest = operands[1];
+        parsed.importFile = operands[2];
+    } else if (command == "export-participants") {
+        if (operands.size() < 3)
+            return Fail("export-participants braucht WETTBEWERB und ZIEL");
+        if (operands.size() > 3)
+            return Fail("zu viele Angaben: " + operands[3]);
+        parsed.command = CliCommand::ExportParticipants;
+        parsed.contest = operands[1];
+        parsed.output = operands[2];
     } else {
         return Fail("unbekannter Befehl " + command);
     }
@@ -238,11 +286,17 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& args) {
         return Fail(std::string(outGiven ? "--out" : "--format") + " gilt nur für export");
     if (parsed.participantGiven && parsed.command != CliCommand::Report)
         return Fail("--participant gilt nur für report");
+    if (parsed.command != CliCommand::Import && (parsed.columnsGiven || parsed.dryRun))
+        return Fail(std::string(parsed.columnsGiven ? "--columns" : "--dry-run") +
+                    " gilt nur für import");
     if (parsed.command == CliCommand::Check) {
         if (parsed.directory.empty())
             return Fail("leerer Verzeichnisname");
     } else if (parsed.contest.empty() ||
-               (parsed.command == CliCommand::Rewrite && parsed.output.empty())) {
+               ((parsed.command == CliCommand::Rewrite ||
+                 parsed.command == CliCommand::ExportParticipants) &&
+                parsed.output.empty()) ||
+               (parsed.command == CliCommand::Import && parsed.importFile.empty())) {
         return Fail("leerer Dateiname");
     }
     CliParseResult result;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ParticipantImport.h"
 #include "Rankings.h"
 
 namespace qm7 {
@@ -22,7 +23,9 @@ enum class CliCommand {
     Report,
     Judges,
     Firmness,
-    Check
+    Check,
+    Import,
+    ExportParticipants
 };
 
 // What export writes: the HTML page, the CSV files, or both.
@@ -32,7 +35,7 @@ struct CliArguments {
     CliCommand command = CliCommand::Help;
     RankingKind kind = RankingKind::Overall;
     std::string contest;    // the contest file read (file system encoding)
-    std::string output;     // rewrite: the file written
+    std::string output;     // rewrite, export-participants: the file written
     std::string directory;  // where qm7.ini, the catalogues, qm7save.txt and gesamt.txt live
                             // (check: the folder checked)
     std::string outFolder;  // export: the folder written into
@@ -42,6 +45,10 @@ struct CliArguments {
     int32_t freeRoundsFlown = 0;
     bool participantGiven = false;  // report: one table slot instead of all
     int32_t participant = 0;
+    std::string importFile;     // import: the registration list read
+    bool columnsGiven = false;  // import: the columns' use given instead of guessed
+    std::vector<ImportColumn> columns;
+    bool dryRun = false;  // import: shows what would be taken, saves nothing
 };
 
 struct CliParseResult {

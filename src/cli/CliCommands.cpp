@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "AtomicSave.h"
 #include "ContestConfigReader.h"
 #include "ContestFile.h"
 #include "ContestFolderCheck.h"
@@ -14,6 +15,7 @@
 #include "GesamtFile.h"
 #include "JudgeAnalysis.h"
 #include "KFactorCatalogueReader.h"
+#include "ParticipantImportFile.h"
 #include "ParticipantListLines.h"
 #include "ParticipantReport.h"
 #include "PlacingFirmness.h"
@@ -88,6 +90,51 @@ bool SameFile(const std::string& a, const std::string& b) {
         return true;
     return first.exists() && second.exists() &&
            first.canonicalFilePath() == second.canonicalFilePath();
+}
+
+// What became of a row, all four words the same width.
+const char* ImportActionWord(ImportAction action) {
+    switch (action) {
+        case ImportAction::Add:
+            return "übernommen  ";
+        case ImportAction::Update:
+            return "aktualisiert";
+        case ImportAction::Skip:
+            return "übersprungen";
+        case ImportAction::Refuse:
+            break;
+    }
+    return "abgewiesen  ";
+}
+
+std::string Joined(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const std::string& text : texts)
+        joined += (joined.empty() ? "" : "; ") + text;
+    return joined;
+}
+
+// The lines of one row: what became of it and the participant (a refused row: why), then
+// for a row taken each notice on a line of its own.
+void AppendImportLines(const ImportRow& row, std::vector<std::string>& lines) {
+    const TParticipant& p = row.participant;
+    std::string line =
+        std::string(ImportActionWord(row.action)) + " Zeile " + std::to_string(row.line) + ": ";
+    if (row.action == ImportAction::Refuse) {
+        lines.push_back(line + Joined(row.problems));
+        return;
+    }
+    line += Windows1252ToUtf8(p.Name);
+    if (!p.Club.empty())
+        line += ", " + Windows1252ToUtf8(p.Club);
+    line += ", Startnr. " + std::to_string(p.StartNumber);
+    if (row.action == ImportAction::Skip) {
+        lines.push_back(line + " (" + Joined(row.problems) + ")");
+        return;
+    }
+    lines.push_back(line);
+    for (const std::string& problem : row.problems)
+        lines.push_back("             Hinweis: " + problem);
 }
 
 }  // namespace
@@ -225,6 +272,62 @@ int RunExport(const CliArguments& args, std::ostream& out, std::ostream& err) {
     }
     for (const PublishedFile& file : files)
         out << QDir(folder).filePath(file.fileName).toStdString() << '\n';
+    out.flush();
+    return out ? ExitSuccess : ExitFileError;
+}
+
+int RunImport(const CliArguments& args, std::ostream& out, std::ostream& err) {
+    const std::unique_ptr<ContestState> state = LoadContest(args, err);
+    if (!state)
+        return ExitFileError;
+    ImportTable table;
+    if (const FileStatus read = ReadImportFile(args.importFile, table); !read) {
+        err << read.message << '\n';
+        return ExitFileError;
+    }
+    const std::vector<ImportColumn> columns =
+        args.columnsGiven ? args.columns : GuessColumns(table);
+    const ImportPlan plan = PlanImport(*state, table, columns, KnownParticipant::Skip);
+
+    std::vector<std::string> lines;
+    for (const ImportRow& row : plan.rows)
+        AppendImportLines(row, lines);
+    std::string summary = std::to_string(plan.added) + " übernommen, " +
+                          std::to_string(plan.skipped) + " übersprungen, " +
+                          std::to_string(plan.refused) + " abgewiesen";
+    if (args.dryRun)
+        summary += " (Probelauf, nichts gespeichert)";
+    lines.push_back(summary);
+    for (const std::string& line : lines)
+        out << line << '\n';
+    out.flush();
+
+    if (!args.dryRun && plan.added + plan.updated > 0) {
+        state->ContestFileName = args.contest;
+        state->ContestFileOpen = true;
+        if (const FileStatus saved = ImportParticipants(*state, plan); !saved) {
+            err << saved.message << '\n';
+            return ExitFileError;
+        }
+    }
+    return plan.refused > 0 || !out ? ExitFileError : ExitSuccess;
+}
+
+int RunExportParticipants(const CliArguments& args, std::ostream& out, std::ostream& err) {
+    if (SameFile(args.contest, args.output)) {
+        err << " Die Zieldatei ist die Wettbewerbsdatei selbst; sie wird nicht überschrieben.\n";
+        return ExitUsageError;
+    }
+    const std::unique_ptr<ContestState> state = LoadContest(args, err);
+    if (!state)
+        return ExitFileError;
+    const FileStatus written =
+        SaveFileAtomically(LocalPath(args.output), ParticipantListCsv(*state), args.output);
+    if (!written) {
+        err << written.message << '\n';
+        return ExitFileError;
+    }
+    out << args.output << '\n';
     out.flush();
     return out ? ExitSuccess : ExitFileError;
 }

@@ -36,4 +36,13 @@ int RunRewrite(const CliArguments& args, std::ostream& err);
 // prints the paths of the files written.
 int RunExport(const CliArguments& args, std::ostream& out, std::ostream& err);
 
+// Takes the participants of a registration list into the contest (those already in it
+// are skipped), prints one line per row of the list and a summary (UTF-8) and saves the
+// contest once, unless --dry-run is given or nothing was taken. Exit status 1 when a row
+// is refused or a file cannot be read or written.
+int RunImport(const CliArguments& args, std::ostream& out, std::ostream& err);
+
+// Writes the participant list as CSV (as the import reads it) and prints its path.
+int RunExportParticipants(const CliArguments& args, std::ostream& out, std::ostream& err);
+
 }  // namespace qm7

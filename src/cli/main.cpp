@@ -1,7 +1,8 @@
 // qm7-cli: the program's headless front end for scripts and for checking files. Lists
 // the rankings, the participants, the score reports, the judges' analysis and the firmness
 // of the placings of a contest, checks a contest folder's settings, rewrites a contest
-// file as the program saves it and publishes the results as HTML and CSV files.
+// file as the program saves it, publishes the results as HTML and CSV files and takes
+// participants from a registration list.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -43,6 +44,10 @@ int main(int argc, char** argv) {
             return RunRewrite(parsed.arguments, std::cerr);
         case CliCommand::Export:
             return RunExport(parsed.arguments, std::cout, std::cerr);
+        case CliCommand::Import:
+            return RunImport(parsed.arguments, std::cout, std::cerr);
+        case CliCommand::ExportParticipants:
+            return RunExportParticipants(parsed.arguments, std::cout, std::cerr);
     }
     return ExitUsageError;
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <utility>
 
 #include "AtomicSave.h"
@@ -214,6 +215,21 @@ std::string RankingCsv(const RankingTable& table) {
                       {Windows1252ToUtf8(row.name), Windows1252ToUtf8(row.club),
                        Windows1252ToUtf8(row.model)},
                       values);
+    }
+    return out;
+}
+
+std::string ParticipantListCsv(const ContestState& state) {
+    std::string out(ByteOrderMark);
+    AppendCsvLine(out, {"Name", "Verein", "Startnr.", "Modell", "Kanal", "Geräusch"});
+    const int32_t count = std::clamp(state.ParticipantCount, 0, MaxParticipants);
+    for (int32_t k = 1; k <= count; ++k) {
+        const TParticipant& p = state.Participants[k];
+        const std::string name = CsvTextField(Windows1252ToUtf8(p.Name));
+        const std::string club = CsvTextField(Windows1252ToUtf8(p.Club));
+        const std::string model = CsvTextField(Windows1252ToUtf8(p.Model));
+        out += name + ';' + club + ';' + std::to_string(p.StartNumber) + ';' + model + ';' +
+               std::to_string(p.Channel) + ';' + std::to_string(p.Noise) + "\r\n";
     }
     return out;
 }

@@ -42,6 +42,11 @@ std::string ResultsHtml(const std::vector<RankingTable>& tables, const std::stri
 // The CSV file of one list (UTF-8 with byte-order mark, CR LF line ends).
 std::string RankingCsv(const RankingTable& table);
 
+// The participant list for the registration desk, in table order: the heading row
+// "Name;Verein;Startnr.;Modell;Kanal;Geräusch" and one row per participant (UTF-8 with
+// byte-order mark, CR LF line ends); the participant import reads it back.
+std::string ParticipantListCsv(const ContestState& state);
+
 struct PublishedFile {
     QString fileName;  // inside the chosen folder
     std::string bytes;

@@ -845,7 +845,7 @@ std::set<std::string> ListedTerms(const std::string& page) {
 
 std::set<std::string> OptionsIn(const std::string& text) {
     std::set<std::string> options;
-    static const std::regex option("--[a-z]+");
+    static const std::regex option("--[a-z]+(-[a-z]+)*");
     for (auto it = std::sregex_iterator(text.begin(), text.end(), option);
          it != std::sregex_iterator(); ++it)
         options.insert(it->str());
