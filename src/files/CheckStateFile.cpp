@@ -1,7 +1,5 @@
 #include "CheckStateFile.h"
 
-#include <QFileInfo>
-
 #include "AtomicSave.h"
 #include "FileAccess.h"
 #include "TextReader.h"
@@ -123,8 +121,7 @@ CheckState ReadCheckState(const std::string& contestFileName) {
 
 FileStatus WriteCheckState(const CheckState& checks, const std::string& contestFileName) {
     const std::string path = CheckFileOf(contestFileName);
-    return SaveFileAtomically(LocalPath(path), FormatCheckState(checks),
-                              QFileInfo(LocalPath(path)).fileName().toStdString());
+    return SaveFileAtomically(LocalPath(path), FormatCheckState(checks), path);
 }
 
 }  // namespace qm7

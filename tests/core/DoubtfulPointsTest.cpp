@@ -76,8 +76,9 @@ TEST(DoubtfulPoints, MarksAPointFarFromTheMedianOfTheOtherJudges) {
         for (std::size_t j = 0; j < marked.size(); ++j) {
             ASSERT_EQ(marked[j].has_value(), c.marked[j].has_value())
                 << c.what << ", judge " << j + 1;
-            if (marked[j])
+            if (marked[j]) {
                 EXPECT_NEAR(*marked[j], *c.marked[j], 1e-9) << c.what << ", judge " << j + 1;
+            }
         }
     }
 }
