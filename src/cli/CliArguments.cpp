@@ -53,6 +53,7 @@ const char* UsageText() {
            "  qm7-cli judges WETTBEWERB [--dir VERZ] [--rounds P K]\n"
            "  qm7-cli firmness WETTBEWERB [--dir VERZ] [--rounds P K]\n"
            "  qm7-cli check VERZ\n"
+           "  qm7-cli check-state WETTBEWERB [--dir VERZ]\n"
            "  qm7-cli --help\n"
            "  qm7-cli --version\n"
            "\n"
@@ -82,6 +83,10 @@ const char* UsageText() {
            "         Kataloge; danach jeden Wert, der auf seinen Bereich gesetzt wird, und\n"
            "         jede Datei oder Zeile, die nicht gelesen werden kann. Rückgabewert 1,\n"
            "         wenn es eine solche Zeile gibt.\n"
+           "check-state\n"
+           "         gibt den Prüfstand aus: je Teilnehmer und Wertung, ob sie geprüft,\n"
+           "         offen (eingegeben, nicht geprüft) oder nicht eingegeben ist, nach\n"
+           "         WETTBEWERB.pruefung neben der Wettbewerbsdatei.\n"
            "\n"
            "--dir VERZ     Verzeichnis mit qm7.ini, bau_koeff.ini, flug_koeff.ini und\n"
            "               qm7save.txt (Vorgabe: aktuelles Verzeichnis)\n"
@@ -224,6 +229,15 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& args) {
             return Fail(std::string(dirGiven ? "--dir" : "--rounds") + " gilt nicht für check");
         parsed.command = CliCommand::Check;
         parsed.directory = operands[1];
+    } else if (command == "check-state") {
+        if (operands.size() < 2)
+            return Fail("check-state braucht WETTBEWERB");
+        if (operands.size() > 2)
+            return Fail("zu viele Angaben: " + operands[2]);
+        if (parsed.roundsGiven)
+            return Fail("--rounds gilt nicht für check-state");
+        parsed.command = CliCommand::CheckStateList;
+        parsed.contest = operands[1];
     } else if (command == "report") {
         if (operands.size() < 2)
             return Fail("report braucht WETTBEWERB");

@@ -22,7 +22,8 @@ enum class CliCommand {
     Report,
     Judges,
     Firmness,
-    Check
+    Check,
+    CheckStateList
 };
 
 // What export writes: the HTML page, the CSV files, or both.

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "CheckState.h"
+#include "CheckStateFile.h"
 #include "ContestConfigReader.h"
 #include "ContestFile.h"
 #include "ContestFolderCheck.h"
@@ -173,6 +175,13 @@ int RunCheck(const CliArguments& args, std::ostream& out, std::ostream& err) {
     if (!out)
         return ExitFileError;
     return check.problems.empty() ? ExitSuccess : ExitFileError;
+}
+
+int RunCheckState(const CliArguments& args, std::ostream& out, std::ostream& err) {
+    const std::unique_ptr<ContestState> state = LoadContest(args, err);
+    if (!state)
+        return ExitFileError;
+    return PrintLines(CheckListLines(*state, ReadCheckState(args.contest)), out);
 }
 
 int RunRewrite(const CliArguments& args, std::ostream& err) {
