@@ -56,6 +56,7 @@ const char* UsageText() {
            "  qm7-cli import WETTBEWERB DATEI [--dir VERZ]\n"
            "                [--columns name,club,start,model,channel,noise] [--dry-run]\n"
            "  qm7-cli export-participants WETTBEWERB ZIEL [--dir VERZ]\n"
+           "  qm7-cli check-state WETTBEWERB [--dir VERZ]\n"
            "  qm7-cli --help\n"
            "  qm7-cli --version\n"
            "\n"
@@ -94,6 +95,10 @@ const char* UsageText() {
            "         schreibt die Teilnehmerliste als CSV-Datei nach ZIEL (Name, Verein,\n"
            "         Startnr., Modell, Kanal, Geräusch; Semikolon, UTF-8), wie import sie\n"
            "         liest.\n"
+           "check-state\n"
+           "         gibt den Prüfstand aus: je Teilnehmer und Wertung, ob sie geprüft,\n"
+           "         offen (eingegeben, nicht geprüft) oder nicht eingegeben ist, nach\n"
+           "         WETTBEWERB.pruefung neben der Wettbewerbsdatei.\n"
            "\n"
            "--dir VERZ     Verzeichnis mit qm7.ini, bau_koeff.ini, flug_koeff.ini und\n"
            "               qm7save.txt (Vorgabe: aktuelles Verzeichnis)\n"
@@ -256,6 +261,15 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& args) {
             return Fail(std::string(dirGiven ? "--dir" : "--rounds") + " gilt nicht für check");
         parsed.command = CliCommand::Check;
         parsed.directory = operands[1];
+    } else if (command == "check-state") {
+        if (operands.size() < 2)
+            return Fail("check-state braucht WETTBEWERB");
+        if (operands.size() > 2)
+            return Fail("zu viele Angaben: " + operands[2]);
+        if (parsed.roundsGiven)
+            return Fail("--rounds gilt nicht für check-state");
+        parsed.command = CliCommand::CheckStateList;
+        parsed.contest = operands[1];
     } else if (command == "report") {
         if (operands.size() < 2)
             return Fail("report braucht WETTBEWERB");

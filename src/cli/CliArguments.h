@@ -25,7 +25,8 @@ enum class CliCommand {
     Firmness,
     Check,
     Import,
-    ExportParticipants
+    ExportParticipants,
+    CheckStateList
 };
 
 // What export writes: the HTML page, the CSV files, or both.

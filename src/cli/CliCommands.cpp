@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "AtomicSave.h"
+#include "CheckState.h"
+#include "CheckStateFile.h"
 #include "ContestConfigReader.h"
 #include "ContestFile.h"
 #include "ContestFolderCheck.h"
@@ -220,6 +222,13 @@ int RunCheck(const CliArguments& args, std::ostream& out, std::ostream& err) {
     if (!out)
         return ExitFileError;
     return check.problems.empty() ? ExitSuccess : ExitFileError;
+}
+
+int RunCheckState(const CliArguments& args, std::ostream& out, std::ostream& err) {
+    const std::unique_ptr<ContestState> state = LoadContest(args, err);
+    if (!state)
+        return ExitFileError;
+    return PrintLines(CheckListLines(*state, ReadCheckState(args.contest)), out);
 }
 
 int RunRewrite(const CliArguments& args, std::ostream& err) {

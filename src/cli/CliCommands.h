@@ -29,6 +29,10 @@ int RunFirmness(const CliArguments& args, std::ostream& out, std::ostream& err);
 // held to its range and every file or line not read (UTF-8); exit status 1 when there is any.
 int RunCheck(const CliArguments& args, std::ostream& out, std::ostream& err);
 
+// Prints the list "Prüfstand" (UTF-8): which units are checked, typed or not typed, after
+// the check file beside the contest file (none there: nothing checked).
+int RunCheckState(const CliArguments& args, std::ostream& out, std::ostream& err);
+
 // Loads the contest and writes it to the output file.
 int RunRewrite(const CliArguments& args, std::ostream& err);
 

@@ -1,8 +1,8 @@
 // qm7-cli: the program's headless front end for scripts and for checking files. Lists
-// the rankings, the participants, the score reports, the judges' analysis and the firmness
-// of the placings of a contest, checks a contest folder's settings, rewrites a contest
-// file as the program saves it, publishes the results as HTML and CSV files and takes
-// participants from a registration list.
+// the rankings, the participants, the score reports, the judges' analysis, the firmness
+// of the placings and the checked units of a contest, checks a contest folder's settings,
+// rewrites a contest file as the program saves it, publishes the results as HTML and CSV
+// files and takes participants from a registration list.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
             return RunFirmness(parsed.arguments, std::cout, std::cerr);
         case CliCommand::Check:
             return RunCheck(parsed.arguments, std::cout, std::cerr);
+        case CliCommand::CheckStateList:
+            return RunCheckState(parsed.arguments, std::cout, std::cerr);
         case CliCommand::Rewrite:
             return RunRewrite(parsed.arguments, std::cerr);
         case CliCommand::Export:

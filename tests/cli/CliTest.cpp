@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "CheckState.h"
+#include "CheckStateFile.h"
 #include "CliRunner.h"
 #include "ContestConfigReader.h"
 #include "ContestFile.h"
+#include "FileAccess.h"
 #include "FullSizeContest.h"
 #include "KFactorCatalogueReader.h"
 #include "ProgramVersion.h"
@@ -969,5 +972,100 @@ TEST(CliCheck, ClampedAndUnreadableValuesAndMissingFilesEndWithStatusOne) {
         const CliRun wrong = RunCli(empty.path(), args);
         EXPECT_EQ(wrong.exitCode, 2) << args.join(' ').toStdString();
         EXPECT_NE(wrong.err.find("Aufruf:"), std::string::npos);
+    }
+}
+
+namespace {
+
+const Lines CheckLegend = {
+    "geprüft: zweimal gleich eingegeben und seither unverändert",
+    "offen:   eingegeben, nicht geprüft (oder seit der Prüfung geändert)",
+    "–:       nicht eingegeben",
+};
+
+Lines CheckList(const Lines& participants, const std::string& summary) {
+    Lines lines = {"Prüfstand", "Nr. Name             Bau     P1      P2      K1"};
+    lines.insert(lines.end(), participants.begin(), participants.end());
+    lines.push_back("");
+    lines.push_back(summary);
+    lines.insert(lines.end(), CheckLegend.begin(), CheckLegend.end());
+    return lines;
+}
+
+}  // namespace
+
+// The club contest holds the build judging, two compulsory rounds and one free round;
+// Dieter Groß has no point in the second compulsory round.
+TEST_F(CliTest, CheckStateListsEachUnitAfterTheCheckFileBesideTheContest) {
+    Use("club", "club.dat");
+    // Without a check file nothing is checked, and no error is shown.
+    const CliRun none = Run({"check-state", "club.dat"});
+    EXPECT_EQ(none.exitCode, 0) << none.err;
+    EXPECT_EQ(none.err, "");
+    EXPECT_EQ(SplitLines(none.out), CheckList(
+                                        {
+                                            "  3 Anna Bäcker      offen   offen   offen   offen",
+                                            "  7 Bernd Müller     offen   offen   offen   offen",
+                                            "  9 Carla Schäfer    offen   offen   offen   offen",
+                                            " 12 Dieter Groß      offen   offen   –       offen",
+                                        },
+                                        "0 von 15 eingegebenen Wertungen geprüft."));
+
+    // Checks as the program records them, then lines the list must not count: a unit
+    // changed since its check, a participant since renamed, a malformed line.
+    auto state = std::make_unique<qm7::ContestState>();
+    qm7::AllocateParticipants(*state);
+    state->Config = qm7::ReadContestConfigFile(dir_.path()).Config;
+    const std::string contest = qm7::FileSystemPath(dir_.filePath("club.dat"));
+    ASSERT_TRUE(qm7::LoadContestFile(*state, contest));
+    qm7::CheckState checks;
+    ASSERT_TRUE(checks.MarkChecked(*state, 1, qm7::SectionBuild, 1, "14.06.2026 10:30:00"));
+    ASSERT_TRUE(checks.MarkChecked(*state, 2, qm7::SectionCompulsory, 2, "14.06.2026 10:31:00"));
+    ASSERT_TRUE(checks.MarkChecked(*state, 4, qm7::SectionCompulsory, 2, "14.06.2026 10:32:00"));
+    ASSERT_TRUE(qm7::WriteCheckState(checks, contest));
+    const std::string checkFile =
+        ReadBytes(dir_.filePath("club.dat.pruefung")) +
+        "9 3 1 14.06.2026 10:33:00 0000000000000000 Carla Sch\xE4"
+        "fer\r\n"
+        "7 2 2 14.06.2026 10:34:00 " +
+        checks.Find(state->Participants[2], qm7::SectionCompulsory, 2)->Fingerprint +
+        " Bernd M.\r\n"
+        "9 1 1 gestern\r\n";
+    dir_.writeBytes("club.dat.pruefung", checkFile);
+
+    // Run from elsewhere: the check file is the one beside the contest file.
+    TempDir elsewhere;
+    const CliRun run =
+        RunCli(elsewhere.path(), {"check-state", dir_.filePath("club.dat"), "--dir", dir_.path()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(SplitLines(run.out), CheckList(
+                                       {
+                                           "  3 Anna Bäcker      geprüft offen   offen   offen",
+                                           "  7 Bernd Müller     offen   offen   geprüft offen",
+                                           "  9 Carla Schäfer    offen   offen   offen   offen",
+                                           " 12 Dieter Groß      offen   offen   geprüft offen",
+                                       },
+                                       "3 von 16 eingegebenen Wertungen geprüft."));
+    // The tool only reads the check file.
+    EXPECT_EQ(ReadBytes(dir_.filePath("club.dat.pruefung")), checkFile);
+
+    const CliRun missing = Run({"check-state", "fehlt.dat"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, " Datei fehlt.dat nicht gefunden!\n");
+    EXPECT_EQ(missing.out, "");
+
+    const QStringList wrong[] = {
+        {"check-state"},
+        {"check-state", "club.dat", "mehr"},
+        {"check-state", "club.dat", "--rounds", "1", "0"},
+        {"check-state", "club.dat", "--participant", "1"},
+        {"check-state", "club.dat", "--out", "."},
+    };
+    for (const QStringList& args : wrong) {
+        const CliRun usage = Run(args);
+        EXPECT_EQ(usage.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_NE(usage.err.find("Aufruf:"), std::string::npos) << args.join(' ').toStdString();
+        EXPECT_EQ(usage.out, "");
     }
 }
