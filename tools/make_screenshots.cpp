@@ -1,5 +1,6 @@
 // Takes the pictures of the user guide: the windows on a copy of the demo contest,
-// drawn offscreen, as PNG files in the given folder.
+// drawn offscreen, as PNG files in the given folder; the import preview shows the example
+// list examples/anmeldungen.csv.
 //
 //   QT_QPA_PLATFORM=offscreen build/tools/make_screenshots examples/demo docs
 #include <QAction>
@@ -97,6 +98,11 @@ int main(int argc, char** argv) {
     trigger("WettbewerbEinrichten1");
     grabModal("koeffizienten.png");
     trigger("Koeffizienten1");
+    // The preview of the example registration list beside the demo folder, left with
+    // "Abbrechen".
+    dialogs.QueueOpenFile(demo.absoluteFilePath(QStringLiteral("../anmeldungen.csv")));
+    grabModal("import-vorschau.png");
+    trigger("TeilnehmerImportieren1");
 
     // "Ansicht → Größer" twice: the main window at 150 %.
     trigger("Groesser1");
