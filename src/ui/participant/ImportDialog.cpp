@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
@@ -28,6 +29,13 @@ constexpr ImportColumn ChoiceOrder[] = {
     ImportColumn::Name,    ImportColumn::Club,  ImportColumn::StartNumber, ImportColumn::Model,
     ImportColumn::Channel, ImportColumn::Noise, ImportColumn::Unused,
 };
+
+// The preview's columns: what becomes of the row, its problems, then the list's columns.
+constexpr int ActionColumn = 0;
+constexpr int ProblemColumn = 1;
+constexpr int FirstListColumn = 2;
+// The problems wrap within this width (designed); the tooltip has them whole.
+constexpr int ProblemWidth = 260;
 
 // Rows that need a look: refused red, skipped grey, taken with a remark yellow.
 const QColor RefusedColour(255, 205, 205);
@@ -124,7 +132,12 @@ void ImportDialog::showEvent(QShowEvent* event) {
     // The first showing takes the designed size at the window's zoom.
     if (!event->spontaneous() && !sized_) {
         sized_ = true;
-        resize(Zoomed(QSize(820, 480), ZoomOf(this)));
+        const QSize designed = Zoomed(QSize(1080, 480), ZoomOf(this));
+        const QScreen* shown = screen();
+        resize(shown != nullptr ? designed.boundedTo(shown->availableSize()) : designed);
+        // The widths and heights of the rows follow the zoom's font.
+        showRows();
+        importButton_->setFocus(Qt::OtherFocusReason);
     }
     QDialog::showEvent(event);
 }
@@ -158,15 +171,15 @@ void ImportDialog::createControls(const QString& fileName) {
     rows_->setSelectionMode(QAbstractItemView::NoSelection);
     auto* header = new ColumnChoiceHeader(rows_);
     rows_->setHorizontalHeader(header);
-    rows_->setColumnCount(columns + 2);
-    QStringList captions{QStringLiteral("Aktion")};
+    rows_->setColumnCount(FirstListColumn + columns);
+    rows_->setWordWrap(true);
+    QStringList captions{QStringLiteral("Aktion"), QStringLiteral("Hinweise")};
     for (int c = 0; c < columns; ++c) {
         const auto index = static_cast<size_t>(c);
         const bool named = index < table_.header.size() && !table_.header[index].empty();
         captions << (named ? QString::fromStdString(table_.header[index])
                            : QStringLiteral("Spalte %1").arg(c + 1));
     }
-    captions << QStringLiteral("Hinweise");
     rows_->setHorizontalHeaderLabels(captions);
     header->setStretchLastSection(true);
     rows_->verticalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -174,14 +187,15 @@ void ImportDialog::createControls(const QString& fileName) {
     for (int c = 0; c < columns; ++c) {
         auto* box = new QComboBox(header);
         box->setObjectName(QStringLiteral("ImportColumn%1").arg(c + 1));
-        box->setAccessibleName(QStringLiteral("Feld der Spalte %1").arg(captions[c + 1]));
+        box->setAccessibleName(
+            QStringLiteral("Feld der Spalte %1").arg(captions[FirstListColumn + c]));
         for (const ImportColumn field : ChoiceOrder)
             box->addItem(QString::fromUtf8(ImportColumnCaption(field)), static_cast<int>(field));
         box->setCurrentIndex(box->findData(static_cast<int>(columns_[static_cast<size_t>(c)])));
         connect(box, &QComboBox::activated, this, [this, c] { columnChosen(c); });
         choices_ << box;
     }
-    header->setChoices(choices_, 1);
+    header->setChoices(choices_, FirstListColumn);
     connect(rows_->horizontalScrollBar(), &QScrollBar::valueChanged, header,
             [header] { header->placeChoices(); });
     layout->addWidget(rows_, 1);
@@ -209,7 +223,7 @@ void ImportDialog::createControls(const QString& fileName) {
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("ImportSummary"));
     summary_->setAccessibleName(QStringLiteral("Zusammenfassung"));
-    importButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+    importButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton),
                                     QStringLiteral("&Importieren"), this);
     importButton_->setObjectName(QStringLiteral("ImportButton"));
     importButton_->setDefault(true);
@@ -290,8 +304,7 @@ void ImportDialog::showRows() {
         const ImportRow& planned = plan_.rows[static_cast<size_t>(r)];
         const ImportTable::Row& row = table_.rows[static_cast<size_t>(r)];
         lines << QString::number(planned.line);
-        const QString problems = Joined(planned.problems, QStringLiteral("; "));
-        const QString tip = Joined(planned.problems, QStringLiteral("\n"));
+        const QString problems = Joined(planned.problems, QStringLiteral("\n"));
         QColor background;
         if (planned.action == ImportAction::Refuse)
             background = RefusedColour;
@@ -302,27 +315,31 @@ void ImportDialog::showRows() {
 
         const auto put = [&](int column, const QString& text, bool unused = false) {
             auto* item = new QTableWidgetItem(text);
-            item->setToolTip(tip.isEmpty() ? text : tip);
+            item->setToolTip(problems.isEmpty() ? text : problems);
             if (background.isValid())
                 item->setBackground(background);
             if (unused)
                 item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
             rows_->setItem(r, column, item);
         };
-        put(0, actionText(planned.action));
+        put(ActionColumn, actionText(planned.action));
+        put(ProblemColumn, problems);
         for (int c = 0; c < columns; ++c)
-            put(c + 1, cellText(row, planned, c),
+            put(FirstListColumn + c, cellText(row, planned, c),
                 columns_[static_cast<size_t>(c)] == ImportColumn::Unused);
-        put(columns + 1, problems);
     }
     rows_->setVerticalHeaderLabels(lines);
     rows_->resizeColumnsToContents();
+    const int problemWidth = Zoomed(ProblemWidth, ZoomOf(this));
+    if (rows_->columnWidth(ProblemColumn) > problemWidth)
+        rows_->setColumnWidth(ProblemColumn, problemWidth);
     // Every box shows its whole choice.
     for (int c = 0; c < columns; ++c) {
         const int wide = choices_[c]->sizeHint().width();
-        if (rows_->columnWidth(c + 1) < wide)
-            rows_->setColumnWidth(c + 1, wide);
+        if (rows_->columnWidth(FirstListColumn + c) < wide)
+            rows_->setColumnWidth(FirstListColumn + c, wide);
     }
+    rows_->resizeRowsToContents();
 }
 
 QString ImportDialog::actionText(ImportAction action) {

@@ -94,13 +94,13 @@ private slots:
             QCOMPARE(Choices(dialog, 4),
                      (QStringList{"nicht verwenden", "Name", "Verein", "nicht verwenden"}));
             // Bernd repeats a participant of the contest by name and club.
-            QCOMPARE(Row(dialog, 2), QStringLiteral("überspringen|5|Bernd|NN|Ka 8|"
-                                                    "schon im Wettbewerb (Startnr. 5)"));
+            QCOMPARE(Row(dialog, 2), QStringLiteral("überspringen|schon im Wettbewerb (Startnr. 5)|"
+                                                    "5|Bernd|NN|Ka 8"));
             Choose(dialog, 1, "Startnr.");
             Choose(dialog, 4, "Modell");
             QCOMPARE(Choices(dialog, 4), (QStringList{"Startnr.", "Name", "Verein", "Modell"}));
-            QCOMPARE(Row(dialog, 0), QStringLiteral("neu|7|Jürgen Groß|MFG Süd|Piper J-3|"));
-            QCOMPARE(Row(dialog, 1), QStringLiteral("neu|2|Anna Alt|LSV Nord|Cub|"));
+            QCOMPARE(Row(dialog, 0), QStringLiteral("neu||7|Jürgen Groß|MFG Süd|Piper J-3"));
+            QCOMPARE(Row(dialog, 1), QStringLiteral("neu||2|Anna Alt|LSV Nord|Cub"));
             // The rows are named by their lines in the file.
             auto* table = In<QTableWidget>(dialog, "ImportRows");
             QCOMPARE(table->verticalHeaderItem(0)->text(), QStringLiteral("2"));
@@ -162,12 +162,12 @@ private slots:
             auto* table = In<QTableWidget>(dialog, "ImportRows");
             auto* import = In<QPushButton>(dialog, "ImportButton");
             QCOMPARE(Row(dialog, 1),
-                     QStringLiteral("abgewiesen|Dora|4a|40|Startnr. „4a“ ist keine ganze Zahl"));
-            QCOMPARE(Row(dialog, 2), QStringLiteral("abgewiesen||6||Name fehlt"));
-            QCOMPARE(table->item(1, 1)->toolTip(),
+                     QStringLiteral("abgewiesen|Startnr. „4a“ ist keine ganze Zahl|Dora|4a|40"));
+            QCOMPARE(Row(dialog, 2), QStringLiteral("abgewiesen|Name fehlt||6|"));
+            QCOMPARE(table->item(1, 2)->toolTip(),
                      QStringLiteral("Startnr. „4a“ ist keine ganze Zahl"));
-            QVERIFY(table->item(1, 1)->background() != table->item(0, 1)->background());
-            QVERIFY(table->item(1, 1)->background().style() != Qt::NoBrush);
+            QVERIFY(table->item(1, 2)->background() != table->item(0, 2)->background());
+            QVERIFY(table->item(1, 2)->background().style() != Qt::NoBrush);
             QCOMPARE(In<QLabel>(dialog, "ImportSummary")->text(),
                      QStringLiteral("1 überspringen, 2 abgewiesen"));
             QVERIFY(!import->isEnabled());
@@ -193,7 +193,7 @@ private slots:
         d.Dialogs().QueueModal(InPreview([&](QDialog& dialog) {
             Choose(dialog, 2, "Name");
             QCOMPARE(Choices(dialog, 2), (QStringList{"nicht verwenden", "Name"}));
-            QCOMPARE(Row(dialog, 0), QStringLiteral("neu|Anna|LSV|"));
+            QCOMPARE(Row(dialog, 0), QStringLiteral("neu||Anna|LSV"));
             Click(In<QPushButton>(dialog, "ImportCancelButton"));
         }));
         d.f.Trigger("TeilnehmerImportieren1");
