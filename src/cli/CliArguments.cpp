@@ -53,7 +53,7 @@ const char* UsageText() {
            "  qm7-cli judges WETTBEWERB [--dir VERZ] [--rounds P K]\n"
            "  qm7-cli firmness WETTBEWERB [--dir VERZ] [--rounds P K]\n"
            "  qm7-cli check VERZ\n"
-           "  qm7-cli import WETTBEWERB LISTE [--dir VERZ]\n"
+           "  qm7-cli import WETTBEWERB DATEI [--dir VERZ]\n"
            "                [--columns name,club,start,model,channel,noise] [--dry-run]\n"
            "  qm7-cli export-participants WETTBEWERB ZIEL [--dir VERZ]\n"
            "  qm7-cli --help\n"
@@ -85,11 +85,11 @@ const char* UsageText() {
            "         Kataloge; danach jeden Wert, der auf seinen Bereich gesetzt wird, und\n"
            "         jede Datei oder Zeile, die nicht gelesen werden kann. Rückgabewert 1,\n"
            "         wenn es eine solche Zeile gibt.\n"
-           "import   nimmt die Teilnehmer einer Anmeldeliste (CSV oder Text, Trennzeichen\n"
-           "         ; , oder Tab, UTF-8 oder Windows) in WETTBEWERB auf und speichert ihn\n"
-           "         einmal. Je Zeile der Liste eine Zeile: übernommen, übersprungen (schon\n"
-           "         im Wettbewerb) oder abgewiesen (mit Grund), dann die Summe.\n"
-           "         Rückgabewert 1, wenn eine Zeile abgewiesen wurde.\n"
+           "import   nimmt die Teilnehmer der Anmeldeliste DATEI (CSV oder Text,\n"
+           "         Trennzeichen ; , oder Tab, UTF-8 oder Windows) in WETTBEWERB auf\n"
+           "         und speichert ihn einmal. Je Zeile der Liste eine Zeile: übernommen,\n"
+           "         übersprungen (schon im Wettbewerb) oder abgewiesen (mit Grund),\n"
+           "         dann die Summe. Rückgabewert 1, wenn eine Zeile abgewiesen wurde.\n"
            "export-participants\n"
            "         schreibt die Teilnehmerliste als CSV-Datei nach ZIEL (Name, Verein,\n"
            "         Startnr., Modell, Kanal, Geräusch; Semikolon, UTF-8), wie import sie\n"
@@ -99,7 +99,7 @@ const char* UsageText() {
            "               qm7save.txt (Vorgabe: aktuelles Verzeichnis)\n"
            "--rounds P K   Anzahl der gewerteten Pflicht- und Kürdurchgänge (0 bis 3);\n"
            "               sonst aus qm7save.txt, ohne diese Datei 1 und 0\n"
-           "--columns LISTE\n"
+           "--columns SPALTEN\n"
            "               wofür die Spalten der Anmeldeliste stehen, der Reihe nach:\n"
            "               name, club, start, model, channel, noise oder - (nicht\n"
            "               verwenden); sonst nach der Kopfzeile, ohne Kopfzeile in dieser\n"
@@ -265,7 +265,7 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& args) {
         parsed.contest = operands[1];
     } else if (command == "import") {
         if (operands.size() < 3)
-            return Fail("import braucht WETTBEWERB und LISTE");
+            return Fail("import braucht WETTBEWERB und DATEI");
         if (operands.size() > 3)
             return Fail("zu viele Angaben: " + operands[3]);
         parsed.command = CliCommand::Import;

@@ -128,7 +128,7 @@ TEST_F(CliImportTest, ImportThenExportGivesBackTheImportedValues) {
     const std::string csv = ReadBytes(dir_.filePath("teilnehmer.csv"));
     ASSERT_EQ(csv.rfind("\xEF\xBB\xBFName;Verein;Startnr.;Modell;Kanal;Ger\xC3\xA4usch\r\n", 0),
               0u);
-    const std::string last = "\"Roth, Eva\";\"LSV \"\"Nord\"\"\";14;\"'=Cub\";40;82\r\n";
+    const std::string last = "\r\nRoth, Eva;\"LSV \"\"Nord\"\"\";14;\"'=Cub\";40;82\r\n";
     ASSERT_GT(csv.size(), last.size());
     EXPECT_EQ(csv.substr(csv.size() - last.size()), last);
 

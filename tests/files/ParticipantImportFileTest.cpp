@@ -142,8 +142,9 @@ TEST(ReadImportFile, ReadsTextAndRefusesMissingLargeAndBinaryFiles) {
         EXPECT_EQ(read.ok, c.message.empty());
         EXPECT_EQ(read.message, message);
         EXPECT_EQ(table.rows.size(), c.rows);
-        if (!read)
+        if (!read) {
             EXPECT_EQ(table.columnCount, -1);  // left as it was
+        }
     }
 }
 
