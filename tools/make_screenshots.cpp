@@ -1,5 +1,6 @@
 // Takes the pictures of the user guide: the windows on a copy of the demo contest,
-// drawn offscreen, as PNG files in the given folder.
+// drawn offscreen, as PNG files in the given folder; the import preview shows the example
+// list examples/anmeldungen.csv.
 //
 //   QT_QPA_PLATFORM=offscreen build/tools/make_screenshots examples/demo docs
 #include <QAction>
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
     qm7::SetUpApplication(application);
     const QDir demo(QString::fromLocal8Bit(argv[1]));
     const QDir out(QDir::current().absoluteFilePath(QString::fromLocal8Bit(argv[2])));
+    // The example registration list lies beside the demo folder.
+    const QString registrations = demo.absoluteFilePath(QStringLiteral("../anmeldungen.csv"));
     QTemporaryDir work;
     for (const QString& name : demo.entryList(QDir::Files))
         QFile::copy(demo.filePath(name), work.filePath(name));
@@ -97,6 +100,18 @@ int main(int argc, char** argv) {
     trigger("WettbewerbEinrichten1");
     grabModal("koeffizienten.png");
     trigger("Koeffizienten1");
+    // The preview of the example registration list, left with "Abbrechen".
+    // The offscreen screen is smaller than a desk's: the preview is shown at its designed
+    // width, as on a real screen.
+    dialogs.QueueOpenFile(registrations);
+    dialogs.QueueModal([&ok, &out](QDialog& dialog) {
+        dialog.show();
+        dialog.resize(1140, 480);
+        ok = Save(dialog, out, "import-vorschau.png") && ok;
+        dialog.hide();
+        return int(QDialog::Rejected);
+    });
+    trigger("TeilnehmerImportieren1");
 
     // "Ansicht → Größer" twice: the main window at 150 %.
     trigger("Groesser1");

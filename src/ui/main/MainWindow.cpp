@@ -94,6 +94,14 @@ void MainWindow::createMenus() {
     AddMenuItem(fileMenu_, "Neu1", QStringLiteral("Neuer Teilnehmer"));
     AddMenuItem(fileMenu_, "ndern1", QStringLiteral("Teilnehmerdaten ändern"));
     AddMenuItem(fileMenu_, "Lschen1", QStringLiteral("Teilnehmerdaten löschen"));
+    QAction* import =
+        AddMenuItem(fileMenu_, "TeilnehmerImportieren1", QStringLiteral("Teilnehmer importieren…"));
+    connect(import, &QAction::triggered, this, [this] {
+        // The import shows the table anew, which rewrites the sheet: unsaved points are
+        // saved or dropped first.
+        if (keepOrDropUnsaved())
+            participants_->importParticipants(zoom());
+    });
     fileMenu_->addSeparator();
     QAction* open = AddMenuItem(fileMenu_, "AlteDateiladen1", QStringLiteral("Alte Datei laden"));
     QAction* create =

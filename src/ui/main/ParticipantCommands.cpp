@@ -5,8 +5,12 @@
 #include "ContestFile.h"
 #include "ContestModel.h"
 #include "Dialogs.h"
+#include "FileAccess.h"
+#include "ImportDialog.h"
 #include "ParticipantDialog.h"
+#include "ParticipantImportFile.h"
 #include "ParticipantTable.h"
+#include "Zoom.h"
 
 namespace qm7 {
 
@@ -46,6 +50,37 @@ void ParticipantCommands::deleteParticipant() {
     ParticipantDialog& dialog = dialog_();
     dialog.setMode(ParticipantDialog::DeleteMode);
     dialogs_.ShowModal(dialog);
+}
+
+void ParticipantCommands::importParticipants(int zoom) {
+    // Without a contest file nothing could be saved: the message every save gives then.
+    if (!state_.ContestFileOpen) {
+        dialogs_.ShowMessage(window_, QString::fromStdString(WriteContestFile(state_).message));
+        return;
+    }
+    const std::optional<QString> path =
+        dialogs_.GetOpenFileName(window_, QStringLiteral("Listen (*.csv *.txt);;Alle Dateien (*)"));
+    if (!path || path->isEmpty())
+        return;
+    ImportTable table;
+    const FileStatus read = ReadImportFile(FileSystemPath(*path), table);
+    if (!read) {
+        dialogs_.ShowMessage(window_, QString::fromStdString(read.message));
+        return;
+    }
+    ImportDialog preview(state_, std::move(table), *path, window_);
+    SetZoom(&preview, zoom);
+    if (dialogs_.ShowModal(preview) != QDialog::Accepted)
+        return;
+
+    const FileStatus saved = ImportParticipants(state_, preview.plan());
+    if (!saved)
+        dialogs_.ShowMessage(window_, QString::fromStdString(saved.message));
+    // The sheet shows the selected participant as the table now holds him.
+    if (ParticipantSelected(state_))
+        state_.CurrentParticipant = state_.Participants[state_.CurrentNumber];
+    emit tableSorted();
+    state_.RefreshRequest = RefreshCurrentChanged;
 }
 
 void ParticipantCommands::sortParticipants() {

@@ -1,6 +1,7 @@
 // The participant commands of the menu "Datei/Teilnehmer": new participant, change and
 // delete the selected one through the participant dialog; after the dialog the table is
-// kept ordered by start number.
+// kept ordered by start number. Importing participants from a registration list through
+// its preview.
 #pragma once
 
 #include <QObject>
@@ -26,6 +27,9 @@ public:
     void newParticipant();
     void changeParticipant();
     void deleteParticipant();
+    // Asks for a list, shows its preview at the window's zoom and, on "Importieren",
+    // brings its rows into the contest and saves it once.
+    void importParticipants(int zoom);
 
 signals:
     // The table was sorted anew; the list is to show it with the selected entry.

@@ -53,6 +53,8 @@ ResultMenus::ResultMenus(ContestState& state, Dialogs& dialogs, QMenu* print, QM
         AddMenuItem(results, "PlatzierungenPruefen1", QStringLiteral("Platzierungen prüfen"));
     results->addSeparator();
     exportResults_ = AddMenuItem(results, "Exportieren1", QStringLiteral("Exportieren…"));
+    exportParticipants_ = AddMenuItem(results, "TeilnehmerlisteExportieren1",
+                                      QStringLiteral("Teilnehmerliste exportieren…"));
 
     certificates_ = certificateItem;
 }
@@ -67,6 +69,8 @@ void ResultMenus::connectWindows(std::function<ResultListWindow&()> resultList,
     resultList_ = std::move(resultList);
     connect(exportResults_, &QAction::triggered, this,
             [this] { ExportResults(state_, dialogs_, window_, QDateTime::currentDateTime()); });
+    connect(exportParticipants_, &QAction::triggered, this,
+            [this] { ExportParticipantList(state_, dialogs_, window_); });
 
     const struct {
         QAction* resultItem;

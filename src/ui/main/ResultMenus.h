@@ -1,6 +1,6 @@
 // The list items of the menus "Drucken" and "Ergebnis" and the item "Urkunde": the
 // rankings, the judges' analysis and the check of the placings, the participant list,
-// the score reports, the export and the certificates, captioned after the configuration.
+// the score reports, the exports and the certificates, captioned after the configuration.
 #pragma once
 
 #include <QImage>
@@ -69,6 +69,7 @@ private:
     QAction* showJudges_ = nullptr;
     QAction* showFirmness_ = nullptr;
     QAction* exportResults_ = nullptr;
+    QAction* exportParticipants_ = nullptr;
     QAction* certificates_ = nullptr;
 };
 

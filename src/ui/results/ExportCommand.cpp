@@ -1,7 +1,9 @@
 #include "ExportCommand.h"
 
 #include <QDir>
+#include <QFileInfo>
 
+#include "AtomicSave.h"
 #include "DateTimeText.h"
 #include "Dialogs.h"
 #include "ResultExport.h"
@@ -34,6 +36,27 @@ void ExportResults(ContestState& state, Dialogs& dialogs, QWidget* parent, const
     for (const PublishedFile& file : files)
         message += QStringLiteral("\n   ") + file.fileName;
     dialogs.ShowMessage(parent, message);
+}
+
+QString CsvFileFilter() {
+    return QStringLiteral("CSV-Dateien (*.csv)");
+}
+
+void ExportParticipantList(const ContestState& state, Dialogs& dialogs, QWidget* parent) {
+    const QString proposed =
+        PublishedFileName(ContestNameOf(state.ContestFileName), QStringLiteral("Teilnehmerliste"),
+                          QStringLiteral("csv"));
+    const std::optional<QString> path = dialogs.GetSaveFileName(parent, proposed, CsvFileFilter());
+    if (!path || path->isEmpty())
+        return;
+    const FileStatus written = SaveFileAtomically(*path, ParticipantListCsv(state),
+                                                  QFileInfo(*path).fileName().toStdString());
+    if (!written) {
+        dialogs.ShowMessage(parent, QString::fromStdString(written.message));
+        return;
+    }
+    dialogs.ShowMessage(parent, QStringLiteral(" Teilnehmerliste exportiert nach ") +
+                                    QDir::toNativeSeparators(*path));
 }
 
 }  // namespace qm7

@@ -118,7 +118,8 @@ void LayoutTest::menuBarInDesignedOrder() {
                           "Ansicht", "Hilfe"}));
     QCOMPARE(Captions(f.Get<QMenu>("DateiTeilnehmer1")->actions(), false),
              (QStringList{"Neuer Teilnehmer", "Teilnehmerdaten ändern", "Teilnehmerdaten löschen",
-                          "Alte Datei laden", "Neue Datei erstellen", "Neuer Wettbewerb…"}));
+                          "Teilnehmer importieren…", "Alte Datei laden", "Neue Datei erstellen",
+                          "Neuer Wettbewerb…"}));
     QCOMPARE(Captions(f.Get<QMenu>("Drucken1")->actions(), false),
              (QStringList{"Teilnehmerliste", "Einzelner Teilnehmer", "Alle Teiln. einzeln",
                           "Gesamtergebnis", "Nur Baubewertung", "Gesamtflugbewertung",
@@ -128,13 +129,14 @@ void LayoutTest::menuBarInDesignedOrder() {
     // the catalogues.
     QCOMPARE(f.Get<QMenu>("Durchgnge1")->actions().size(), 11);
     // The five lists, a separator, the judges' analysis and the check of the placings, a
-    // separator and the export.
-    QCOMPARE(f.Get<QMenu>("Ergebnis1")->actions().size(), 10);
+    // separator and the two exports.
+    QCOMPARE(f.Get<QMenu>("Ergebnis1")->actions().size(), 11);
     for (const char* name :
          {"Neu1", "ndern1", "Lschen1", "Teilnehmerliste1", "EinzelnerTeilmehmer1",
           "AlleTeilneinzeln1", "Gesamtergnis1", "Baubewertung1", "Pflichtwertung", "Kuerwertung",
           "Fluggesamtwertung", "Gesamtergebnis1", "PunktrichterAuswertung1",
-          "PlatzierungenPruefen1", "Exportieren1", "Urkunde1"}) {
+          "PlatzierungenPruefen1", "Exportieren1", "TeilnehmerImportieren1",
+          "TeilnehmerlisteExportieren1", "Urkunde1"}) {
         QVERIFY2(f.Action(name) != nullptr, name);
     }
 }
@@ -272,11 +274,12 @@ void LayoutTest::menusFollowConfiguration() {
     f.Start();
     QCOMPARE(Captions(f.Get<QMenu>("Durchgnge1")->actions(), true),
              roundChoices + (QStringList{"Wettbewerb einrichten…", "Koeffizienten…"}));
-    // The judges' analysis, the check of the placings and the export follow the lists
+    // The judges' analysis, the check of the placings and the exports follow the lists
     // whatever the sections.
     QCOMPARE(Captions(f.Get<QMenu>("Ergebnis1")->actions(), true),
              results << QStringLiteral("Punktwerter-Auswertung")
-                     << QStringLiteral("Platzierungen prüfen") << QStringLiteral("Exportieren…"));
+                     << QStringLiteral("Platzierungen prüfen") << QStringLiteral("Exportieren…")
+                     << QStringLiteral("Teilnehmerliste exportieren…"));
 }
 
 void LayoutTest::demoContestPicture() {

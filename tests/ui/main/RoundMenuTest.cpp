@@ -174,7 +174,7 @@ void RoundMenuTest::menusFollowConfiguration() {
     QFETCH(QStringList, results);
     // whatever the sections
     results << QStringLiteral("Punktwerter-Auswertung") << QStringLiteral("Platzierungen prüfen")
-            << QStringLiteral("Exportieren…");
+            << QStringLiteral("Exportieren…") << QStringLiteral("Teilnehmerliste exportieren…");
     MainWindowFixture f;
     const std::string config = Config(counts[0], counts[1], counts[2]);
     WriteContestSetup(f.Dir(), QString(), config.c_str());
