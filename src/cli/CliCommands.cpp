@@ -186,7 +186,7 @@ int RunRewrite(const CliArguments& args, std::ostream& err) {
 
     state->ContestFileName = args.output;
     state->ContestFileOpen = true;
-    const FileStatus written = SaveContestFile(*state);
+    const FileStatus written = SaveContestFile(*state, {}, ContestHistory::Skip);
     if (!written) {
         err << written.message << '\n';
         return ExitFileError;
