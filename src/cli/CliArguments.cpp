@@ -53,6 +53,7 @@ const char* UsageText() {
            "  qm7-cli judges WETTBEWERB [--dir VERZ] [--rounds P K]\n"
            "  qm7-cli firmness WETTBEWERB [--dir VERZ] [--rounds P K]\n"
            "  qm7-cli check VERZ\n"
+           "  qm7-cli history WETTBEWERB [--restore ZEIT] [--dir VERZ]\n"
            "  qm7-cli --help\n"
            "  qm7-cli --version\n"
            "\n"
@@ -82,13 +83,19 @@ const char* UsageText() {
            "         Kataloge; danach jeden Wert, der auf seinen Bereich gesetzt wird, und\n"
            "         jede Datei oder Zeile, die nicht gelesen werden kann. Rückgabewert 1,\n"
            "         wenn es eine solche Zeile gibt.\n"
+           "history  listet die früheren Stände von WETTBEWERB (Ordner WETTBEWERB.verlauf),\n"
+           "         den neuesten zuerst: Zeit, Zahl der Teilnehmer und was sich bis heute\n"
+           "         geändert hat. Mit --restore ZEIT (wie im Dateinamen des Stands, etwa\n"
+           "         2026-06-14_10-30-00) wird dieser Stand wieder die Wettbewerbsdatei;\n"
+           "         der bisherige Inhalt bleibt als neuer Stand im Verlauf.\n"
            "\n"
            "--dir VERZ     Verzeichnis mit qm7.ini, bau_koeff.ini, flug_koeff.ini und\n"
            "               qm7save.txt (Vorgabe: aktuelles Verzeichnis)\n"
            "--rounds P K   Anzahl der gewerteten Pflicht- und Kürdurchgänge (0 bis 3);\n"
            "               sonst aus qm7save.txt, ohne diese Datei 1 und 0\n"
            "\n"
-           "Die Wettbewerbsdatei wird nicht verändert, QM7.bak wird nicht angelegt.\n"
+           "Die Wettbewerbsdatei wird nicht verändert (außer mit history --restore),\n"
+           "QM7.bak wird nicht angelegt.\n"
            "Rückgabewert: 0 Erfolg, 1 Dateifehler, 2 falscher Aufruf.\n";
 }
 
@@ -163,6 +170,13 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& args) {
                 return Fail("--participant braucht eine ganze Zahl: " + args[i + 1]);
             parsed.participantGiven = true;
             ++i;
+        } else if (arg == "--restore") {
+            if (parsed.restoreGiven)
+                return Fail("--restore ist doppelt angegeben");
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                return Fail("--restore ohne Zeit");
+            parsed.restoreStamp = args[++i];
+            parsed.restoreGiven = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             return Fail("unbekannte Option " + arg);
         } else {
@@ -231,9 +245,20 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& args) {
             return Fail("zu viele Angaben: " + operands[2]);
         parsed.command = CliCommand::Report;
         parsed.contest = operands[1];
+    } else if (command == "history") {
+        if (operands.size() < 2)
+            return Fail("history braucht WETTBEWERB");
+        if (operands.size() > 2)
+            return Fail("zu viele Angaben: " + operands[2]);
+        if (parsed.roundsGiven)
+            return Fail("--rounds gilt nicht für history");
+        parsed.command = CliCommand::History;
+        parsed.contest = operands[1];
     } else {
         return Fail("unbekannter Befehl " + command);
     }
+    if (parsed.restoreGiven && parsed.command != CliCommand::History)
+        return Fail("--restore gilt nur für history");
     if (parsed.command != CliCommand::Export && (outGiven || formatGiven))
         return Fail(std::string(outGiven ? "--out" : "--format") + " gilt nur für export");
     if (parsed.participantGiven && parsed.command != CliCommand::Report)

@@ -22,7 +22,8 @@ enum class CliCommand {
     Report,
     Judges,
     Firmness,
-    Check
+    Check,
+    History
 };
 
 // What export writes: the HTML page, the CSV files, or both.
@@ -42,6 +43,8 @@ struct CliArguments {
     int32_t freeRoundsFlown = 0;
     bool participantGiven = false;  // report: one table slot instead of all
     int32_t participant = 0;
+    bool restoreGiven = false;  // history: restore the version of this stamp
+    std::string restoreStamp;
 };
 
 struct CliParseResult {

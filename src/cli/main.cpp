@@ -1,13 +1,15 @@
 // qm7-cli: the program's headless front end for scripts and for checking files. Lists
 // the rankings, the participants, the score reports, the judges' analysis and the firmness
 // of the placings of a contest, checks a contest folder's settings, rewrites a contest
-// file as the program saves it and publishes the results as HTML and CSV files.
+// file as the program saves it, publishes the results as HTML and CSV files, and lists
+// or restores the contest's earlier versions.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "CliArguments.h"
 #include "CliCommands.h"
+#include "HistoryCommand.h"
 #include "MemorySetup.h"
 #include "ProgramVersion.h"
 
@@ -43,6 +45,8 @@ int main(int argc, char** argv) {
             return RunRewrite(parsed.arguments, std::cerr);
         case CliCommand::Export:
             return RunExport(parsed.arguments, std::cout, std::cerr);
+        case CliCommand::History:
+            return RunHistory(parsed.arguments, std::cout, std::cerr);
     }
     return ExitUsageError;
 }
