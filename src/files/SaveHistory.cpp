@@ -4,9 +4,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "AtomicSave.h"
 #include "ContestDifferences.h"
@@ -38,22 +38,46 @@ std::string HistoryFailure(const std::string& reason) {
 }
 
 // A version's file name parsed: its time and the number after it (1 without one).
+// Read by hand, as a folder of hundreds of versions is read at every save.
 struct VersionName {
+    QString base;  // "2026-06-14_10-30-00", which sorts as the times do
     QDateTime time;
     int number = 1;
 };
 std::optional<VersionName> ParseVersionName(const QString& fileName) {
-    static const QRegularExpression pattern(
-        QStringLiteral("^(\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2})(?:_(\\d{1,6}))?\\.dat$"));
-    const QRegularExpressionMatch found = pattern.match(fileName);
-    if (!found.hasMatch())
+    constexpr qsizetype StampLength = 19;  // "2026-06-14_10-30-00"
+    const QLatin1String extension(VersionExtension);
+    if (fileName.size() < StampLength + extension.size() || !fileName.endsWith(extension))
         return std::nullopt;
+    const QString stamp = fileName.chopped(extension.size());
+    // Digits where the pattern has '9', the pattern's characters elsewhere.
+    const char* pattern = "9999-99-99_99-99-99";
+    for (qsizetype i = 0; i < StampLength; ++i) {
+        const char16_t c = stamp[i].unicode();
+        if (pattern[i] == '9' ? (c < u'0' || c > u'9') : c != char16_t(pattern[i]))
+            return std::nullopt;
+    }
+    const auto number = [&](qsizetype at, qsizetype length) {
+        return QStringView(stamp).mid(at, length).toInt();
+    };
     VersionName name;
-    name.time = QDateTime::fromString(found.captured(1), QString::fromLatin1(StampFormat));
-    if (!name.time.isValid())
+    name.base = stamp.left(StampLength);
+    const QDate date(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2));
+    if (!date.isValid() || !time.isValid())
         return std::nullopt;
-    if (found.hasCaptured(2)) {
-        name.number = found.captured(2).toInt();
+    name.time = QDateTime(date, time);
+    if (stamp.size() > StampLength) {
+        // "_2", "_3", ...: digits without a leading zero, at most six.
+        const QStringView suffix = QStringView(stamp).mid(StampLength + 1);
+        if (stamp[StampLength] != u'_' || suffix.isEmpty() || suffix.size() > 6 ||
+            suffix[0] == u'0')
+            return std::nullopt;
+        for (const QChar c : suffix) {
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+        }
+        name.number = suffix.toInt();
         if (name.number < 2)
             return std::nullopt;
     }
@@ -96,8 +120,8 @@ std::vector<HistoryVersion> ListVersions(const std::string& contestFileName) {
         found.emplace_back(*name, std::move(version));
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        if (a.first.time != b.first.time)
-            return a.first.time > b.first.time;
+        if (a.first.base != b.first.base)
+            return a.first.base > b.first.base;
         return a.first.number > b.first.number;
     });
     std::vector<HistoryVersion> versions;
