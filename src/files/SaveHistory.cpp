@@ -6,6 +6,7 @@
 #include <QFile>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "AtomicSave.h"
@@ -142,7 +143,8 @@ FileStatus KeepVersion(const std::string& contestFileName, std::string_view oldB
     const std::string folder = HistoryFolderOf(contestFileName);
     const QString folderPath = LocalPath(folder);
     if (!QDir().mkpath(folderPath) || !QFileInfo(folderPath).isDir())
-        return FileStatus::Failure(HistoryFailure(CreateErrorMessage(folder)));
+        return FileStatus::Failure(
+            HistoryFailure("Der Ordner " + folder + " kann nicht angelegt werden."));
 
     // Quick saves within one second are all kept: "..._2", "..._3", ...
     const QDir dir(folderPath);
@@ -196,30 +198,31 @@ FileStatus LoadVersion(const ContestState& state, const HistoryVersion& version,
 
 FileStatus SummarizeVersion(const ContestState& state, const HistoryVersion& version,
                             VersionSummary& summary) {
-    ContestState old;
-    FileStatus status = LoadVersion(state, version, old);
+    // The states are large: on the heap.
+    const auto old = std::make_unique<ContestState>();
+    FileStatus status = LoadVersion(state, version, *old);
     if (!status)
         return status;
     // The current table as its file holds it, so that values typed with more decimals
     // than the file keeps do not count as changes.
-    ContestState current;
-    TakeConfiguration(state, current);
+    const auto current = std::make_unique<ContestState>();
+    TakeConfiguration(state, *current);
     std::string bytes;
-    if (!FormatContestFile(state, std::string(), bytes) || !ParseContestFile(current, bytes)) {
-        current.Participants = state.Participants;
-        current.ParticipantCount = state.ParticipantCount;
+    if (!FormatContestFile(state, std::string(), bytes) || !ParseContestFile(*current, bytes)) {
+        current->Participants = state.Participants;
+        current->ParticipantCount = state.ParticipantCount;
     }
-    summary.participants = old.ParticipantCount;
-    summary.differences = ContestDifferences(state.Config, old, current);
+    summary.participants = old->ParticipantCount;
+    summary.differences = ContestDifferences(state.Config, *old, *current);
     return FileStatus::Success();
 }
 
 FileStatus RestoreVersion(ContestState& state, const HistoryVersion& version) {
-    ContestState old;
-    if (FileStatus status = LoadVersion(state, version, old); !status)
+    const auto old = std::make_unique<ContestState>();
+    if (FileStatus status = LoadVersion(state, version, *old); !status)
         return status;
-    state.Participants = old.Participants;
-    state.ParticipantCount = old.ParticipantCount;
+    state.Participants = old->Participants;
+    state.ParticipantCount = old->ParticipantCount;
     state.CurrentNumber = std::clamp(state.CurrentNumber, 0, state.ParticipantCount);
     if (state.CurrentNumber >= 1)
         LoadCurrentParticipant(state);
@@ -231,12 +234,12 @@ FileStatus RestoreVersion(ContestState& state, const HistoryVersion& version) {
 
 FileStatus RestoreParticipant(ContestState& state, const HistoryVersion& version,
                               int32_t versionSlot) {
-    ContestState old;
-    if (FileStatus status = LoadVersion(state, version, old); !status)
+    const auto old = std::make_unique<ContestState>();
+    if (FileStatus status = LoadVersion(state, version, *old); !status)
         return status;
-    if (versionSlot < 1 || versionSlot > old.ParticipantCount)
+    if (versionSlot < 1 || versionSlot > old->ParticipantCount)
         return FileStatus::Failure(" Diesen Teilnehmer gibt es in diesem Stand nicht!");
-    const TParticipant& wanted = old.Participants[versionSlot];
+    const TParticipant& wanted = old->Participants[versionSlot];
 
     const int32_t count = std::clamp(state.ParticipantCount, 0, MaxParticipants);
     int32_t slot = 0;

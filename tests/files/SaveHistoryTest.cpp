@@ -187,8 +187,9 @@ TEST(SaveHistory, AHistoryThatCannotBeWrittenFailsNoSave) {
     state->Participants[2].Compulsory[1].Points[2][3] = 4.5;
     ASSERT_TRUE(SaveContestFile(*state));
     EXPECT_FALSE(state->TableUnsaved);
-    EXPECT_EQ(state->SaveNotice.rfind("Der Verlauf konnte nicht geschrieben werden: ", 0), 0u)
-        << state->SaveNotice;
+    EXPECT_EQ(state->SaveNotice, "Der Verlauf konnte nicht geschrieben werden: Der Ordner " +
+                                     state->ContestFileName +
+                                     ".verlauf kann nicht angelegt werden.");
     std::string expected;
     ASSERT_TRUE(FormatContestFile(*state, "", expected));
     EXPECT_EQ(Body(ReadBytes(dir.filePath("wettbewerb.dat"))), Body(expected));
