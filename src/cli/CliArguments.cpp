@@ -57,6 +57,7 @@ const char* UsageText() {
            "                [--columns name,club,start,model,channel,noise] [--dry-run]\n"
            "  qm7-cli export-participants WETTBEWERB ZIEL [--dir VERZ]\n"
            "  qm7-cli check-state WETTBEWERB [--dir VERZ]\n"
+           "  qm7-cli history WETTBEWERB [--restore ZEIT] [--dir VERZ]\n"
            "  qm7-cli --help\n"
            "  qm7-cli --version\n"
            "\n"
@@ -99,6 +100,11 @@ const char* UsageText() {
            "         gibt den Prüfstand aus: je Teilnehmer und Wertung, ob sie geprüft,\n"
            "         offen (eingegeben, nicht geprüft) oder nicht eingegeben ist, nach\n"
            "         WETTBEWERB.pruefung neben der Wettbewerbsdatei.\n"
+           "history  listet die früheren Stände von WETTBEWERB (Ordner WETTBEWERB.verlauf),\n"
+           "         den neuesten zuerst: Zeit, Zahl der Teilnehmer und was sich bis heute\n"
+           "         geändert hat. Mit --restore ZEIT (wie im Dateinamen des Stands, etwa\n"
+           "         2026-06-14_10-30-00) wird dieser Stand wieder die Wettbewerbsdatei;\n"
+           "         der bisherige Inhalt bleibt als neuer Stand im Verlauf.\n"
            "\n"
            "--dir VERZ     Verzeichnis mit qm7.ini, bau_koeff.ini, flug_koeff.ini und\n"
            "               qm7save.txt (Vorgabe: aktuelles Verzeichnis)\n"
@@ -111,8 +117,8 @@ const char* UsageText() {
            "               Reihenfolge\n"
            "--dry-run      import zeigt nur, was übernommen würde, und speichert nichts\n"
            "\n"
-           "Außer mit import wird die Wettbewerbsdatei nicht verändert; QM7.bak wird nicht\n"
-           "angelegt.\n"
+           "Außer mit import und history --restore wird die Wettbewerbsdatei nicht\n"
+           "verändert; QM7.bak wird nicht angelegt.\n"
            "Rückgabewert: 0 Erfolg, 1 Dateifehler, 2 falscher Aufruf.\n";
 }
 
@@ -200,6 +206,13 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& args) {
             ++i;
         } else if (arg == "--dry-run") {
             parsed.dryRun = true;
+        } else if (arg == "--restore") {
+            if (parsed.restoreGiven)
+                return Fail("--restore ist doppelt angegeben");
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                return Fail("--restore ohne Zeit");
+            parsed.restoreStamp = args[++i];
+            parsed.restoreGiven = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             return Fail("unbekannte Option " + arg);
         } else {
@@ -293,9 +306,20 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& args) {
         parsed.command = CliCommand::ExportParticipants;
         parsed.contest = operands[1];
         parsed.output = operands[2];
+    } else if (command == "history") {
+        if (operands.size() < 2)
+            return Fail("history braucht WETTBEWERB");
+        if (operands.size() > 2)
+            return Fail("zu viele Angaben: " + operands[2]);
+        if (parsed.roundsGiven)
+            return Fail("--rounds gilt nicht für history");
+        parsed.command = CliCommand::History;
+        parsed.contest = operands[1];
     } else {
         return Fail("unbekannter Befehl " + command);
     }
+    if (parsed.restoreGiven && parsed.command != CliCommand::History)
+        return Fail("--restore gilt nur für history");
     if (parsed.command != CliCommand::Export && (outGiven || formatGiven))
         return Fail(std::string(outGiven ? "--out" : "--format") + " gilt nur für export");
     if (parsed.participantGiven && parsed.command != CliCommand::Report)

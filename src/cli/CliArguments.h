@@ -26,7 +26,8 @@ enum class CliCommand {
     Check,
     Import,
     ExportParticipants,
-    CheckStateList
+    CheckStateList,
+    History
 };
 
 // What export writes: the HTML page, the CSV files, or both.
@@ -50,6 +51,8 @@ struct CliArguments {
     bool columnsGiven = false;  // import: the columns' use given instead of guessed
     std::vector<ImportColumn> columns;
     bool dryRun = false;  // import: shows what would be taken, saves nothing
+    bool restoreGiven = false;  // history: restore the version of this stamp
+    std::string restoreStamp;
 };
 
 struct CliParseResult {

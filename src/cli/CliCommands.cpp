@@ -34,10 +34,9 @@ namespace {
 // The status line's text when no catalogue could be read.
 constexpr const char* NoCatalogueMessage = " keine Koeffizientendatei vorhanden!";
 
-// Reads the configuration, the catalogues and the counted rounds as the program does at
-// start, then loads the contest (without a backup) and brings all totals and placings up
-// to date. The state is large, so it lives on the heap.
-std::unique_ptr<ContestState> LoadContest(const CliArguments& args, std::ostream& err) {
+}  // namespace
+
+std::unique_ptr<ContestState> LoadContestSettings(const CliArguments& args, std::ostream& err) {
     const QString directory = LocalPath(args.directory);
     if (!args.directory.empty() && !QFileInfo(directory).isDir()) {
         err << " Verzeichnis " << args.directory << " nicht gefunden!\n";
@@ -66,7 +65,17 @@ std::unique_ptr<ContestState> LoadContest(const CliArguments& args, std::ostream
         state->SheetInput.CompulsoryRoundsFlown = saved.CompulsoryRoundsFlown;
         state->SheetInput.FreeRoundsFlown = saved.FreeRoundsFlown;
     }
+    return state;
+}
 
+namespace {
+
+// Reads the settings as LoadContestSettings does, then loads the contest (without a
+// backup) and brings all totals and placings up to date.
+std::unique_ptr<ContestState> LoadContest(const CliArguments& args, std::ostream& err) {
+    std::unique_ptr<ContestState> state = LoadContestSettings(args, err);
+    if (!state)
+        return nullptr;
     const FileStatus loaded = LoadContestFile(*state, args.contest);
     if (!loaded || !loaded.message.empty())
         err << loaded.message << '\n';  // the failure, or the notice of a load
@@ -242,7 +251,7 @@ int RunRewrite(const CliArguments& args, std::ostream& err) {
 
     state->ContestFileName = args.output;
     state->ContestFileOpen = true;
-    const FileStatus written = SaveContestFile(*state);
+    const FileStatus written = SaveContestFile(*state, {}, ContestHistory::Skip);
     if (!written) {
         err << written.message << '\n';
         return ExitFileError;

@@ -3,11 +3,19 @@
 // does, and publish the results as HTML and CSV files. Each returns the tool's exit status.
 #pragma once
 
+#include <memory>
 #include <ostream>
 
 #include "CliArguments.h"
 
 namespace qm7 {
+
+struct ContestState;
+
+// Reads the configuration, the catalogues and the counted rounds of the folder given
+// (--dir) as the program does at start; the contest itself is not loaded. Problems are
+// told on err; none when the folder is missing. The state is large, so it lives on the heap.
+std::unique_ptr<ContestState> LoadContestSettings(const CliArguments& args, std::ostream& err);
 
 // Prints the ranking lines (UTF-8); for the overall ranking also writes gesamt.txt.
 int RunRanking(const CliArguments& args, std::ostream& out, std::ostream& err);

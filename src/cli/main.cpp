@@ -2,13 +2,15 @@
 // the rankings, the participants, the score reports, the judges' analysis, the firmness
 // of the placings and the checked units of a contest, checks a contest folder's settings,
 // rewrites a contest file as the program saves it, publishes the results as HTML and CSV
-// files and takes participants from a registration list.
+// files, takes participants from a registration list, and lists or restores the
+// contest's earlier versions.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "CliArguments.h"
 #include "CliCommands.h"
+#include "HistoryCommand.h"
 #include "MemorySetup.h"
 #include "ProgramVersion.h"
 
@@ -50,6 +52,8 @@ int main(int argc, char** argv) {
             return RunImport(parsed.arguments, std::cout, std::cerr);
         case CliCommand::ExportParticipants:
             return RunExportParticipants(parsed.arguments, std::cout, std::cerr);
+        case CliCommand::History:
+            return RunHistory(parsed.arguments, std::cout, std::cerr);
     }
     return ExitUsageError;
 }

@@ -234,6 +234,9 @@ struct ContestState {
     // The table holds changes that no save has brought to the file yet (the last save
     // failed); set by the contest file's saves, cleared by a save or load that succeeds.
     bool TableUnsaved = false;
+    // What the last save of the contest file has to tell besides its own outcome (UTF-8):
+    // the history could not be kept. Every save sets or clears it.
+    std::string SaveNotice;
 
     int32_t RefreshRequest = RefreshNothing;
     bool NameChanged = false;

@@ -44,10 +44,16 @@ FileStatus ParseContestFile(ContestState& state, std::string_view bytes);
 // between the writer and the new file (for tests).
 FileStatus WriteContestFile(const ContestState& state, const SaveDeviceFilter& filter = {});
 
+// Whether a save keeps the file it replaces in the contest's history (see SaveHistory.h).
+enum class ContestHistory { Keep, Skip };
+
 // The program's save: recomputes the table for the save, writes the file as
 // WriteContestFile does and asks the window to show the working copy again.
-// state.TableUnsaved tells afterwards whether the table is still not in the file.
-FileStatus SaveContestFile(ContestState& state, const SaveDeviceFilter& filter = {});
+// state.TableUnsaved tells afterwards whether the table is still not in the file. The
+// file replaced is kept in the history unless told otherwise; state.SaveNotice says
+// when that failed (the save goes on) and is empty otherwise.
+FileStatus SaveContestFile(ContestState& state, const SaveDeviceFilter& filter = {},
+                           ContestHistory history = ContestHistory::Keep);
 
 // The whole text of the contest file for the table as it stands, ending with the
 // trailer line; empty for an empty contest. Fails only on a value that has no text in

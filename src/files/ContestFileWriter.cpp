@@ -12,6 +12,7 @@
 #include "ContestFileLayout.h"
 #include "DateTimeText.h"
 #include "FileAccess.h"
+#include "SaveHistory.h"
 #include "ScoreComputation.h"
 #include "TextColumns.h"
 
@@ -165,6 +166,23 @@ std::size_t ExpectedBlockSize(const ContestFileShape& shape) {
     return size + 5 * TotalField.width + 2;
 }
 
+// Keeps the file as it is on disk in the contest's history before a save replaces it; a
+// failure only leaves its message in state.SaveNotice. A read-only file is not replaced,
+// so nothing of it is kept.
+void KeepReplacedVersion(ContestState& state, const QString& path, const std::string& newBytes) {
+    if (IsReadOnlyFile(path))
+        return;
+    const FileRead old = ReadRegularFile(path);
+    if (old.outcome != ReadOutcome::Read)
+        return;
+    const FileStatus kept = KeepVersion(
+        state.ContestFileName,
+        std::string_view(old.bytes.constData(), static_cast<std::size_t>(old.bytes.size())),
+        newBytes, QDateTime::currentDateTime());
+    if (!kept)
+        state.SaveNotice = kept.message;
+}
+
 }  // namespace
 
 std::string ContestFileTrailer() {
@@ -208,17 +226,22 @@ FileStatus WriteContestFile(const ContestState& state, const SaveDeviceFilter& f
     return status;
 }
 
-FileStatus SaveContestFile(ContestState& state, const SaveDeviceFilter& filter) {
+FileStatus SaveContestFile(ContestState& state, const SaveDeviceFilter& filter,
+                           ContestHistory history) {
     FileStatus status = FileStatus::Failure(" Bitte Datei auswaehlen!");
+    state.SaveNotice.clear();
     if (state.ContestFileOpen) {
         RecomputeForSave(state);
         std::string bytes;
         status = FormatContestFile(state, ContestFileTrailer(), bytes);
         if (state.RefreshRequest == RefreshNothing)
             state.RefreshRequest = RefreshCurrentChanged;
+        const QString path = LocalPath(state.ContestFileName);
+        if (status && history == ContestHistory::Keep) {
+            KeepReplacedVersion(state, path, bytes);
+        }
         if (status) {
-            status = SaveFileAtomically(LocalPath(state.ContestFileName), bytes,
-                                        state.ContestFileName, filter);
+            status = SaveFileAtomically(path, bytes, state.ContestFileName, filter);
         }
     }
     state.TableUnsaved = !status;
