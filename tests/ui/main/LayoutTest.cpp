@@ -118,7 +118,8 @@ void LayoutTest::menuBarInDesignedOrder() {
                           "Ansicht", "Hilfe"}));
     QCOMPARE(Captions(f.Get<QMenu>("DateiTeilnehmer1")->actions(), false),
              (QStringList{"Neuer Teilnehmer", "Teilnehmerdaten ändern", "Teilnehmerdaten löschen",
-                          "Alte Datei laden", "Neue Datei erstellen", "Neuer Wettbewerb…"}));
+                          "Alte Datei laden", "Neue Datei erstellen", "Neuer Wettbewerb…",
+                          "Frühere Stände…"}));
     QCOMPARE(Captions(f.Get<QMenu>("Drucken1")->actions(), false),
              (QStringList{"Teilnehmerliste", "Einzelner Teilnehmer", "Alle Teiln. einzeln",
                           "Gesamtergebnis", "Nur Baubewertung", "Gesamtflugbewertung",
