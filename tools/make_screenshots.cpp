@@ -17,14 +17,46 @@
 
 #include "ApplicationSetup.h"
 #include "CertificateWindow.h"
+#include "ContestFile.h"
 #include "ContestModel.h"
+#include "FileAccess.h"
 #include "FirstStart.h"
 #include "MainWindow.h"
 #include "ParticipantDialog.h"
 #include "ResultListWindow.h"
+#include "SaveHistory.h"
 #include "ScriptedDialogs.h"
 
 namespace {
+
+// Three earlier states of the open contest in its history, made from the table as it
+// stands, so that "Frühere Stände" lists each with its differences: the newest with
+// other compulsory points of the second participant, the one before also without the
+// last participant, the oldest also with another club for the first.
+bool WriteEarlierStates(const qm7::ContestState& state) {
+    const QDir folder(qm7::LocalPath(qm7::HistoryFolderOf(state.ContestFileName)));
+    if (!folder.mkpath(QStringLiteral(".")) || state.ParticipantCount < 3)
+        return false;
+    auto earlier = std::make_unique<qm7::ContestState>(state);
+    const auto keep = [&](const char* name) {
+        std::string bytes;
+        if (!qm7::FormatContestFile(*earlier, qm7::ContestFileTrailer(), bytes))
+            return false;
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        return file.open(QIODevice::WriteOnly) &&
+               file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+                   static_cast<qint64>(bytes.size());
+    };
+    for (int judge = 1; judge <= 3; ++judge) {
+        double& point = earlier->Participants[2].Compulsory[1].Points[1][judge];
+        point = point >= 1 ? point - 1 : point + 1;
+    }
+    bool ok = keep("2026-06-14_10-24-41.dat");
+    earlier->ParticipantCount -= 1;
+    ok = keep("2026-06-14_10-12-03.dat") && ok;
+    earlier->Participants[1].Club = "MFG Falke";
+    return keep("2026-06-14_09-58-17.dat") && ok;
+}
 
 bool Save(QWidget& window, const QDir& out, const char* name) {
     window.show();
@@ -112,6 +144,9 @@ int main(int argc, char** argv) {
         return int(QDialog::Rejected);
     });
     trigger("TeilnehmerImportieren1");
+    ok = WriteEarlierStates(*state) && ok;
+    grabModal("fruehere-staende.png");
+    trigger("FruehereStaende1");
 
     // "Ansicht → Größer" twice: the main window at 150 %.
     trigger("Groesser1");

@@ -50,7 +50,7 @@ struct CliArguments {
     std::string importFile;     // import: the registration list read
     bool columnsGiven = false;  // import: the columns' use given instead of guessed
     std::vector<ImportColumn> columns;
-    bool dryRun = false;  // import: shows what would be taken, saves nothing
+    bool dryRun = false;        // import: shows what would be taken, saves nothing
     bool restoreGiven = false;  // history: restore the version of this stamp
     std::string restoreStamp;
 };

@@ -64,12 +64,32 @@ void MainStatusBar::showCount(int current, int count) {
     countPanel_->setText(QStringLiteral("Teilnehmer %1 von %2").arg(current).arg(count));
 }
 
+namespace {
+
+void SetTextColor(QLabel* panel, const QColor& color) {
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::WindowText, color);
+    panel->setPalette(palette);
+}
+
+}  // namespace
+
 void MainStatusBar::showStatus(const QString& text) {
+    SetTextColor(statusPanel_, Qt::black);
+    statusPanel_->setToolTip(QString());
     statusPanel_->setText(text);
 }
 
 void MainStatusBar::clearStatus() {
+    SetTextColor(statusPanel_, Qt::black);
+    statusPanel_->setToolTip(QString());
     statusPanel_->clear();
+}
+
+void MainStatusBar::showNotice(const QString& text) {
+    SetTextColor(statusPanel_, QColor(0xb0, 0, 0));
+    statusPanel_->setToolTip(text);
+    statusPanel_->setText(text);
 }
 
 void MainStatusBar::showClock() {

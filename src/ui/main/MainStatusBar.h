@@ -23,6 +23,8 @@ public:
     void showCount(int current, int count);
     void showStatus(const QString& text);
     void clearStatus();
+    // A notice in place of the status line, in red, whole as tool tip.
+    void showNotice(const QString& text);
     // The date and time of the clock.
     void showClock();
     // The clock shown; tests set a fixed one.

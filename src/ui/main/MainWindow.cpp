@@ -119,6 +119,10 @@ void MainWindow::createMenus() {
         if (keepOrDropUnsaved())
             setup_->newContestFolder(FindProgramFiles().templateDirectory);
     });
+    fileMenu_->addSeparator();
+    QAction* history =
+        AddMenuItem(fileMenu_, "FruehereStaende1", QStringLiteral("Frühere Stände…"));
+    connect(history, &QAction::triggered, this, [this] { showHistory(); });
 
     printMenu_ = AddMenu(bar, "Drucken1", QStringLiteral("Drucken"));
     roundsMenu_ = AddMenu(bar, "Durchgnge1", QStringLiteral("Einstellungen"));

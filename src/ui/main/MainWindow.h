@@ -15,6 +15,7 @@ namespace qm7 {
 
 struct ContestState;
 struct IncompleteRead;
+struct TParticipant;
 class CertificateWindow;
 class ContestFileCommands;
 class ContestSetupCommands;
@@ -59,7 +60,8 @@ public:
     void activated();
     void setClock(std::function<QDateTime()> clock);
 
-    // The status line and the placings field, from the working copy.
+    // The status line and the placings field, from the working copy; while the last save
+    // could not write the history, the status line says so instead of the totals.
     void showStatusLine();
 
     // The zoom of the window in percent ("Ansicht").
@@ -104,6 +106,14 @@ private:
     void zoomTo(int percent);
     // Asks whether unsaved points are to be saved; false when the user stays where he is.
     bool keepOrDropUnsaved();
+    // "Frühere Stände…": the history of the open contest file.
+    void showHistory();
+    // A restore replaced the table: list, counter, fields and sheet show it, with the
+    // participant shown before (if any) where the restored table still holds him.
+    void showRestoredContest(const TParticipant* shownBefore);
+    // The status line follows the notice of the last save: shown from that save on,
+    // the totals again once a save wrote the history or the user picked a participant.
+    void followSaveNotice();
 
     ContestState& state_;
     Dialogs& dialogs_;
@@ -131,7 +141,8 @@ private:
 
     bool deactivatedByFileDialog_ = false;  // the last deactivation came from our file dialog
     bool everActivated_ = false;
-    bool inTick_ = false;  // a tick is running (a message box of it runs its own loop)
+    bool inTick_ = false;       // a tick is running (a message box of it runs its own loop)
+    bool noticeShown_ = false;  // the status line shows the notice of the last save
 };
 
 }  // namespace qm7

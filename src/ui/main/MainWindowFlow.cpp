@@ -1,6 +1,6 @@
 // What the main window does between its parts: the start-up sequence and the last
 // working state, choosing a section or the counted rounds, picking a participant,
-// showing the working copy everywhere, the refresh tick and unsaved points.
+// showing the working copy everywhere, the refresh tick, unsaved points and the history.
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -13,6 +13,7 @@
 #include "ContestSetupCommands.h"
 #include "Dialogs.h"
 #include "FileAccess.h"
+#include "HistoryDialog.h"
 #include "KFactorCatalogueReader.h"
 #include "MainStatusBar.h"
 #include "MainWindow.h"
@@ -27,6 +28,7 @@
 #include "SheetTexts.h"
 #include "StateFiles.h"
 #include "Windows1252.h"
+#include "Zoom.h"
 
 namespace qm7 {
 
@@ -221,8 +223,14 @@ void MainWindow::roundsChosen(int choice) {
 
 void MainWindow::participantPicked(int index) {
     // Only an entry of the table picks; anything else puts the selection back.
-    if (index < 0 || index >= state_.ParticipantCount || index >= MaxParticipants ||
-        !keepOrDropUnsaved()) {
+    if (index < 0 || index >= state_.ParticipantCount || index >= MaxParticipants) {
+        participant_->showCurrentInList();
+        return;
+    }
+    // The user moves on: the notice of the last save has been seen (a save on the way
+    // that fails again sets it anew).
+    state_.SaveNotice.clear();
+    if (!keepOrDropUnsaved()) {
         participant_->showCurrentInList();
         return;
     }
@@ -264,6 +272,7 @@ void MainWindow::refreshParticipantView() {
         showStatusLine();
     } else {
         statusBar_->showStatus(QStringLiteral(" keine Koeffizientendatei vorhanden!"));
+        noticeShown_ = false;
         participant_->showPlaces(QString());
     }
 }
@@ -273,6 +282,7 @@ void MainWindow::showNoParticipant() {
     participant_->clearFields();
     sheet_->showCatalogueOrder();
     statusBar_->clearStatus();
+    noticeShown_ = false;
 }
 
 void MainWindow::showContestRead() {
@@ -288,11 +298,30 @@ void MainWindow::showStatusLine() {
     const TParticipant& p = state_.CurrentParticipant;
     const QString places =
         QStringLiteral("G:%1 B:%2 F:%3").arg(p.OverallPlace).arg(p.BuildPlace).arg(p.FlightPlace);
+    participant_->showPlaces(places);
+    noticeShown_ = !state_.SaveNotice.empty();
+    if (noticeShown_) {
+        statusBar_->showNotice(QString::fromStdString(state_.SaveNotice));
+        return;
+    }
     const auto total = [](double value) { return QString::fromLatin1(StatusTotalText(value)); };
     statusBar_->showStatus(QStringLiteral(" akt. Punkte: ") + total(p.Build.Result) +
                            QStringLiteral(" - ") + total(p.FlightTotal) + QStringLiteral(" - ") +
                            total(p.OverallTotal) + QStringLiteral(" ") + places);
-    participant_->showPlaces(places);
+}
+
+void MainWindow::followSaveNotice() {
+    if (state_.SaveNotice.empty() == !noticeShown_)
+        return;
+    if (!state_.SaveNotice.empty()) {
+        statusBar_->showNotice(QString::fromStdString(state_.SaveNotice));
+        noticeShown_ = true;
+    } else if (ParticipantSelected(state_) && state_.CataloguesLoaded) {
+        showStatusLine();
+    } else {
+        statusBar_->clearStatus();
+        noticeShown_ = false;
+    }
 }
 
 void MainWindow::refreshTick() {
@@ -311,6 +340,8 @@ void MainWindow::refreshTick() {
         if (ParticipantSelected(state_))
             participant_->showCurrentInList();
     }
+    // A save of any window may have left a notice since the last tick.
+    followSaveNotice();
     statusBar_->showClock();
     inTick_ = false;
 }
@@ -327,6 +358,52 @@ bool MainWindow::keepOrDropUnsaved() {
             break;
     }
     return false;
+}
+
+void MainWindow::showHistory() {
+    if (!state_.ContestFileOpen || state_.ContestFileName.empty()) {
+        dialogs_.ShowMessage(this, QStringLiteral("Es ist keine Wettbewerbsdatei geöffnet. "
+                                                  "Frühere Stände gibt es zu einer geladenen "
+                                                  "Datei: bitte zuerst \u201EAlte Datei "
+                                                  "laden\u201C wählen."));
+        return;
+    }
+    // A restore replaces the table: unsaved points are saved (a version of their own) or
+    // dropped first.
+    if (!keepOrDropUnsaved())
+        return;
+    HistoryDialog dialog(state_, dialogs_, this);
+    SetZoom(&dialog, zoom());
+    dialog.resize(Zoomed(dialog.size(), zoom()));
+    // Who is shown, taken before a restore replaces the table and the working copy.
+    bool someoneShown = ParticipantSelected(state_);
+    TParticipant shown = state_.CurrentParticipant;
+    connect(&dialog, &HistoryDialog::contestRestored, this, [&] {
+        showRestoredContest(someoneShown ? &shown : nullptr);
+        someoneShown = ParticipantSelected(state_);
+        shown = state_.CurrentParticipant;
+    });
+    dialogs_.ShowModal(dialog);
+}
+
+void MainWindow::showRestoredContest(const TParticipant* shownBefore) {
+    // The participant shown before, found by name and club; else the same place.
+    int32_t number = std::clamp(state_.CurrentNumber, 0, state_.ParticipantCount);
+    for (int32_t n = 1; shownBefore != nullptr && n <= state_.ParticipantCount; ++n) {
+        const TParticipant& p = state_.Participants[n];
+        if (p.Name == shownBefore->Name && p.Club == shownBefore->Club) {
+            number = n;
+            break;
+        }
+    }
+    state_.CurrentNumber = number;
+    if (ParticipantSelected(state_))
+        state_.CurrentParticipant = state_.Participants[number];
+    else
+        SetDefaultParticipant(state_);
+    state_.RefreshRequest = RefreshTableReloaded;
+    refreshParticipantView();
+    state_.RefreshRequest = RefreshNothing;
 }
 
 }  // namespace qm7

@@ -10,9 +10,20 @@
 #include "ParticipantDialog.h"
 #include "ParticipantImportFile.h"
 #include "ParticipantTable.h"
+#include "SaveHistory.h"
 #include "Zoom.h"
 
 namespace qm7 {
+
+namespace {
+
+// The name of the newest version in the contest's history; empty without one.
+std::string NewestVersion(const ContestState& state) {
+    const std::vector<HistoryVersion> versions = ListVersions(state.ContestFileName);
+    return versions.empty() ? std::string() : versions.front().stamp;
+}
+
+}  // namespace
 
 ParticipantCommands::ParticipantCommands(ContestState& state, Dialogs& dialogs, QWidget* window)
     : QObject(window), state_(state), dialogs_(dialogs), window_(window) {
@@ -88,7 +99,13 @@ void ParticipantCommands::sortParticipants() {
     if (state_.ParticipantCount <= 1)
         return;
 
+    // The dialog has just saved: its notice that the history could not be written stays
+    // unless this save kept a version after all.
+    const std::string notice = state_.SaveNotice;
+    const std::string newest = notice.empty() ? std::string() : NewestVersion(state_);
     const FileStatus written = SaveContestFile(state_);
+    if (!notice.empty() && state_.SaveNotice.empty() && NewestVersion(state_) == newest)
+        state_.SaveNotice = notice;
     if (!written)
         dialogs_.ShowMessage(window_, QString::fromStdString(written.message));
     emit tableSorted();

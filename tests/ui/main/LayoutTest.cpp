@@ -119,7 +119,7 @@ void LayoutTest::menuBarInDesignedOrder() {
     QCOMPARE(Captions(f.Get<QMenu>("DateiTeilnehmer1")->actions(), false),
              (QStringList{"Neuer Teilnehmer", "Teilnehmerdaten ändern", "Teilnehmerdaten löschen",
                           "Teilnehmer importieren…", "Alte Datei laden", "Neue Datei erstellen",
-                          "Neuer Wettbewerb…"}));
+                          "Neuer Wettbewerb…", "Frühere Stände…"}));
     QCOMPARE(Captions(f.Get<QMenu>("Drucken1")->actions(), false),
              (QStringList{"Teilnehmerliste", "Einzelner Teilnehmer", "Alle Teiln. einzeln",
                           "Gesamtergebnis", "Nur Baubewertung", "Gesamtflugbewertung",
