@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "CheckCommands.h"
 #include "ContestConfigReader.h"
 #include "ContestFileCommands.h"
 #include "ContestModel.h"
@@ -149,6 +150,7 @@ void MainWindow::showSection(int section, int round) {
         showNoParticipant();  // the working copy is nobody's record
     }
     sheet_->dropPendingCalculation();
+    checks_->showMark();
 }
 
 void MainWindow::takeConfiguration() {
@@ -208,6 +210,7 @@ void MainWindow::workInContestFolder(const QString& folder, const QString& conte
     WriteDataDirectoryFile(contestFile_->startDirectory(), FileSystemPath(folder),
                            state_.ContestFileName);
     statusBar_->showPath(contestPath);
+    checks_->contestChanged();
 }
 
 void MainWindow::roundsChosen(int choice) {
@@ -265,6 +268,7 @@ void MainWindow::refreshParticipantView() {
     } else {
         statusBar_->showStatus(QStringLiteral(" keine Koeffizientendatei vorhanden!"));
         participant_->showPlaces(QString());
+        checks_->showMark();
     }
 }
 
@@ -273,6 +277,7 @@ void MainWindow::showNoParticipant() {
     participant_->clearFields();
     sheet_->showCatalogueOrder();
     statusBar_->clearStatus();
+    checks_->showMark();
 }
 
 void MainWindow::showContestRead() {
@@ -293,6 +298,7 @@ void MainWindow::showStatusLine() {
                            QStringLiteral(" - ") + total(p.FlightTotal) + QStringLiteral(" - ") +
                            total(p.OverallTotal) + QStringLiteral(" ") + places);
     participant_->showPlaces(places);
+    checks_->showMark();
 }
 
 void MainWindow::refreshTick() {
