@@ -8,9 +8,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "Dialogs.h"
@@ -242,15 +245,16 @@ void CheckEntryDialog::showDifferences() {
             QStringLiteral("Die beiden Eingaben weichen in einem Feld ab. Bitte den "
                            "richtigen Wert wählen:"));
     intro->setWordWrap(true);
-    grid->addWidget(intro, 0, 0, 1, 5);
+    grid->addWidget(intro, 0, 0, 1, 6);
     const QStringList texts = differenceTexts();
     for (size_t n = 0; n < differences_.size(); ++n) {
         Difference& d = differences_[n];
-        const int row = static_cast<int>(n) + 1;
+        // Each difference takes two lines: the field with both values, below it the choice.
+        const int row = 2 * static_cast<int>(n) + 1;
         const QString name = QStringLiteral("Abweichung%1").arg(row);
         auto* text = new QLabel(texts[static_cast<qsizetype>(n)], differencePage_);
         text->setObjectName(name);
-        grid->addWidget(text, row, 0);
+        grid->addWidget(text, row, 0, 1, 6);
         auto* choice = new QButtonGroup(differencePage_);
         d.takeFirst = new QRadioButton(QStringLiteral("erste Eingabe"), differencePage_);
         d.takeFirst->setObjectName(name + QStringLiteral("Erste"));
@@ -258,8 +262,8 @@ void CheckEntryDialog::showDifferences() {
         d.takeSecond->setObjectName(name + QStringLiteral("Kontrolle"));
         choice->addButton(d.takeFirst);
         choice->addButton(d.takeSecond);
-        grid->addWidget(d.takeFirst, row, 1);
-        grid->addWidget(d.takeSecond, row, 2);
+        grid->addWidget(d.takeFirst, row + 1, 1);
+        grid->addWidget(d.takeSecond, row + 1, 2);
         connect(choice, &QButtonGroup::buttonToggled, this, &CheckEntryDialog::enableTake);
         if (d.field.item == 0 && d.field.index == 0)
             continue;  // the bonus is either ticked or not
@@ -271,8 +275,8 @@ void CheckEntryDialog::showDifferences() {
         d.other->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000.0")));
         d.other->setAlignment(Qt::AlignRight);
         d.other->setAccessibleName(fieldName(d.field) + QStringLiteral(", anderer Wert"));
-        grid->addWidget(d.takeOther, row, 3);
-        grid->addWidget(d.other, row, 4);
+        grid->addWidget(d.takeOther, row + 1, 3);
+        grid->addWidget(d.other, row + 1, 4);
         // Typing a third value chooses it.
         QRadioButton* other = d.takeOther;
         connect(d.other, &QLineEdit::textEdited, this, [this, other] {
@@ -280,8 +284,9 @@ void CheckEntryDialog::showDifferences() {
             enableTake();
         });
     }
-    grid->setRowStretch(static_cast<int>(differences_.size()) + 1, 1);
-    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(2 * static_cast<int>(differences_.size()) + 1, 1);
+    grid->setColumnMinimumWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("MM")));
+    grid->setColumnStretch(5, 1);
 
     auto* scroll = new QScrollArea(pages_);
     scroll->setObjectName(QStringLiteral("AbweichungenListe"));
@@ -290,6 +295,17 @@ void CheckEntryDialog::showDifferences() {
     scroll->setFrameShape(QFrame::NoFrame);
     pages_->addWidget(scroll);
     pages_->setCurrentWidget(scroll);
+    // The entry grid, no longer shown, no longer sets the dialog's size.
+    pages_->widget(0)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    // The dialog grows to show every difference whole, up to most of the screen; beyond
+    // that the list scrolls.
+    const QSize wanted = differencePage_->sizeHint();
+    const QRect room = screen()->availableGeometry();
+    scroll->setMinimumSize(
+        std::min(wanted.width() + scroll->verticalScrollBar()->sizeHint().width(),
+                 room.width() * 9 / 10),
+        std::min(wanted.height(), room.height() * 6 / 10));
+    adjustSize();
     compareButton_->setVisible(false);
     takeButton_->setVisible(true);
     takeButton_->setDefault(true);
