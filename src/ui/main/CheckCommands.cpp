@@ -15,6 +15,7 @@
 #include "ResultListWindow.h"
 #include "SheetGeometry.h"
 #include "Windows1252.h"
+#include "Zoom.h"
 
 namespace qm7 {
 
@@ -133,6 +134,7 @@ void CheckCommands::checkEntry() {
     shape.extra = input.ExtraEnabled > 0;
 
     CheckEntryDialog dialog(shape, first, dialogs_, window_);
+    SetZoom(&dialog, ZoomOf(window_));
     if (dialogs_.ShowModal(dialog) != QDialog::Accepted)
         return;
     if (!dialog.agreed()) {

@@ -52,6 +52,8 @@ CheckEntryDialog::CheckEntryDialog(const CheckEntryShape& shape, const TJudgedUn
     : QDialog(parent), shape_(shape), first_(first), chosen_(first), dialogs_(dialogs) {
     setObjectName(QStringLiteral("CheckEntryDialog"));
     setWindowTitle(QStringLiteral("Kontrolleingabe – ") + shape_.unitName);
+    // A font of its own, which the main window's zoom scales for every control in it.
+    setFont(font());
 
     pages_ = new QStackedWidget(this);
     auto* entryPage = new QWidget(pages_);
@@ -251,7 +253,7 @@ void CheckEntryDialog::showDifferences() {
         Difference& d = differences_[n];
         // Each difference takes two lines: the field with both values, below it the choice.
         const int row = 2 * static_cast<int>(n) + 1;
-        const QString name = QStringLiteral("Abweichung%1").arg(row);
+        const QString name = QStringLiteral("Abweichung%1").arg(n + 1);
         auto* text = new QLabel(texts[static_cast<qsizetype>(n)], differencePage_);
         text->setObjectName(name);
         grid->addWidget(text, row, 0, 1, 6);

@@ -15,6 +15,7 @@
 #include "DoubtfulPoints.h"
 #include "MenuItems.h"
 #include "ViewMenu.h"
+#include "Zoom.h"
 
 namespace qm7 {
 
@@ -48,6 +49,7 @@ void DoubtfulDistanceMenu::askDistance() {
     QDialog dialog(window_);
     dialog.setObjectName(QStringLiteral("AbweichungDialog"));
     dialog.setWindowTitle(QStringLiteral("Abweichung markieren"));
+    dialog.setFont(dialog.font());  // scaled with the main window's zoom
     auto* text = new QLabel(QStringLiteral("Punkte markieren, die um mehr als diesen Wert\n"
                                            "vom Mittel der anderen Punktwerter abweichen\n"
                                            "(0 = aus):"),
@@ -76,6 +78,7 @@ void DoubtfulDistanceMenu::askDistance() {
     layout->addWidget(value);
     layout->addLayout(buttons);
 
+    SetZoom(&dialog, ZoomOf(window_));
     if (dialogs_.ShowModal(dialog) != QDialog::Accepted)
         return;
     value->interpretText();  // a number typed and not yet confirmed counts

@@ -118,18 +118,19 @@ void LayoutTest::menuBarInDesignedOrder() {
                           "Ansicht", "Hilfe"}));
     QCOMPARE(Captions(f.Get<QMenu>("DateiTeilnehmer1")->actions(), false),
              (QStringList{"Neuer Teilnehmer", "Teilnehmerdaten ändern", "Teilnehmerdaten löschen",
-                          "Alte Datei laden", "Neue Datei erstellen", "Neuer Wettbewerb…"}));
+                          "Alte Datei laden", "Neue Datei erstellen", "Neuer Wettbewerb…",
+                          "Kontrolleingabe…"}));
     QCOMPARE(Captions(f.Get<QMenu>("Drucken1")->actions(), false),
              (QStringList{"Teilnehmerliste", "Einzelner Teilnehmer", "Alle Teiln. einzeln",
                           "Gesamtergebnis", "Nur Baubewertung", "Gesamtflugbewertung",
                           "Pflichtwertung", "Kuerwertung", "Alle Teiln. einzeln – Vorschau",
                           "Alle Teiln. einzeln als PDF speichern…"}));
     // The eight choices of counted rounds, a separator, the set-up of the contest and of
-    // the catalogues.
-    QCOMPARE(f.Get<QMenu>("Durchgnge1")->actions().size(), 11);
+    // the catalogues, the distance of doubtful points.
+    QCOMPARE(f.Get<QMenu>("Durchgnge1")->actions().size(), 12);
     // The five lists, a separator, the judges' analysis and the check of the placings, a
-    // separator and the export.
-    QCOMPARE(f.Get<QMenu>("Ergebnis1")->actions().size(), 10);
+    // separator and the export, a separator and the list of checked units.
+    QCOMPARE(f.Get<QMenu>("Ergebnis1")->actions().size(), 12);
     for (const char* name :
          {"Neu1", "ndern1", "Lschen1", "Teilnehmerliste1", "EinzelnerTeilmehmer1",
           "AlleTeilneinzeln1", "Gesamtergnis1", "Baubewertung1", "Pflichtwertung", "Kuerwertung",
@@ -271,12 +272,14 @@ void LayoutTest::menusFollowConfiguration() {
     WriteContestSetup(f.Dir(), QString(), config.c_str());
     f.Start();
     QCOMPARE(Captions(f.Get<QMenu>("Durchgnge1")->actions(), true),
-             roundChoices + (QStringList{"Wettbewerb einrichten…", "Koeffizienten…"}));
+             roundChoices + (QStringList{"Wettbewerb einrichten…", "Koeffizienten…",
+                                         "Abweichung markieren ab…"}));
     // The judges' analysis, the check of the placings and the export follow the lists
     // whatever the sections.
     QCOMPARE(Captions(f.Get<QMenu>("Ergebnis1")->actions(), true),
              results << QStringLiteral("Punktwerter-Auswertung")
-                     << QStringLiteral("Platzierungen prüfen") << QStringLiteral("Exportieren…"));
+                     << QStringLiteral("Platzierungen prüfen") << QStringLiteral("Exportieren…")
+                     << QStringLiteral("Prüfstand"));
 }
 
 void LayoutTest::demoContestPicture() {

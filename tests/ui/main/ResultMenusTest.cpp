@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(names,
                  (QStringList{"Baubewertung1", "Pflichtwertung", "Kuerwertung", "Fluggesamtwertung",
                               "Gesamtergebnis1", "-", "PunktrichterAuswertung1",
-                              "PlatzierungenPruefen1", "-", "Exportieren1"}));
+                              "PlatzierungenPruefen1", "-", "Exportieren1", "-", "Pruefstand1"}));
 
         const struct {
             const char* item;
