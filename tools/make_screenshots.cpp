@@ -9,7 +9,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -147,6 +149,36 @@ int main(int argc, char** argv) {
     ok = WriteEarlierStates(*state) && ok;
     grabModal("fruehere-staende.png");
     trigger("FruehereStaende1");
+
+    // The check entry of the unit shown, typed again with two fields differing: the
+    // comparison, one difference decided. Nothing is saved.
+    dialogs.QueueModal([&ok, &out, &state](QDialog& dialog) {
+        const qm7::TInput& input = state->SheetInput;
+        const qm7::TJudgedUnit& first =
+            state->Participants[state->CurrentNumber].Unit(input.Section, input.Round);
+        const auto type = [&dialog](const QString& name, double value) {
+            if (auto* edit = dialog.findChild<QLineEdit*>(name))
+                edit->setText(QString::number(value, 'f', 1));
+        };
+        for (int i = 1; i <= qm7::MaxItems; ++i) {
+            for (int j = 1; j <= qm7::MaxJudges; ++j)
+                type(QStringLiteral("Kontrolle%1_%2").arg(i).arg(j), first.Points[i][j]);
+        }
+        for (int k = 1; k <= qm7::MaxExtraPoints; ++k)
+            type(QStringLiteral("KontrolleZusatz%1").arg(k), first.ExtraPoints[k]);
+        if (auto* bonus = dialog.findChild<QAbstractButton*>(QStringLiteral("KontrolleBonus")))
+            bonus->setChecked(first.BonusFlag);
+        type(QStringLiteral("Kontrolle2_3"), first.Points[2][3] + 1.0);
+        type(QStringLiteral("Kontrolle4_1"), first.Points[4][1] - 2.5);
+        dialog.findChild<QAbstractButton*>(QStringLiteral("Vergleichen"))->click();
+        if (auto* choice = dialog.findChild<QRadioButton*>(QStringLiteral("Abweichung1Erste")))
+            choice->setChecked(true);
+        dialog.adjustSize();
+        ok = Save(dialog, out, "kontrolleingabe.png") && ok;
+        dialog.hide();
+        return int(QDialog::Rejected);
+    });
+    trigger("Kontrolleingabe1");
 
     // "Ansicht → Größer" twice: the main window at 150 %.
     trigger("Groesser1");

@@ -7,8 +7,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 #include "ContestModel.h"
@@ -41,6 +43,18 @@ QString ParticipantText(const TParticipant& p) {
     return text;
 }
 
+// Rows a little taller than the font, so that the dots of a capital umlaut ("Özdemir")
+// are not cut off at the top of a row.
+class RoomyRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(std::max(size.height(), option.fontMetrics.height() + 6));
+        return size;
+    }
+};
+
 }  // namespace
 
 HistoryDialog::HistoryDialog(ContestState& state, Dialogs& dialogs, QWidget* parent)
@@ -64,6 +78,7 @@ HistoryDialog::HistoryDialog(ContestState& state, Dialogs& dialogs, QWidget* par
                             QStringLiteral("Unterschiede zum jetzigen Stand")});
     tree_->setSelectionMode(QAbstractItemView::SingleSelection);
     tree_->setUniformRowHeights(true);
+    tree_->setItemDelegate(new RoomyRows(tree_));
     tree_->setRootIsDecorated(true);
     tree_->header()->setStretchLastSection(true);
     tree_->header()->setSectionResizeMode(TimeColumn, QHeaderView::ResizeToContents);

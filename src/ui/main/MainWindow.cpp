@@ -11,9 +11,11 @@
 #include <QTimer>
 
 #include "CertificateWindow.h"
+#include "CheckCommands.h"
 #include "ContestFileCommands.h"
 #include "ContestModel.h"
 #include "ContestSetupCommands.h"
+#include "DoubtfulDistanceMenu.h"
 #include "HelpMenu.h"
 #include "MainStatusBar.h"
 #include "MenuItems.h"
@@ -70,6 +72,11 @@ MainWindow::MainWindow(ContestState& state, Dialogs& dialogs, QWidget* parent)
     addSetupItems();
     participants_ = new ParticipantCommands(state_, dialogs_, this);
     view_ = new ViewMenu(viewMenu_);
+    // Typing mistakes caught: a second entry of a unit, and points far from the others.
+    checks_ = new CheckCommands(state_, dialogs_, fileMenu_, resultMenu_, client_, this,
+                                [this] { return keepOrDropUnsaved(); });
+    doubtful_ = new DoubtfulDistanceMenu(roundsMenu_, dialogs_, this);
+    sheet_->setDoubtfulDistance(doubtful_->distance());
 
     const QList<QWidget*> order =
         sections_->focusChain() + participant_->focusChain() + sheet_->focusChain();
@@ -170,6 +177,14 @@ void MainWindow::wireParts() {
     connect(view_, &ViewMenu::zoomChanged, this, &MainWindow::zoomTo);
     connect(participants_, &ParticipantCommands::tableSorted, this,
             [this] { participant_->refillList(state_.CurrentNumber - 1); });
+    // The checks belong to the contest open; a check's chosen values are shown at once.
+    connect(contestFile_, &ContestFileCommands::pathChanged, checks_,
+            &CheckCommands::contestChanged);
+    connect(contestFile_, &ContestFileCommands::contestRead, checks_,
+            &CheckCommands::contestChanged);
+    connect(checks_, &CheckCommands::unitChanged, this, &MainWindow::refreshParticipantView);
+    connect(doubtful_, &DoubtfulDistanceMenu::distanceChanged, sheet_,
+            &ScoreSheetPanel::setDoubtfulDistance);
 }
 
 void MainWindow::connectWindows(ParticipantDialog* participantDialog, ResultListWindow* resultList,
@@ -201,6 +216,7 @@ void MainWindow::connectWindows(OtherWindows windows) {
         windows.certificates = zoomed(std::move(windows.certificates));
     if (windows.participantDialog)
         windows.participantDialog = zoomed(std::move(windows.participantDialog));
+    checks_->connectWindows(windows.resultList, [this] { return logoPicture(); });
     results_->connectWindows(std::move(windows.resultList), std::move(windows.certificates),
                              [this] { return logoPicture(); });
     if (!windows.participantDialog)

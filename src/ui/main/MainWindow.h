@@ -17,9 +17,11 @@ struct ContestState;
 struct IncompleteRead;
 struct TParticipant;
 class CertificateWindow;
+class CheckCommands;
 class ContestFileCommands;
 class ContestSetupCommands;
 class Dialogs;
+class DoubtfulDistanceMenu;
 class HelpMenu;
 class MainStatusBar;
 class ParticipantCommands;
@@ -138,6 +140,9 @@ private:
     ContestFileCommands* contestFile_ = nullptr;
     ContestSetupCommands* setup_ = nullptr;
     ParticipantCommands* participants_ = nullptr;
+    // The check entry and the checked units; the distance of doubtful points.
+    CheckCommands* checks_ = nullptr;
+    DoubtfulDistanceMenu* doubtful_ = nullptr;
 
     bool deactivatedByFileDialog_ = false;  // the last deactivation came from our file dialog
     bool everActivated_ = false;

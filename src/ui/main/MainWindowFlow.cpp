@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "CheckCommands.h"
 #include "ContestConfigReader.h"
 #include "ContestFileCommands.h"
 #include "ContestModel.h"
@@ -151,6 +152,7 @@ void MainWindow::showSection(int section, int round) {
         showNoParticipant();  // the working copy is nobody's record
     }
     sheet_->dropPendingCalculation();
+    checks_->showMark();
 }
 
 void MainWindow::takeConfiguration() {
@@ -210,6 +212,7 @@ void MainWindow::workInContestFolder(const QString& folder, const QString& conte
     WriteDataDirectoryFile(contestFile_->startDirectory(), FileSystemPath(folder),
                            state_.ContestFileName);
     statusBar_->showPath(contestPath);
+    checks_->contestChanged();
 }
 
 void MainWindow::roundsChosen(int choice) {
@@ -274,6 +277,7 @@ void MainWindow::refreshParticipantView() {
         statusBar_->showStatus(QStringLiteral(" keine Koeffizientendatei vorhanden!"));
         noticeShown_ = false;
         participant_->showPlaces(QString());
+        checks_->showMark();
     }
 }
 
@@ -283,6 +287,7 @@ void MainWindow::showNoParticipant() {
     sheet_->showCatalogueOrder();
     statusBar_->clearStatus();
     noticeShown_ = false;
+    checks_->showMark();
 }
 
 void MainWindow::showContestRead() {
@@ -299,6 +304,7 @@ void MainWindow::showStatusLine() {
     const QString places =
         QStringLiteral("G:%1 B:%2 F:%3").arg(p.OverallPlace).arg(p.BuildPlace).arg(p.FlightPlace);
     participant_->showPlaces(places);
+    checks_->showMark();
     noticeShown_ = !state_.SaveNotice.empty();
     if (noticeShown_) {
         statusBar_->showNotice(QString::fromStdString(state_.SaveNotice));

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ButtonIcons.h"
+#include "DoubtfulMarks.h"
 #include "ElidedLabel.h"
 #include "ScoreSheetPanel.h"
 #include "SheetGeometry.h"
@@ -138,6 +139,16 @@ void ScoreSheetPanel::createControls() {
         }
         nameRowControls(i, QString());
     }
+    // A typed point is weighed against the other judges of its row at once.
+    doubtful_ = new DoubtfulMarks(pointEdits_, this);
+    for (int i = 1; i <= MaxItems; ++i) {
+        for (int j = 1; j <= MaxJudges; ++j) {
+            connect(pointEdits_[i][j], &QLineEdit::textChanged, this, [this, i] {
+                if (!doubtful_->held())
+                    doubtful_->markRow(i);
+            });
+        }
+    }
 
     scoreCaption_ = MakeLabel(client_, QStringLiteral("Summe_t"), QStringLiteral("Summe"),
                               {SheetCaptionLeft, 0, 110, EditHeight});
@@ -251,6 +262,7 @@ void ScoreSheetPanel::layOut() {
             SetShown(pointEdits_[i][j], row && j <= judges);
     }
     distinguishItemRows();
+    doubtful_->showShape(items, judges);
 
     const int y = SheetRowTop(items);
     MoveIfChanged(scoreCaption_, SheetCaptionLeft, y + 24);

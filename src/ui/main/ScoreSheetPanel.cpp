@@ -12,6 +12,7 @@
 
 #include "ContestFile.h"
 #include "Dialogs.h"
+#include "DoubtfulMarks.h"
 #include "ElidedLabel.h"
 #include "ParticipantTable.h"
 #include "ScoreComputation.h"
@@ -128,10 +129,14 @@ void ScoreSheetPanel::showRound(int section, int round) {
     const TJudgedUnit& unit = state_.CurrentParticipant.Unit(section, round);
     const int items = std::clamp(counts.ItemCount(), 0, MaxItems);
     const int judges = std::clamp(counts.JudgeCount(), 0, MaxJudges);
+    // The whole sheet is marked once, when every field holds the unit's point.
+    doubtful_->hold(true);
     for (int i = 1; i <= items; ++i) {
         for (int j = 1; j <= judges; ++j)
             SetTextIfChanged(pointEdits_[i][j], Text(PointsText(unit.Points[i][j])));
     }
+    doubtful_->hold(false);
+    doubtful_->markAll();
     for (int k = 1; k <= MaxExtraPoints; ++k)
         SetTextIfChanged(extraPointEdits_[k], Text(ExtraPointsText(unit.ExtraPoints[k])));
     bonusBox_->setChecked(unit.BonusFlag);  // a change runs bonusToggled
@@ -169,10 +174,13 @@ void ScoreSheetPanel::clearSheet() {
     const TInput& input = state_.SheetInput;
     const int items = std::clamp(input.Items, 0, MaxItems);
     const int judges = std::clamp(input.Judges, 0, MaxJudges);
+    doubtful_->hold(true);
     for (int i = 1; i <= items; ++i) {
         for (int j = 1; j <= judges; ++j)
             pointEdits_[i][j]->setText(QStringLiteral(" 0.0"));
     }
+    doubtful_->hold(false);
+    doubtful_->markAll();
     for (QLineEdit* field : extraPointEdits_)
         field->setText(QStringLiteral("0"));
     for (int j = 1; j <= judges; ++j)
@@ -189,6 +197,10 @@ void ScoreSheetPanel::clearSheet() {
 
 void ScoreSheetPanel::untickBonus() {
     bonusBox_->setChecked(false);
+}
+
+void ScoreSheetPanel::setDoubtfulDistance(double distance) {
+    doubtful_->setDistance(distance);
 }
 
 // ---- reading -------------------------------------------------------------------------

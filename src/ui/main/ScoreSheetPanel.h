@@ -20,6 +20,7 @@ class QWidget;
 namespace qm7 {
 
 class Dialogs;
+class DoubtfulMarks;
 
 // What a save of the score sheet came to.
 enum class SheetSave { Saved, NoParticipant, FaultyData, NotWritten };
@@ -58,6 +59,10 @@ public:
     // "Berechnen" was pressed and not yet saved or undone.
     bool calculationPending() const { return calculationPending_; }
     void dropPendingCalculation() { calculationPending_ = false; }
+
+    // Points farther than distance from the median of the other judges of their item are
+    // marked as typed; 0 marks nothing.
+    void setDoubtfulDistance(double distance);
 
     // The sheet's controls in tab order.
     QList<QWidget*> focusChain() const;
@@ -137,6 +142,7 @@ private:
     QPushButton* computeButton_ = nullptr;
     QPushButton* clearButton_ = nullptr;
     QPushButton* undoButton_ = nullptr;
+    DoubtfulMarks* doubtful_ = nullptr;
 };
 
 }  // namespace qm7

@@ -15,10 +15,6 @@ namespace {
 
 constexpr char ZoomKey[] = "Ansicht/Zoom";
 
-QSettings UserSettings() {
-    return QSettings(QStringLiteral("QM7"), QStringLiteral("QM7"));
-}
-
 // A remembered value off the steps (edited by hand) falls to the step below.
 int ValidZoom(int percent) {
     const int clamped = std::clamp(percent, SmallestZoomPercent, LargestZoomPercent);
@@ -26,6 +22,10 @@ int ValidZoom(int percent) {
 }
 
 }  // namespace
+
+QSettings UserSettings() {
+    return QSettings(QStringLiteral("QM7"), QStringLiteral("QM7"));
+}
 
 ViewMenu::ViewMenu(QMenu* menu) : QObject(menu) {
     setObjectName(QStringLiteral("ViewMenu"));

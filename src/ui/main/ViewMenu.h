@@ -3,11 +3,15 @@
 #pragma once
 
 #include <QObject>
+#include <QSettings>
 
 class QAction;
 class QMenu;
 
 namespace qm7 {
+
+// The user's own settings file (~/.config/QM7/QM7.conf), which belongs to no contest.
+QSettings UserSettings();
 
 class ViewMenu : public QObject {
     Q_OBJECT

@@ -119,18 +119,18 @@ void LayoutTest::menuBarInDesignedOrder() {
     QCOMPARE(Captions(f.Get<QMenu>("DateiTeilnehmer1")->actions(), false),
              (QStringList{"Neuer Teilnehmer", "Teilnehmerdaten ändern", "Teilnehmerdaten löschen",
                           "Teilnehmer importieren…", "Alte Datei laden", "Neue Datei erstellen",
-                          "Neuer Wettbewerb…", "Frühere Stände…"}));
+                          "Neuer Wettbewerb…", "Frühere Stände…", "Kontrolleingabe…"}));
     QCOMPARE(Captions(f.Get<QMenu>("Drucken1")->actions(), false),
              (QStringList{"Teilnehmerliste", "Einzelner Teilnehmer", "Alle Teiln. einzeln",
                           "Gesamtergebnis", "Nur Baubewertung", "Gesamtflugbewertung",
                           "Pflichtwertung", "Kuerwertung", "Alle Teiln. einzeln – Vorschau",
                           "Alle Teiln. einzeln als PDF speichern…"}));
     // The eight choices of counted rounds, a separator, the set-up of the contest and of
-    // the catalogues.
-    QCOMPARE(f.Get<QMenu>("Durchgnge1")->actions().size(), 11);
+    // the catalogues, the distance of doubtful points.
+    QCOMPARE(f.Get<QMenu>("Durchgnge1")->actions().size(), 12);
     // The five lists, a separator, the judges' analysis and the check of the placings, a
-    // separator and the two exports.
-    QCOMPARE(f.Get<QMenu>("Ergebnis1")->actions().size(), 11);
+    // separator and the two exports, a separator and the list of checked units.
+    QCOMPARE(f.Get<QMenu>("Ergebnis1")->actions().size(), 13);
     for (const char* name :
          {"Neu1", "ndern1", "Lschen1", "Teilnehmerliste1", "EinzelnerTeilmehmer1",
           "AlleTeilneinzeln1", "Gesamtergnis1", "Baubewertung1", "Pflichtwertung", "Kuerwertung",
@@ -273,13 +273,16 @@ void LayoutTest::menusFollowConfiguration() {
     WriteContestSetup(f.Dir(), QString(), config.c_str());
     f.Start();
     QCOMPARE(Captions(f.Get<QMenu>("Durchgnge1")->actions(), true),
-             roundChoices + (QStringList{"Wettbewerb einrichten…", "Koeffizienten…"}));
-    // The judges' analysis, the check of the placings and the exports follow the lists
+             roundChoices + (QStringList{"Wettbewerb einrichten…", "Koeffizienten…",
+                                         "Abweichung markieren ab…"}));
+    // The judges' analysis, the check of the placings, the exports and the list of checked
+    // units follow the lists
     // whatever the sections.
     QCOMPARE(Captions(f.Get<QMenu>("Ergebnis1")->actions(), true),
              results << QStringLiteral("Punktwerter-Auswertung")
                      << QStringLiteral("Platzierungen prüfen") << QStringLiteral("Exportieren…")
-                     << QStringLiteral("Teilnehmerliste exportieren…"));
+                     << QStringLiteral("Teilnehmerliste exportieren…")
+                     << QStringLiteral("Prüfstand"));
 }
 
 void LayoutTest::demoContestPicture() {

@@ -83,10 +83,10 @@ QStringList VisibleCaptions(QMenu* menu) {
 // The visible items of "Einstellungen": the round choices offered, then the set-up items.
 QStringList RoundMenuCaptions(MainWindowFixture& f) {
     QStringList captions = VisibleCaptions(f.Form().findChild<QMenu*>("Durchgnge1"));
-    const QStringList setup{"Wettbewerb einrichten…", "Koeffizienten…"};
-    if (captions.mid(captions.size() - 2) != setup)
+    const QStringList setup{"Wettbewerb einrichten…", "Koeffizienten…", "Abweichung markieren ab…"};
+    if (captions.mid(captions.size() - setup.size()) != setup)
         return captions << QStringLiteral("<set-up items missing>");
-    return captions.mid(0, captions.size() - 2);
+    return captions.mid(0, captions.size() - setup.size());
 }
 
 QStringList CheckedItems(MainWindowFixture& f) {
@@ -174,7 +174,8 @@ void RoundMenuTest::menusFollowConfiguration() {
     QFETCH(QStringList, results);
     // whatever the sections
     results << QStringLiteral("Punktwerter-Auswertung") << QStringLiteral("Platzierungen prüfen")
-            << QStringLiteral("Exportieren…") << QStringLiteral("Teilnehmerliste exportieren…");
+            << QStringLiteral("Exportieren…") << QStringLiteral("Teilnehmerliste exportieren…")
+            << QStringLiteral("Prüfstand");
     MainWindowFixture f;
     const std::string config = Config(counts[0], counts[1], counts[2]);
     WriteContestSetup(f.Dir(), QString(), config.c_str());
