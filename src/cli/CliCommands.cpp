@@ -103,6 +103,14 @@ bool SameFile(const std::string& a, const std::string& b) {
            first.canonicalFilePath() == second.canonicalFilePath();
 }
 
+// True, with the message, when the output named would overwrite the contest file read.
+bool OutputIsTheContest(const CliArguments& args, std::ostream& err) {
+    if (!SameFile(args.contest, args.output))
+        return false;
+    err << " Die Zieldatei ist die Wettbewerbsdatei selbst; sie wird nicht überschrieben.\n";
+    return true;
+}
+
 // What became of a row, all four words the same width.
 const char* ImportActionWord(ImportAction action) {
     switch (action) {
@@ -241,10 +249,8 @@ int RunCheckState(const CliArguments& args, std::ostream& out, std::ostream& err
 }
 
 int RunRewrite(const CliArguments& args, std::ostream& err) {
-    if (SameFile(args.contest, args.output)) {
-        err << " Die Zieldatei ist die Wettbewerbsdatei selbst; sie wird nicht überschrieben.\n";
+    if (OutputIsTheContest(args, err))
         return ExitUsageError;
-    }
     const std::unique_ptr<ContestState> state = LoadContest(args, err);
     if (!state)
         return ExitFileError;
@@ -332,10 +338,8 @@ int RunImport(const CliArguments& args, std::ostream& out, std::ostream& err) {
 }
 
 int RunExportParticipants(const CliArguments& args, std::ostream& out, std::ostream& err) {
-    if (SameFile(args.contest, args.output)) {
-        err << " Die Zieldatei ist die Wettbewerbsdatei selbst; sie wird nicht überschrieben.\n";
+    if (OutputIsTheContest(args, err))
         return ExitUsageError;
-    }
     const std::unique_ptr<ContestState> state = LoadContest(args, err);
     if (!state)
         return ExitFileError;

@@ -17,16 +17,6 @@ constexpr double Tolerance = 1e-9;
 
 }  // namespace
 
-double MedianOf(std::vector<double> values) {
-    if (values.empty())
-        return 0.0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    if (values.size() % 2 == 1)
-        return values[middle];
-    return (values[middle - 1] + values[middle]) / 2.0;
-}
-
 std::vector<std::optional<double>> DoubtfulPoints(const std::vector<std::optional<double>>& typed,
                                                   double distance) {
     std::vector<std::optional<double>> marked(typed.size());

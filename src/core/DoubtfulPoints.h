@@ -7,15 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "Median.h"
+
 namespace qm7 {
 
 // The distance a point may lie from the median of the other judges before it is marked,
 // unless the user sets another; 0 turns the marking off.
 inline constexpr double DefaultDoubtfulDistance = 3.0;
-
-// The median of the values: the middle one, or the mean of the two middle ones of an
-// even count; 0 for no values.
-double MedianOf(std::vector<double> values);
 
 // One item row's points as typed, judge 1 first (nullopt: the field is empty), and the
 // distance. For each judge: the deviation of its point from the median of the points

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "Median.h"
 #include "TextColumns.h"
 
 namespace qm7 {
@@ -12,16 +13,6 @@ namespace qm7 {
 namespace {
 
 constexpr int MinimumForAnalysis = 3;
-
-double Median(std::vector<double> values) {
-    if (values.empty())
-        return 0.0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    if (values.size() % 2 == 1)
-        return values[middle];
-    return (values[middle - 1] + values[middle]) / 2.0;
-}
 
 // The ranks 1..n of the values, tied values sharing the mean of the ranks they cover.
 std::vector<double> AverageRanks(const std::vector<double>& values) {
@@ -75,7 +66,7 @@ std::vector<JudgeConsistency> JudgeFigures(const ContestState& state, const Sect
             for (int i = 1; i <= items; ++i) {
                 for (int j = 1; j <= judges; ++j)
                     panel[j - 1] = u.Points[i][j];
-                const double median = Median(panel);
+                const double median = MedianOf(panel);
                 for (int j = 1; j <= judges; ++j) {
                     const double deviation = u.Points[i][j] - median;
                     figures[j - 1].meanDeviation += deviation;
@@ -96,7 +87,7 @@ std::vector<JudgeConsistency> JudgeFigures(const ContestState& state, const Sect
         f.rankCorrelation = RankCorrelation(judgeSums[j - 1], results);
         amounts.push_back(f.meanAbsoluteDeviation);
     }
-    const double panelAmount = Median(amounts);
+    const double panelAmount = MedianOf(amounts);
     for (JudgeConsistency& f : figures)
         f.conspicuous = f.meanAbsoluteDeviation > 2.0 * panelAmount;
     return figures;
