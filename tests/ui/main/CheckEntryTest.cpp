@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "AllWindows.h"
 #include "CertificateWindow.h"
 #include "MainWindowFixture.h"
 #include "ParticipantDialog.h"
@@ -17,21 +18,6 @@ using namespace qm7;
 using namespace qm7::testing;
 
 namespace {
-
-// The main window started (or started anew), with the other three windows wired to it.
-struct AllWindows {
-    explicit AllWindows(MainWindowFixture& f, bool restart = false)
-        : form1(restart ? f.Restart() : f.Start()),
-          form2(f.State(), f.Dialogs()),
-          form3(f.State(), f.Dialogs()),
-          form4(f.State(), f.Dialogs()) {
-        form1.connectWindows(&form2, &form3, &form4);
-    }
-    MainWindow& form1;
-    ParticipantDialog form2;
-    ResultListWindow form3;
-    CertificateWindow form4;
-};
 
 // Anna, Bernd and Carla in "verein.dat"; Anna's build judging shown (points j for judge j
 // on each of its three items, extra points 2, 0, 0, no bonus).

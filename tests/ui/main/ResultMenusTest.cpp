@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QTemporaryDir>
 
+#include "AllWindows.h"
 #include "CertificateWindow.h"
 #include "MainWindowFixture.h"
 #include "OtherWindowsOnDemand.h"
@@ -15,25 +16,6 @@
 
 using namespace qm7;
 using namespace qm7::testing;
-
-namespace {
-
-// The main window started, with the other three windows wired to it.
-struct AllWindows {
-    explicit AllWindows(MainWindowFixture& f)
-        : form1(f.Start()),
-          form2(f.State(), f.Dialogs()),
-          form3(f.State(), f.Dialogs()),
-          form4(f.State(), f.Dialogs()) {
-        form1.connectWindows(&form2, &form3, &form4);
-    }
-    MainWindow& form1;
-    ParticipantDialog form2;
-    ResultListWindow form3;
-    CertificateWindow form4;
-};
-
-}  // namespace
 
 class ResultMenusTest : public QObject {
     Q_OBJECT
