@@ -142,4 +142,15 @@ QImage DrawEmblem(int width, int height, bool grey) {
     return picture;
 }
 
+QImage GreyEmblem(QImage coloured) {
+    MakeGrey(coloured);
+    return coloured;
+}
+
+QImage EmblemDrawer::draw(QSize size, bool grey) {
+    if (coloured_.size() != size)
+        coloured_ = DrawEmblem(size.width(), size.height(), false);
+    return grey ? GreyEmblem(coloured_) : coloured_;
+}
+
 }  // namespace qm7

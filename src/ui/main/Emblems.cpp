@@ -2,19 +2,22 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "PaintedIcon.h"
 
 namespace qm7 {
 
-QIcon EmblemIcon(bool grey) {
-    return PaintedIcon(grey ? GreyEmblemSize : ColouredEmblemSize, [grey](QSize size) {
-        return DrawEmblem(size.width(), size.height(), grey);
-    });
+QIcon EmblemIcon(bool grey, std::shared_ptr<EmblemDrawer> drawer) {
+    if (!drawer)
+        drawer = std::make_shared<EmblemDrawer>();
+    return PaintedIcon(grey ? GreyEmblemSize : ColouredEmblemSize,
+                       [grey, drawer](QSize size) { return drawer->draw(size, grey); });
 }
 
-EmblemPicture::EmblemPicture(bool grey, QSize frame, QWidget* parent)
-    : QLabel(parent), grey_(grey), icon_(EmblemIcon(grey)) {
+EmblemPicture::EmblemPicture(bool grey, QSize frame, QWidget* parent,
+                             std::shared_ptr<EmblemDrawer> drawer)
+    : QLabel(parent), grey_(grey), icon_(EmblemIcon(grey, std::move(drawer))) {
     resize(frame);
     // Drawn for the screen's scale; the icon keeps it for painting.
     setPixmap(icon_.pixmap(frame));

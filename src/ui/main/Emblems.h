@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QSize>
+#include <memory>
 
 #include "EmblemDrawing.h"
 
@@ -16,8 +17,9 @@ namespace qm7 {
 inline constexpr QSize GreyEmblemSize(299, 300);
 inline constexpr QSize ColouredEmblemSize(149, 150);
 
-// The emblem as an icon drawn with DrawEmblem at the size and scale it is shown at.
-QIcon EmblemIcon(bool grey);
+// The emblem as an icon drawn at the size and scale it is shown at, by the drawer given
+// (shared by the emblems of one window) or by one of its own.
+QIcon EmblemIcon(bool grey, std::shared_ptr<EmblemDrawer> drawer = {});
 
 class EmblemPicture : public QLabel {
     Q_OBJECT
@@ -25,7 +27,9 @@ public:
     // Shows the emblem in a frame of the given size, at its left edge, filling its height
     // (or width, if that is the narrower) and keeping its proportions; the label's pixmap
     // is the emblem as shown.
-    EmblemPicture(bool grey, QSize frame, QWidget* parent);
+    // The emblems of one window share their drawer.
+    EmblemPicture(bool grey, QSize frame, QWidget* parent,
+                  std::shared_ptr<EmblemDrawer> drawer = {});
 
     // The whole emblem at its own size (the lists' logo), drawn when first asked for and
     // kept, so that opening a list does not draw it again.

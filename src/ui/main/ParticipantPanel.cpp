@@ -10,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <algorithm>
+#include <memory>
 
 #include "Emblems.h"
 #include "ParticipantTable.h"
@@ -145,10 +146,11 @@ void ParticipantPanel::createList() {
 // The two pictures lie on top of each other, the coloured one in front; a click on the
 // one shown swaps them. The grey one is the logo printed in the lists' header.
 void ParticipantPanel::createEmblems() {
-    auto* grey = new EmblemPicture(true, QSize(137, 121), client_);
+    const auto drawer = std::make_shared<EmblemDrawer>();
+    auto* grey = new EmblemPicture(true, QSize(137, 121), client_, drawer);
     grey->setObjectName(QStringLiteral("Image1"));
     grey->move(16, 352);
-    auto* coloured = new EmblemPicture(false, QSize(129, 121), client_);
+    auto* coloured = new EmblemPicture(false, QSize(129, 121), client_, drawer);
     coloured->setObjectName(QStringLiteral("Image2"));
     coloured->move(16, 352);
     coloured->raise();
