@@ -13,6 +13,8 @@
 
 namespace qm7 {
 
+struct ContestState;
+
 // One judged unit: a participant (by start number), a section and its round (1 for the
 // build judging).
 struct FlownUnit {
@@ -40,6 +42,13 @@ bool IsPhonePoint(double value);
 // Why an entry cannot be taken, in German, or nothing: a judge, item or point outside
 // the section's items and judges (items, judges) or the scale.
 std::optional<std::string> PhoneEntryProblem(const PhoneEntry& entry, int items, int judges);
+
+// Why an entry cannot be taken in this contest, in German, or nothing: beyond the above,
+// a start number no participant has, a section not held or a round beyond its rounds.
+std::optional<std::string> PhoneEntryProblem(const ContestState& state, const PhoneEntry& entry);
+
+// The participant of the table with the start number, or 0.
+int32_t ParticipantWithStartNumber(const ContestState& state, int32_t startNumber);
 
 // What became of an entry.
 enum class EntryTaken { ForFlyingUnit, ForOtherUnit };
@@ -72,5 +81,20 @@ private:
     std::optional<FlownUnit> flying_;
     std::map<std::pair<FlownUnit, int32_t>, std::map<int32_t, double>> points_;
 };
+
+// What a judge's page shows: the unit flying now with its participant, the items of its
+// section with their catalogue names, and the points of this judge that have arrived.
+// Texts in Windows-1252, as the contest holds them.
+struct PhonePage {
+    int32_t Judge = 0;
+    bool Flying = false;  // a unit is set as flying and this judge judges its section
+    FlownUnit Unit;
+    std::string Name;       // the participant
+    std::string UnitTitle;  // the section's title, a flight section's with its round
+    std::vector<std::pair<int32_t, std::string>> Items;  // item number, catalogue name
+    std::map<int32_t, double> Arrived;                   // this judge's points kept
+};
+
+PhonePage PhonePageFor(const ContestState& state, const ArrivedPoints& arrived, int32_t judge);
 
 }  // namespace qm7

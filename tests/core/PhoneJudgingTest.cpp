@@ -2,6 +2,7 @@
 // the one flying are kept apart and never mixed into it.
 #include <gtest/gtest.h>
 
+#include "ContestModel.h"
 #include "PhoneJudging.h"
 
 namespace qm7 {
@@ -77,6 +78,77 @@ TEST(PhoneJudging, NothingFliesUntilTheScorerSetsIt) {
     arrived.ClearFlying();
     EXPECT_FALSE(arrived.Flying());
     EXPECT_EQ(arrived.OtherUnits().size(), 1u);
+}
+
+// A contest of two participants: build judging of 8 items and 5 judges, compulsory of 3
+// rounds with 10 items and 3 judges, no free rounds.
+struct SmallContest {
+    std::unique_ptr<ContestState> state = std::make_unique<ContestState>();
+    SmallContest() {
+        AllocateParticipants(*state);
+        state->Config.Build = {1, 8, 5, 0, 0, "Baubewertung", "Bau", {}};
+        state->Config.Compulsory = {3, 10, 3, 0, 0, "Pflicht", "Pflicht", {}};
+        state->Config.Free = {0, 10, 5, 0, 0, "K\xfcr", "K\xfcr", {}};
+        state->ParticipantCount = 2;
+        state->Participants[1].Name = "J\xfcrgen Wei\xdf";
+        state->Participants[1].StartNumber = 7;
+        state->Participants[2].Name = "Bernd";
+        state->Participants[2].StartNumber = 9;
+        state->CompulsoryCatalogue.Names[4] = "Looping";
+        state->CompulsoryCatalogue.Names[5] = "Rolle";
+        state->Participants[1].Compulsory[2].KIndex[1] = 4;
+        state->Participants[1].Compulsory[2].KIndex[2] = 5;
+    }
+};
+
+TEST(PhoneJudging, EntriesForUnitsTheContestLacksAreRefused) {
+    SmallContest contest;
+    const ContestState& state = *contest.state;
+    struct Case {
+        FlownUnit unit;
+        int judge;
+        const char* problem;  // nullptr: taken
+    } cases[] = {
+        {{7, SectionCompulsory, 2}, 3, nullptr},
+        {{9, SectionBuild, 1}, 5, nullptr},
+        {{8, SectionCompulsory, 2}, 1, "Startnummer 8 gibt es in diesem Wettbewerb nicht."},
+        {{0, SectionCompulsory, 2}, 1, "Startnummer 0 gibt es in diesem Wettbewerb nicht."},
+        {{7, SectionCompulsory, 4}, 1, "Diesen Durchgang gibt es in diesem Wettbewerb nicht."},
+        {{7, SectionFree, 1}, 1, "Diesen Durchgang gibt es in diesem Wettbewerb nicht."},
+        {{7, SectionBuild, 2}, 1, "Diesen Durchgang gibt es in diesem Wettbewerb nicht."},
+        {{7, 4, 1}, 1, "Diesen Durchgang gibt es in diesem Wettbewerb nicht."},
+        {{7, SectionCompulsory, 1}, 4, "Punktwerter 4 gibt es in diesem Durchgang nicht."},
+    };
+    for (const Case& c : cases) {
+        const auto problem = PhoneEntryProblem(state, Entry(c.judge, c.unit, {{1, 5.0}}));
+        if (c.problem == nullptr)
+            EXPECT_FALSE(problem) << *problem;
+        else
+            EXPECT_EQ(problem, c.problem);
+    }
+}
+
+TEST(PhoneJudging, TheJudgesPageShowsTheFlyingUnitWithItsItemsAndArrivedPoints) {
+    SmallContest contest;
+    ArrivedPoints arrived;
+    EXPECT_FALSE(PhonePageFor(*contest.state, arrived, 1).Flying);
+
+    arrived.SetFlying({7, SectionCompulsory, 2});
+    arrived.Take(Entry(2, {7, SectionCompulsory, 2}, {{2, 6.5}}));
+    const PhonePage page = PhonePageFor(*contest.state, arrived, 2);
+    ASSERT_TRUE(page.Flying);
+    EXPECT_EQ(page.Name, "J\xfcrgen Wei\xdf");
+    EXPECT_EQ(page.UnitTitle, "Pflicht 2");
+    ASSERT_EQ(page.Items.size(), 10u);
+    EXPECT_EQ(page.Items[0], (std::pair<int32_t, std::string>{1, "Looping"}));
+    EXPECT_EQ(page.Items[1], (std::pair<int32_t, std::string>{2, "Rolle"}));
+    EXPECT_EQ(page.Items[2].second, "");
+    EXPECT_EQ(page.Arrived, (std::map<int32_t, double>{{2, 6.5}}));
+    // Judge 4 does not judge the compulsory rounds: nothing flies for that judge.
+    EXPECT_FALSE(PhonePageFor(*contest.state, arrived, 4).Flying);
+    // The build judging has no round in its title.
+    arrived.SetFlying({9, SectionBuild, 1});
+    EXPECT_EQ(PhonePageFor(*contest.state, arrived, 4).UnitTitle, "Baubewertung");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "HttpRequest.h"
 #include "JudgeServer.h"
+#include "PhonePageJson.h"
 
 namespace qm7 {
 namespace {
@@ -211,6 +212,24 @@ TEST_F(JudgeServerTest, StoppedMeansNoLongerListening) {
     EXPECT_TRUE(
         error.startsWith(QStringLiteral("Die Punktwerter-Eingabe kann nicht auf 127.0.0.1:")))
         << error.toStdString();
+}
+
+TEST(PhonePageJson, GivesThePageItsUnitItemsAndPointsInUtf8) {
+    PhonePage page;
+    page.Judge = 2;
+    EXPECT_EQ(QJsonDocument(PhonePageJson(page)).toJson(QJsonDocument::Compact),
+              R"({"einheit":null,"punktwerter":2})");
+    page.Flying = true;
+    page.Unit = {7, 2, 1};
+    page.Name = "J\xfcrgen";
+    page.UnitTitle = "Pflicht 1";
+    page.Items = {{1, "Looping"}, {2, "Rolle \x80"}};
+    page.Arrived = {{2, 6.5}};
+    EXPECT_EQ(QString::fromUtf8(QJsonDocument(PhonePageJson(page)).toJson(QJsonDocument::Compact)),
+              QStringLiteral(R"({"durchgangName":"Pflicht 1","einheit":{"durchgang":1,)"
+                             R"("startnummer":7,"teil":2},"empfangen":{"2":6.5},"name":"Jürgen",)"
+                             R"("positionen":[{"name":"Looping","nummer":1},{"name":"Rolle €",)"
+                             R"("nummer":2}],"punktwerter":2})"));
 }
 
 TEST(JudgeTokens, AreLongRandomAndDifferent) {
