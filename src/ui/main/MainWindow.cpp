@@ -76,14 +76,14 @@ MainWindow::MainWindow(ContestState& state, Dialogs& dialogs, QWidget* parent)
     // Typing mistakes caught: a second entry of a unit, and points far from the others.
     checks_ = new CheckCommands(state_, dialogs_, fileMenu_, resultMenu_, client_, this,
                                 [this] { return keepOrDropUnsaved(); });
+    doubtful_ = new DoubtfulDistanceMenu(roundsMenu_, dialogs_, this);
+    sheet_->setDoubtfulDistance(doubtful_->distance());
     // Points from the judges' phones, taken onto the sheet only when the scorer says so.
     phone_ = new PhoneJudgingCommands(
         state_, dialogs_, fileMenu_, roundsMenu_, client_, this,
         {[this] { return sheet_->shownUnit(); },
          [this](const auto& ask) { return sheet_->acceptPhonePoints(ask); }});
     sheet_->setPhonePointsSource([this](const FlownUnit& unit) { return phone_->pointsOf(unit); });
-    doubtful_ = new DoubtfulDistanceMenu(roundsMenu_, dialogs_, this);
-    sheet_->setDoubtfulDistance(doubtful_->distance());
 
     const QList<QWidget*> order =
         sections_->focusChain() + participant_->focusChain() + sheet_->focusChain();

@@ -35,6 +35,7 @@ PhoneJudgingCommands::PhoneJudgingCommands(ContestState& state, Dialogs& dialogs
                                            Sheet sheet)
     : QObject(window), state_(state), dialogs_(dialogs), window_(window), sheet_(std::move(sheet)) {
     setObjectName(QStringLiteral("PhoneJudgingCommands"));
+    fileMenu->addSeparator();
     QAction* flying =
         AddMenuItem(fileMenu, "JetztFliegt1", QStringLiteral("Jetzt fliegt: gezeigte Einheit"));
     QAction* accept = AddMenuItem(fileMenu, "TelefonUebernehmen1",

@@ -15,7 +15,11 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <QElapsedTimer>
+
+#include "FullSizeContest.h"
 #include "MainWindowFixture.h"
+#include "TypedNumbers.h"
 
 using namespace qm7;
 using namespace qm7::testing;
@@ -101,6 +105,40 @@ bool MarkedFromPhone(MainWindowFixture& f, int item, int judge) {
            field->palette().color(QPalette::Base) != f.Form().palette().color(QPalette::Base);
 }
 
+// The full-size contest, saved by the program, opened on participant 1's build judging,
+// which is then cleared and saved: every field untyped.
+void OpenFullSizeCleared(MainWindowFixture& f) {
+    f.Dir().writeLines("qm7.ini", fullsize::ConfigText().c_str());
+    f.Dir().writeLines("bau_koeff.ini", fullsize::CatalogueText(true).c_str());
+    f.Dir().writeLines("flug_koeff.ini", fullsize::CatalogueText(false).c_str());
+    f.Dir().writeLines("qm7save.txt", "   1   1   3   3   1\n");
+    auto state = std::make_unique<ContestState>();
+    AllocateParticipants(*state);
+    state->Config = ReadContestConfig(f.StartPath());
+    ReadKFactorCatalogues(*state, f.StartPath());
+    state->SheetInput.CompulsoryRoundsFlown = 3;
+    state->SheetInput.FreeRoundsFlown = 3;
+    fullsize::FillParticipants(*state);
+    state->ContestFileName = QFile::encodeName(f.Path("voll.dat")).toStdString();
+    state->ContestFileOpen = true;
+    QVERIFY(SaveContestFile(*state));
+    f.Start();
+    f.OpenContest(f.Path("voll.dat"));
+    f.Form().refreshTick();
+    f.Click("BitBtn1");
+    f.Click("BitBtn2");
+}
+
+// The points judge j gives item i in the full-size test.
+double FullSizePoint(int item, int judge) {
+    return 0.5 * ((item * 3 + judge * 5) % 21);
+}
+
+std::string WithoutTrailer(const std::string& bytes) {
+    const std::size_t trailer = bytes.rfind("\r\n QM7 - ");
+    return trailer == std::string::npos ? "<no trailer>" : bytes.substr(0, trailer + 2);
+}
+
 }  // namespace
 
 class PhoneJudgingTest : public QObject {
@@ -110,6 +148,7 @@ private slots:
     void aTypedPointIsReplacedOnlyAfterAQuestion();
     void pointsForAnotherUnitStayApartAndAreListed();
     void wrongTokensAndUnknownUnitsGetNothing();
+    void fullSizeUnitArrivesWithinASecondAndSavesAsTyped();
 };
 
 void PhoneJudgingTest::pointsShowMarkedAndAreSavedOnlyOnceTaken() {
@@ -235,6 +274,44 @@ void PhoneJudgingTest::wrongTokensAndUnknownUnitsGetNothing() {
     f.Dialogs().QueueOpenFile(f.Path("zwei.dat"));
     f.Trigger("AlteDateiladen1");
     QCOMPARE(Request(QUrl(links[0] + "/stand"), "GET").first, 404);
+}
+
+// Five judges send all fifteen items of the full-size contest's build judging: each
+// judge's points are on the sheet within a second of the sending, and the unit taken and
+// saved gives the very file that typing the same points gives.
+void PhoneJudgingTest::fullSizeUnitArrivesWithinASecondAndSavesAsTyped() {
+    std::string fromPhones;
+    {
+        MainWindowFixture f;
+        OpenFullSizeCleared(f);
+        const QStringList links = SwitchOn(f);
+        QCOMPARE(links.size(), 5);
+        f.Trigger("JetztFliegt1");
+        for (int judge = 1; judge <= 5; ++judge) {
+            QStringList points;
+            for (int item = 1; item <= 15; ++item)
+                points << QStringLiteral("\"%1\": %2").arg(item).arg(FullSizePoint(item, judge));
+            QElapsedTimer clock;
+            clock.start();
+            QCOMPARE(SendBuild(links[judge - 1], 1, "{" + points.join(", ").toUtf8() + "}"), 200);
+            for (int item = 1; item <= 15; ++item) {
+                QCOMPARE(ParseTypedPoints(f.Text(Field(item, judge))),
+                         std::optional<double>(FullSizePoint(item, judge)));
+            }
+            QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        }
+        f.Trigger("TelefonUebernehmen1");
+        f.Click("BitBtn2");
+        fromPhones = WithoutTrailer(ReadBytes(f.Path("voll.dat")));
+    }
+    MainWindowFixture f;
+    OpenFullSizeCleared(f);
+    for (int judge = 1; judge <= 5; ++judge) {
+        for (int item = 1; item <= 15; ++item)
+            f.Type(Field(item, judge), QString::number(FullSizePoint(item, judge)));
+    }
+    f.Click("BitBtn2");
+    QCOMPARE(WithoutTrailer(ReadBytes(f.Path("voll.dat"))), fromPhones);
 }
 
 QTEST_MAIN(PhoneJudgingTest)
