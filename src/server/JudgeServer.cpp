@@ -212,6 +212,15 @@ void JudgeServer::readFrom(QTcpSocket* socket) {
 
 bool JudgeServer::withinRate(const QByteArray& key) {
     const qint64 now = clock_.elapsed();
+    // Many guessing addresses leave no lasting trace: their times are dropped once old.
+    if (recent_.size() > 256) {
+        for (auto it = recent_.begin(); it != recent_.end();) {
+            if (it->second.empty() || now - it->second.back() >= rateMilliseconds_)
+                it = recent_.erase(it);
+            else
+                ++it;
+        }
+    }
     std::deque<qint64>& times = recent_[key];
     while (!times.empty() && now - times.front() >= rateMilliseconds_)
         times.pop_front();
