@@ -128,8 +128,8 @@ void LayoutTest::menuBarInDesignedOrder() {
                           "Pflichtwertung", "Kuerwertung", "Alle Teiln. einzeln – Vorschau",
                           "Alle Teiln. einzeln als PDF speichern…"}));
     // The eight choices of counted rounds, a separator, the set-up of the contest and of
-    // the catalogues, the distance of doubtful points.
-    QCOMPARE(f.Get<QMenu>("Durchgnge1")->actions().size(), 12);
+    // the catalogues, the distance of doubtful points, the judges' phones.
+    QCOMPARE(f.Get<QMenu>("Durchgnge1")->actions().size(), 13);
     // The five lists, a separator, the judges' analysis and the check of the placings, a
     // separator and the two exports, a separator and the list of checked units.
     QCOMPARE(f.Get<QMenu>("Ergebnis1")->actions().size(), 13);
