@@ -209,7 +209,7 @@ int main(int argc, char** argv) {
     trigger("Originalgroesse1");
 
     // The judges' phones: the server on the loopback address with its links and codes,
-    // the unit shown set flying, and two judges' points arrived on the sheet, not taken.
+    // the unit shown set flying, and the judges' points arrived on the sheet, not taken.
     auto* phone = form1.findChild<qm7::PhoneJudgingCommands*>();
     phone->switchOn(QHostAddress(QHostAddress::LocalHost), 8077);
     grabModal("punktwerter-einschalten.png");
@@ -221,8 +221,15 @@ int main(int argc, char** argv) {
         const QByteArray head = "{\"startnummer\":" + QByteArray::number(unit->StartNumber) +
                                 ",\"teil\":" + QByteArray::number(unit->Section) +
                                 ",\"durchgang\":" + QByteArray::number(unit->Round) + ",";
-        PostPoints(phone->pageAddress(1), head + R"("punkte":{"1":7.5,"2":8,"3":6.5}})");
-        PostPoints(phone->pageAddress(3), head + R"("punkte":{"1":9,"2":8.5}})");
+        // Five judges have sent the first three items, close to each other.
+        for (int judge = 1; judge <= 5; ++judge) {
+            const QByteArray points = QStringLiteral(R"("punkte":{"1":%1,"2":%2,"3":%3}})")
+                                          .arg(6.5 + 0.5 * (judge % 3))
+                                          .arg(8.0 - 0.5 * (judge % 2))
+                                          .arg(7.0 + 0.5 * (judge % 2))
+                                          .toUtf8();
+            PostPoints(phone->pageAddress(judge), head + points);
+        }
     }
     ok = Save(form1, out, "telefon-punkte.png") && ok;
     phone->switchOff();

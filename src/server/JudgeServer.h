@@ -49,6 +49,8 @@ public:
     void stop();
     bool isRunning() const;
     quint16 port() const;
+    // The address listened on while running.
+    QHostAddress address() const { return address_; }
 
     // The judges' tokens, judge -> token; a token not given here gets nothing.
     void setTokens(const std::map<int32_t, QByteArray>& tokens);

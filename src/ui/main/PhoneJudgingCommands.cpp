@@ -143,6 +143,14 @@ bool PhoneJudgingCommands::isOn() const {
     return server_->isRunning();
 }
 
+QHostAddress PhoneJudgingCommands::address() const {
+    return server_->address();
+}
+
+quint16 PhoneJudgingCommands::port() const {
+    return server_->port();
+}
+
 QString PhoneJudgingCommands::pageAddress(int32_t judge) const {
     return server_->pageAddress(judge).toString();
 }

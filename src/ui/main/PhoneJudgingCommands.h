@@ -61,6 +61,9 @@ public:
     bool switchOn(const QHostAddress& address, quint16 port);
     void switchOff();
     bool isOn() const;
+    // Where the server listens while on.
+    QHostAddress address() const;
+    quint16 port() const;
     // A judge's page address while on.
     QString pageAddress(int32_t judge) const;
 

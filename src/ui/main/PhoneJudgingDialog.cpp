@@ -60,20 +60,23 @@ PhoneJudgingDialog::PhoneJudgingDialog(PhoneJudgingCommands& commands, int judge
     where->addWidget(port_);
     where->addWidget(switch_);
 
+    // The codes side by side, up to three a row, the whole links below them.
     auto* grid = new QGridLayout;
+    auto* linkList = new QGridLayout;
     for (int judge = 1; judge <= judges; ++judge) {
-        auto* caption = new QLabel(QStringLiteral("Punktwerter %1").arg(judge), this);
+        const QString caption = QStringLiteral("Punktwerter %1").arg(judge);
+        auto* code = new QLabel(this);
+        code->setObjectName(QStringLiteral("QrCode%1").arg(judge));
+        code->setAccessibleName(QStringLiteral("QR-Code für ") + caption);
+        const int row = (judge - 1) / 3 * 2;
+        const int column = (judge - 1) % 3;
+        grid->addWidget(new QLabel(caption, this), row, column);
+        grid->addWidget(code, row + 1, column);
         auto* link = new QLabel(this);
         link->setObjectName(QStringLiteral("Link%1").arg(judge));
         link->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        auto* code = new QLabel(this);
-        code->setObjectName(QStringLiteral("QrCode%1").arg(judge));
-        code->setAccessibleName(QStringLiteral("QR-Code für Punktwerter %1").arg(judge));
-        const int row = (judge - 1) / 3 * 3;
-        const int column = (judge - 1) % 3;
-        grid->addWidget(caption, row, column);
-        grid->addWidget(code, row + 1, column);
-        grid->addWidget(link, row + 2, column);
+        linkList->addWidget(new QLabel(caption + QStringLiteral(":"), this), judge - 1, 0);
+        linkList->addWidget(link, judge - 1, 1);
         links_.append(link);
         codes_.append(code);
     }
@@ -91,6 +94,7 @@ PhoneJudgingDialog::PhoneJudgingDialog(PhoneJudgingCommands& commands, int judge
     layout->addLayout(where);
     layout->addWidget(state_);
     layout->addLayout(grid);
+    layout->addLayout(linkList);
     layout->addLayout(buttons);
     showState();
 }
@@ -109,6 +113,14 @@ void PhoneJudgingDialog::showState() {
     switch_->setText(on ? QStringLiteral("Ausschalten") : QStringLiteral("Einschalten"));
     address_->setEnabled(!on);
     port_->setEnabled(!on);
+    if (on) {
+        // Where it listens, also when it was turned on before this dialog.
+        const QString address = commands_.address().toString();
+        if (address_->findText(address) < 0)
+            address_->addItem(address);
+        address_->setCurrentIndex(address_->findText(address));
+        port_->setValue(commands_.port());
+    }
     state_->setText(on ? QStringLiteral("Eingeschaltet: die Punktwerter können Punkte senden.")
                        : QStringLiteral("Ausgeschaltet."));
     for (qsizetype n = 0; n < links_.size(); ++n) {
@@ -116,7 +128,6 @@ void PhoneJudgingDialog::showState() {
         links_[n]->setText(address.isEmpty() ? QStringLiteral("–") : address);
         const QImage code =
             address.isEmpty() ? QImage() : QrCodePicture(address.toUtf8(), CodeScale);
-        links_[n]->setMinimumWidth(code.width());
         codes_[n]->setPixmap(QPixmap::fromImage(code));
     }
     adjustSize();

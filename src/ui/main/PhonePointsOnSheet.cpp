@@ -1,17 +1,14 @@
 #include "PhonePointsOnSheet.h"
 
 #include <QLineEdit>
-#include <QPalette>
 
+#include "FieldLook.h"
 #include "SheetTexts.h"
 #include "TypedNumbers.h"
 
 namespace qm7 {
 
 namespace {
-
-// The ground of a field that shows or differs from a phone's value.
-const QColor PhoneBlue(207, 228, 255);
 
 QString PointsShown(double points) {
     return QString::fromLatin1(PointsText(points));
@@ -25,15 +22,8 @@ PhonePointsOnSheet::PhonePointsOnSheet(const PointFields& fields, QObject* paren
 }
 
 void PhonePointsOnSheet::mark(QLineEdit* field, bool marked) {
-    if (!marked) {
-        field->setPalette(QPalette());
-        field->setAccessibleDescription(QString());
-        return;
-    }
-    QPalette colours = field->palette();
-    colours.setColor(QPalette::Base, PhoneBlue);
-    field->setPalette(colours);
-    field->setAccessibleDescription(QStringLiteral("vom Telefon"));
+    MarkFieldFromPhone(field, marked);
+    field->setAccessibleDescription(marked ? QStringLiteral("vom Telefon") : QString());
 }
 
 void PhonePointsOnSheet::release() {

@@ -102,7 +102,7 @@ QString Field(int item, int judge) {
 bool MarkedFromPhone(MainWindowFixture& f, int item, int judge) {
     auto* field = f.Get<QLineEdit>(Field(item, judge));
     return field->accessibleDescription() == "vom Telefon" &&
-           field->palette().color(QPalette::Base) != f.Form().palette().color(QPalette::Base);
+           field->styleSheet().contains("background: #cfe4ff");
 }
 
 // The full-size contest, saved by the program, opened on participant 1's build judging,
