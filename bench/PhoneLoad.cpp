@@ -3,9 +3,9 @@
 // SECONDS, each from a thread of its own, as separate connections. Meanwhile the window
 // picks another participant every half second and a timer measures how late the event
 // loop answers. At the end every sent point must be kept for its own unit and judge.
-//   qm7_phone_load [--units UNITS] [--seconds SECONDS]     (default 100 and 60)
+//   qm7_phone_load [--units UNITS] [--seconds SECONDS] [--frame MS]  (default 100, 60, 16)
 // Prints the figures and "N passed, N failed" (lost points, points in a wrong unit, the
-// window's median action above one frame).
+// window's median action above one frame of MS milliseconds).
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -88,11 +88,14 @@ double Median(std::vector<double> values) {
 int main(int argc, char* argv[]) {
     int units = 100;
     int seconds = 60;
+    double frame = 16.0;
     for (int n = 1; n + 1 < argc; n += 2) {
         if (std::strcmp(argv[n], "--units") == 0)
             units = std::max(1, std::atoi(argv[n + 1]));
         else if (std::strcmp(argv[n], "--seconds") == 0)
             seconds = std::max(1, std::atoi(argv[n + 1]));
+        else if (std::strcmp(argv[n], "--frame") == 0)
+            frame = std::max(1.0, std::atof(argv[n + 1]));
     }
     QApplication application(argc, argv);
     QTemporaryDir dir;
