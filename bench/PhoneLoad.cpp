@@ -235,7 +235,7 @@ int main(int argc, char* argv[]) {
     std::printf("event loop late: median %.2f ms, max %.2f ms\n", Median(lateness),
                 lateness.empty() ? 0.0 : *std::max_element(lateness.begin(), lateness.end()));
     const int failed =
-        (lost > 0) + (wrong > 0) + (acknowledged != Judges * units) + (medianAction > 16.0);
+        (lost > 0) + (wrong > 0) + (acknowledged != Judges * units) + (medianAction > frame);
     std::printf("%d passed, %d failed\n", 4 - failed, failed);
     return failed == 0 ? 0 : 1;
 }
