@@ -8,12 +8,16 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
 #include <cstdio>
 #include <memory>
 
@@ -25,6 +29,7 @@
 #include "FirstStart.h"
 #include "MainWindow.h"
 #include "ParticipantDialog.h"
+#include "PhoneJudgingCommands.h"
 #include "ResultListWindow.h"
 #include "SaveHistory.h"
 #include "ScriptedDialogs.h"
@@ -58,6 +63,23 @@ bool WriteEarlierStates(const qm7::ContestState& state) {
     ok = keep("2026-06-14_10-12-03.dat") && ok;
     earlier->Participants[1].Club = "MFG Falke";
     return keep("2026-06-14_09-58-17.dat") && ok;
+}
+
+// Posts a judge's points to the judge's page address, as the page does, and waits for
+// the answer.
+void PostPoints(const QString& page, const QByteArray& body) {
+    const QUrl url(page + QStringLiteral("/punkte"));
+    QTcpSocket socket;
+    QEventLoop loop;
+    QObject::connect(&socket, &QTcpSocket::connected, [&] {
+        socket.write("POST " + url.path().toUtf8() + " HTTP/1.1\r\nContent-Length: " +
+                     QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    });
+    QObject::connect(&socket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
+    QObject::connect(&socket, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    socket.connectToHost(QHostAddress(url.host()), static_cast<quint16>(url.port()));
+    loop.exec();
 }
 
 bool Save(QWidget& window, const QDir& out, const char* name) {
@@ -185,6 +207,32 @@ int main(int argc, char** argv) {
     trigger("Groesser1");
     ok = Save(form1, out, "hauptfenster-150.png") && ok;
     trigger("Originalgroesse1");
+
+    // The judges' phones: the server on the loopback address with its links and codes,
+    // the unit shown set flying, and the judges' points arrived on the sheet, not taken.
+    auto* phone = form1.findChild<qm7::PhoneJudgingCommands*>();
+    phone->switchOn(QHostAddress(QHostAddress::LocalHost), 8077);
+    grabModal("punktwerter-einschalten.png");
+    trigger("PunktwerterTelefon1");
+    trigger("JetztFliegt1");
+    // The sheet emptied first (not saved): the phones' values show in the fields.
+    form1.findChild<QAbstractButton*>(QStringLiteral("BitBtn1"))->click();
+    if (const std::optional<qm7::FlownUnit> unit = phone->arrived().Flying()) {
+        const QByteArray head = "{\"startnummer\":" + QByteArray::number(unit->StartNumber) +
+                                ",\"teil\":" + QByteArray::number(unit->Section) +
+                                ",\"durchgang\":" + QByteArray::number(unit->Round) + ",";
+        // Five judges have sent the first three items, close to each other.
+        for (int judge = 1; judge <= 5; ++judge) {
+            const QByteArray points = QStringLiteral(R"("punkte":{"1":%1,"2":%2,"3":%3}})")
+                                          .arg(6.5 + 0.5 * (judge % 3))
+                                          .arg(8.0 - 0.5 * (judge % 2))
+                                          .arg(7.0 + 0.5 * (judge % 2))
+                                          .toUtf8();
+            PostPoints(phone->pageAddress(judge), head + points);
+        }
+    }
+    ok = Save(form1, out, "telefon-punkte.png") && ok;
+    phone->switchOff();
 
     // The question of the first start, as the program asks it.
     QMessageBox question(QMessageBox::Question, QStringLiteral("QM7"),

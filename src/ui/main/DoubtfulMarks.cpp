@@ -6,18 +6,10 @@
 #include <vector>
 
 #include "DoubtfulPoints.h"
+#include "FieldLook.h"
 #include "TypedNumbers.h"
 
 namespace qm7 {
-
-namespace {
-
-// An orange frame, thick enough to be seen beside the other fields, on the field's own
-// white: the text stays as readable as in any other field. Qt draws the frame within
-// the field's rectangle, so it follows the zoom with it.
-const QString MarkedStyle = QStringLiteral("QLineEdit { border: 2px solid #e8590c; }");
-
-}  // namespace
 
 DoubtfulMarks::DoubtfulMarks(const PointFields& fields, QObject* parent)
     : QObject(parent), fields_(fields), distance_(DefaultDoubtfulDistance) {
@@ -72,7 +64,7 @@ void DoubtfulMarks::markRow(int row) {
 }
 
 void DoubtfulMarks::setMarked(QLineEdit* field, bool marked, const QString& tooltip) {
-    field->setStyleSheet(marked ? MarkedStyle : QString());
+    MarkFieldDoubtful(field, marked);
     field->setToolTip(tooltip);
 }
 

@@ -22,6 +22,7 @@
 #include "ParticipantCommands.h"
 #include "ParticipantDialog.h"
 #include "ParticipantPanel.h"
+#include "PhoneJudgingCommands.h"
 #include "ProgramFiles.h"
 #include "ProgramVersion.h"
 #include "ResultListWindow.h"
@@ -77,6 +78,12 @@ MainWindow::MainWindow(ContestState& state, Dialogs& dialogs, QWidget* parent)
                                 [this] { return keepOrDropUnsaved(); });
     doubtful_ = new DoubtfulDistanceMenu(roundsMenu_, dialogs_, this);
     sheet_->setDoubtfulDistance(doubtful_->distance());
+    // Points from the judges' phones, taken onto the sheet only when the scorer says so.
+    phone_ = new PhoneJudgingCommands(
+        state_, dialogs_, fileMenu_, roundsMenu_, client_, this,
+        {[this] { return sheet_->shownUnit(); },
+         [this](const auto& ask) { return sheet_->acceptPhonePoints(ask); }});
+    sheet_->setPhonePointsSource([this](const FlownUnit& unit) { return phone_->pointsOf(unit); });
 
     const QList<QWidget*> order =
         sections_->focusChain() + participant_->focusChain() + sheet_->focusChain();
@@ -185,6 +192,17 @@ void MainWindow::wireParts() {
     connect(checks_, &CheckCommands::unitChanged, this, &MainWindow::refreshParticipantView);
     connect(doubtful_, &DoubtfulDistanceMenu::distanceChanged, sheet_,
             &ScoreSheetPanel::setDoubtfulDistance);
+    // The judges' phones belong to the contest open; their points show on the sheet as
+    // they arrive, when it shows their unit.
+    connect(contestFile_, &ContestFileCommands::pathChanged, phone_,
+            &PhoneJudgingCommands::contestChanged);
+    connect(phone_, &PhoneJudgingCommands::pointsArrived, this, [this](const FlownUnit& unit) {
+        if (sheet_->shownUnit() == unit)
+            sheet_->showPhonePoints();
+        phone_->showMark();
+    });
+    connect(phone_, &PhoneJudgingCommands::notice, statusBar_, &MainStatusBar::showStatus);
+    connect(phone_, &PhoneJudgingCommands::problem, statusBar_, &MainStatusBar::showNotice);
 }
 
 void MainWindow::connectWindows(ParticipantDialog* participantDialog, ResultListWindow* resultList,

@@ -27,6 +27,7 @@ class MainStatusBar;
 class ParticipantCommands;
 class ParticipantDialog;
 class ParticipantPanel;
+class PhoneJudgingCommands;
 class ResultListWindow;
 class ResultMenus;
 class RoundMenu;
@@ -142,6 +143,7 @@ private:
     ParticipantCommands* participants_ = nullptr;
     // The check entry and the checked units; the distance of doubtful points.
     CheckCommands* checks_ = nullptr;
+    PhoneJudgingCommands* phone_ = nullptr;
     DoubtfulDistanceMenu* doubtful_ = nullptr;
 
     bool deactivatedByFileDialog_ = false;  // the last deactivation came from our file dialog

@@ -20,6 +20,7 @@
 #include "MainWindow.h"
 #include "ParticipantPanel.h"
 #include "ParticipantTable.h"
+#include "PhoneJudgingCommands.h"
 #include "ResultMenus.h"
 #include "RoundMenu.h"
 #include "ScoreComputation.h"
@@ -153,6 +154,7 @@ void MainWindow::showSection(int section, int round) {
     }
     sheet_->dropPendingCalculation();
     checks_->showMark();
+    phone_->showMark();
 }
 
 void MainWindow::takeConfiguration() {
@@ -213,6 +215,7 @@ void MainWindow::workInContestFolder(const QString& folder, const QString& conte
                            state_.ContestFileName);
     statusBar_->showPath(contestPath);
     checks_->contestChanged();
+    phone_->contestChanged();
 }
 
 void MainWindow::roundsChosen(int choice) {
@@ -278,6 +281,7 @@ void MainWindow::refreshParticipantView() {
         noticeShown_ = false;
         participant_->showPlaces(QString());
         checks_->showMark();
+        phone_->showMark();
     }
 }
 
@@ -288,6 +292,7 @@ void MainWindow::showNoParticipant() {
     statusBar_->clearStatus();
     noticeShown_ = false;
     checks_->showMark();
+    phone_->showMark();
 }
 
 void MainWindow::showContestRead() {
@@ -305,6 +310,7 @@ void MainWindow::showStatusLine() {
         QStringLiteral("G:%1 B:%2 F:%3").arg(p.OverallPlace).arg(p.BuildPlace).arg(p.FlightPlace);
     participant_->showPlaces(places);
     checks_->showMark();
+    phone_->showMark();
     noticeShown_ = !state_.SaveNotice.empty();
     if (noticeShown_) {
         statusBar_->showNotice(QString::fromStdString(state_.SaveNotice));

@@ -141,12 +141,16 @@ void ScoreSheetPanel::createControls() {
     }
     // A typed point is weighed against the other judges of its row at once.
     doubtful_ = new DoubtfulMarks(pointEdits_, this);
+    // A phone's value shown in a field becomes the user's own once typed over.
+    phone_ = new PhonePointsOnSheet(pointEdits_, this);
     for (int i = 1; i <= MaxItems; ++i) {
         for (int j = 1; j <= MaxJudges; ++j) {
             connect(pointEdits_[i][j], &QLineEdit::textChanged, this, [this, i] {
                 if (!doubtful_->held())
                     doubtful_->markRow(i);
             });
+            connect(pointEdits_[i][j], &QLineEdit::textEdited, this,
+                    [this, i, j] { phone_->typedByUser(i, j); });
         }
     }
 

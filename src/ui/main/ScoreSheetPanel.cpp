@@ -40,10 +40,10 @@ constexpr double LargestSheetValue = LargestPointValue;
 // The value of a field: a text left as the sheet showed it keeps the stored value (the
 // sheet rounds what it shows); anything else must be a number the file keeps as typed
 // (one decimal), within the bound.
-bool TakeField(const QLineEdit* field, const std::string& shownText, double& value) {
-    if (field->text() == QString::fromLatin1(shownText))
+bool TakeField(const QString& text, const std::string& shownText, double& value) {
+    if (text == QString::fromLatin1(shownText))
         return true;
-    const std::optional<double> typed = ParseTypedPoints(field->text());
+    const std::optional<double> typed = ParseTypedPoints(text);
     if (!typed || std::fabs(*typed) > LargestSheetValue)
         return false;
     value = *typed;
@@ -131,10 +131,12 @@ void ScoreSheetPanel::showRound(int section, int round) {
     const int judges = std::clamp(counts.JudgeCount(), 0, MaxJudges);
     // The whole sheet is marked once, when every field holds the unit's point.
     doubtful_->hold(true);
+    phone_->release();
     for (int i = 1; i <= items; ++i) {
         for (int j = 1; j <= judges; ++j)
             SetTextIfChanged(pointEdits_[i][j], Text(PointsText(unit.Points[i][j])));
     }
+    showPhonePoints();
     doubtful_->hold(false);
     doubtful_->markAll();
     for (int k = 1; k <= MaxExtraPoints; ++k)
@@ -175,6 +177,7 @@ void ScoreSheetPanel::clearSheet() {
     const int items = std::clamp(input.Items, 0, MaxItems);
     const int judges = std::clamp(input.Judges, 0, MaxJudges);
     doubtful_->hold(true);
+    phone_->release();
     for (int i = 1; i <= items; ++i) {
         for (int j = 1; j <= judges; ++j)
             pointEdits_[i][j]->setText(QStringLiteral(" 0.0"));
@@ -212,7 +215,8 @@ QLineEdit* ScoreSheetPanel::readSheetInto(TParticipant& record, int section, int
     for (int i = 1; i <= counts.ItemCount(); ++i) {
         for (int j = 1; j <= counts.JudgeCount(); ++j) {
             double& value = unit.Points[i][j];
-            if (!TakeField(pointEdits_[i][j], PointsText(value), value)) {
+            // A phone's value shown over the field is no typed point.
+            if (!TakeField(phone_->typedText(i, j), PointsText(value), value)) {
                 place = QStringLiteral("Zeile %1, PW %2").arg(i).arg(j);
                 return pointEdits_[i][j];
             }
@@ -220,7 +224,7 @@ QLineEdit* ScoreSheetPanel::readSheetInto(TParticipant& record, int section, int
     }
     for (int k = 1; k <= MaxExtraPoints; ++k) {
         double& value = unit.ExtraPoints[k];
-        if (!TakeField(extraPointEdits_[k], ExtraPointsText(value), value)) {
+        if (!TakeField(extraPointEdits_[k]->text(), ExtraPointsText(value), value)) {
             place = QStringLiteral("Zusatzpunkte %1").arg(k);
             return extraPointEdits_[k];
         }
@@ -260,6 +264,37 @@ void ScoreSheetPanel::itemNumberLeft(int row) {
     state_.CurrentParticipant.Unit(input.Section, input.Round).KIndex[row] = entry;
     setItemRow(row, entryTexts(entry));
     distinguishItemRows();
+}
+
+void ScoreSheetPanel::setPhonePointsSource(
+    std::function<PhonePointsOnSheet::Points(const FlownUnit&)> source) {
+    phoneSource_ = std::move(source);
+}
+
+std::optional<FlownUnit> ScoreSheetPanel::shownUnit() const {
+    if (!showsWorkingCopy())
+        return std::nullopt;
+    const TInput& input = state_.SheetInput;
+    return FlownUnit{state_.CurrentParticipant.StartNumber, input.Section,
+                     input.Section == SectionBuild ? 1 : input.Round};
+}
+
+void ScoreSheetPanel::showPhonePoints() {
+    const std::optional<FlownUnit> unit = shownUnit();
+    if (!unit || !phoneSource_) {
+        phone_->release();
+        return;
+    }
+    const TSectionConfig& counts = state_.Config.Section(unit->Section);
+    phone_->show(phoneSource_(*unit), counts.ItemCount(), counts.JudgeCount());
+}
+
+bool ScoreSheetPanel::showsPhonePoints() const {
+    return phone_->holdsPoints();
+}
+
+int ScoreSheetPanel::acceptPhonePoints(const PhonePointsOnSheet::Ask& ask) {
+    return phone_->accept(ask);
 }
 
 bool ScoreSheetPanel::showsWorkingCopy() const {

@@ -6,9 +6,13 @@
 
 #include <QList>
 #include <QObject>
+#include <functional>
+#include <optional>
 
 #include "ContestModel.h"
 #include "OneBased.h"
+#include "PhoneJudging.h"
+#include "PhonePointsOnSheet.h"
 
 class QCheckBox;
 class QKeyEvent;
@@ -63,6 +67,19 @@ public:
     // Points farther than distance from the median of the other judges of their item are
     // marked as typed; 0 marks nothing.
     void setDoubtfulDistance(double distance);
+
+    // Where the judges' points from their phones come from: the points arrived for a
+    // unit, (item, judge) -> points.
+    void setPhonePointsSource(std::function<PhonePointsOnSheet::Points(const FlownUnit&)> source);
+    // The unit the sheet shows, when it shows the selected participant.
+    std::optional<FlownUnit> shownUnit() const;
+    // Shows the points arrived for the unit shown anew (after more arrived).
+    void showPhonePoints();
+    // Phone points are shown and not yet taken.
+    bool showsPhonePoints() const;
+    // "Übernehmen": the phone points shown become typed, a typed point that differs only
+    // as ask decides. Returns how many fields took a phone's value.
+    int acceptPhonePoints(const PhonePointsOnSheet::Ask& ask);
 
     // The sheet's controls in tab order.
     QList<QWidget*> focusChain() const;
@@ -143,6 +160,8 @@ private:
     QPushButton* clearButton_ = nullptr;
     QPushButton* undoButton_ = nullptr;
     DoubtfulMarks* doubtful_ = nullptr;
+    PhonePointsOnSheet* phone_ = nullptr;
+    std::function<PhonePointsOnSheet::Points(const FlownUnit&)> phoneSource_;
 };
 
 }  // namespace qm7

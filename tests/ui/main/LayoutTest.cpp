@@ -119,15 +119,17 @@ void LayoutTest::menuBarInDesignedOrder() {
     QCOMPARE(Captions(f.Get<QMenu>("DateiTeilnehmer1")->actions(), false),
              (QStringList{"Neuer Teilnehmer", "Teilnehmerdaten ändern", "Teilnehmerdaten löschen",
                           "Teilnehmer importieren…", "Alte Datei laden", "Neue Datei erstellen",
-                          "Neuer Wettbewerb…", "Frühere Stände…", "Kontrolleingabe…"}));
+                          "Neuer Wettbewerb…", "Frühere Stände…", "Kontrolleingabe…",
+                          "Jetzt fliegt: gezeigte Einheit", "Punkte vom Telefon übernehmen",
+                          "Punkte vom Telefon für andere Einheiten…"}));
     QCOMPARE(Captions(f.Get<QMenu>("Drucken1")->actions(), false),
              (QStringList{"Teilnehmerliste", "Einzelner Teilnehmer", "Alle Teiln. einzeln",
                           "Gesamtergebnis", "Nur Baubewertung", "Gesamtflugbewertung",
                           "Pflichtwertung", "Kuerwertung", "Alle Teiln. einzeln – Vorschau",
                           "Alle Teiln. einzeln als PDF speichern…"}));
     // The eight choices of counted rounds, a separator, the set-up of the contest and of
-    // the catalogues, the distance of doubtful points.
-    QCOMPARE(f.Get<QMenu>("Durchgnge1")->actions().size(), 12);
+    // the catalogues, the distance of doubtful points, the judges' phones.
+    QCOMPARE(f.Get<QMenu>("Durchgnge1")->actions().size(), 13);
     // The five lists, a separator, the judges' analysis and the check of the placings, a
     // separator and the two exports, a separator and the list of checked units.
     QCOMPARE(f.Get<QMenu>("Ergebnis1")->actions().size(), 13);
@@ -273,8 +275,9 @@ void LayoutTest::menusFollowConfiguration() {
     WriteContestSetup(f.Dir(), QString(), config.c_str());
     f.Start();
     QCOMPARE(Captions(f.Get<QMenu>("Durchgnge1")->actions(), true),
-             roundChoices + (QStringList{"Wettbewerb einrichten…", "Koeffizienten…",
-                                         "Abweichung markieren ab…"}));
+             roundChoices +
+                 (QStringList{"Wettbewerb einrichten…", "Koeffizienten…",
+                              "Abweichung markieren ab…", "Punktwerter-Eingabe per Telefon…"}));
     // The judges' analysis, the check of the placings, the exports and the list of checked
     // units follow the lists
     // whatever the sections.

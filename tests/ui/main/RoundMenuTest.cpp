@@ -83,7 +83,8 @@ QStringList VisibleCaptions(QMenu* menu) {
 // The visible items of "Einstellungen": the round choices offered, then the set-up items.
 QStringList RoundMenuCaptions(MainWindowFixture& f) {
     QStringList captions = VisibleCaptions(f.Form().findChild<QMenu*>("Durchgnge1"));
-    const QStringList setup{"Wettbewerb einrichten…", "Koeffizienten…", "Abweichung markieren ab…"};
+    const QStringList setup{"Wettbewerb einrichten…", "Koeffizienten…", "Abweichung markieren ab…",
+                            "Punktwerter-Eingabe per Telefon…"};
     if (captions.mid(captions.size() - setup.size()) != setup)
         return captions << QStringLiteral("<set-up items missing>");
     return captions.mid(0, captions.size() - setup.size());
