@@ -68,10 +68,6 @@ std::unique_ptr<ContestState> LoadContestSettings(const CliArguments& args, std:
     return state;
 }
 
-namespace {
-
-// Reads the settings as LoadContestSettings does, then loads the contest (without a
-// backup) and brings all totals and placings up to date.
 std::unique_ptr<ContestState> LoadContest(const CliArguments& args, std::ostream& err) {
     std::unique_ptr<ContestState> state = LoadContestSettings(args, err);
     if (!state)
@@ -84,6 +80,8 @@ std::unique_ptr<ContestState> LoadContest(const CliArguments& args, std::ostream
     RecomputeAllParticipants(*state);
     return state;
 }
+
+namespace {
 
 // Writes the lines in UTF-8, one per line; the exit status tells whether they got out.
 int PrintLines(const std::vector<std::string>& lines, std::ostream& out) {
