@@ -1,50 +1,18 @@
 #include "CupCommand.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <algorithm>
-#include <memory>
-#include <optional>
 
 #include "AtomicSave.h"
-#include "CliCommands.h"
-#include "ContestModel.h"
 #include "CupExport.h"
 #include "CupLines.h"
 #include "CupRuleFile.h"
+#include "CupSeason.h"
 #include "FileAccess.h"
-#include "RankingTables.h"
 #include "Windows1252Text.h"
 
 namespace qm7 {
 
 namespace {
-
-// The contest's column title: its folder's name and its file name ("2026-05/adler.dat"),
-// so that contests of the same file name in different folders stay apart.
-std::string ContestTitle(const QString& path) {
-    const QFileInfo info(path);
-    const QString title = info.absoluteDir().dirName() + QLatin1Char('/') + info.fileName();
-    return ToWindows1252(title).value_or(title.toLatin1().toStdString());
-}
-
-// The contest read with the files beside it, its placings in the rule's ranking.
-std::optional<CupContest> ReadCupContest(const std::string& contest, RankingKind kind,
-                                         std::ostream& err) {
-    const QString path = LocalPath(contest);
-    CliArguments args;
-    args.contest = contest;
-    args.directory = FileSystemPath(QFileInfo(path).absolutePath());
-    const std::unique_ptr<ContestState> state = LoadContest(args, err);
-    if (!state)
-        return std::nullopt;
-    const std::vector<RankingKind> held = HeldRankings(state->Config);
-    if (std::find(held.begin(), held.end(), kind) == held.end()) {
-        err << " Hinweis: " << contest << " hat die Wertung " << RankingId(kind)
-            << " nicht; dort bekommt niemand Punkte.\n";
-    }
-    return CupContestOf(*state, kind, ContestTitle(path));
-}
 
 bool OutputIsAContest(const CliArguments& args) {
     const QFileInfo output(LocalPath(args.output));
@@ -72,17 +40,12 @@ int RunCup(const CliArguments& args, std::ostream& out, std::ostream& err) {
             return ExitFileError;
         }
     }
-    std::vector<CupContest> contests;
-    for (const std::string& contest : args.contests) {
-        std::optional<CupContest> read = ReadCupContest(contest, rule.ranking, err);
-        if (!read) {
-            err << " Die Cup-Wertung braucht jeden Wettbewerb; " << contest
-                << " konnte nicht gelesen werden.\n";
-            return ExitFileError;
-        }
-        contests.push_back(std::move(*read));
-    }
-    const CupTable table = MakeCupTable(rule, contests);
+    const CupSeasonRead season = ReadCupSeason(args.contests, rule.ranking);
+    for (const std::string& notice : season.notices)
+        err << notice << '\n';
+    if (!season.ok)
+        return ExitFileError;
+    const CupTable table = MakeCupTable(rule, season.contests);
 
     if (args.output.empty()) {
         for (const std::string& line : CupTableLines(table))

@@ -28,8 +28,9 @@ std::optional<RankingKind> RankingNamed(const std::string& name) {
     return std::nullopt;
 }
 
-// The numbers of "25 20 16" (blanks or commas between them); none on a malformed one.
-std::optional<std::vector<int32_t>> PointsList(const std::string& text) {
+}  // namespace
+
+std::optional<std::vector<int32_t>> ParseCupPoints(const std::string& text) {
     std::vector<int32_t> points;
     std::string token;
     const auto take = [&]() {
@@ -54,6 +55,15 @@ std::optional<std::vector<int32_t>> PointsList(const std::string& text) {
         return std::nullopt;
     return points;
 }
+
+std::string CupPointsText(const std::vector<int32_t>& points) {
+    std::string text;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        text += (i ? " " : "") + std::to_string(points[i]);
+    return text;
+}
+
+namespace {
 
 // "Name; Verein" as its two parts; none without the semicolon.
 std::optional<std::pair<std::string, std::string>> NameAndClub(const std::string& text) {
@@ -108,9 +118,9 @@ private:
                 return "unbekannte Wertung " + value + " (gesamt, bau, pflicht, kuer, flug)";
             rule_.ranking = *kind;
         } else if (key == "punkte") {
-            const auto points = PointsList(value);
+            const auto points = ParseCupPoints(value);
             if (!points)
-                return "Punkte brauchen ganze Zahlen von 0 bis 100000: " + value;
+                return std::string(CupPointsProblem) + ": " + value;
             rule_.pointsPerPlace = *points;
         } else if (key == "beste") {
             int32_t best = 0;
@@ -168,9 +178,7 @@ FileStatus CupRuleText(const CupRule& rule, std::string& bytes) {
         return FileStatus::Failure(" Der Titel des Cups darf keinen Zeilenumbruch enthalten.");
     std::string text =
         "[Cup]\r\nTitel=" + rule.title + "\r\nWertung=" + RankingId(rule.ranking) + "\r\nPunkte=";
-    for (std::size_t i = 0; i < rule.pointsPerPlace.size(); ++i)
-        text += (i ? " " : "") + std::to_string(rule.pointsPerPlace[i]);
-    text += "\r\nBeste=" +
+    text += CupPointsText(rule.pointsPerPlace) + "\r\nBeste=" +
             (rule.bestCount > 0 ? std::to_string(rule.bestCount) : std::string(AllResults)) +
             "\r\n\r\n[Aliase]\r\n";
     for (const CupAlias& alias : rule.aliases) {

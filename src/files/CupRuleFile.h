@@ -14,8 +14,11 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "CupRule.h"
 #include "FileStatus.h"
@@ -23,6 +26,12 @@
 namespace qm7 {
 
 inline constexpr const char* CupRuleFileName = "cup.ini";
+
+// The points per placing of "25 20 16" (blanks or commas between them, each 0 to 100000);
+// none when a number is malformed or there is none.
+std::optional<std::vector<int32_t>> ParseCupPoints(const std::string& text);
+std::string CupPointsText(const std::vector<int32_t>& points);
+inline constexpr const char* CupPointsProblem = "Punkte brauchen ganze Zahlen von 0 bis 100000";
 
 // The rule the bytes describe; a line that cannot be read refuses the whole file with a
 // message naming it (fileName names the file in the message).
