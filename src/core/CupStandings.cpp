@@ -8,25 +8,35 @@ namespace qm7 {
 
 namespace {
 
-// The pilot's key after the rule's aliases.
+// A pilot as listed in the table: the name and club shown and the key that finds the row.
+struct ListedPilot {
+    std::string name;
+    std::string club;
+    std::string key;
+};
+
+// The pilot of an entry after the rule's aliases.
 class PilotNames {
 public:
     explicit PilotNames(const CupRule& rule) {
         for (const CupAlias& alias : rule.aliases) {
-            aliasOf_[PilotKey(alias.name, alias.club)] = {TrimmedText(alias.asName),
-                                                          TrimmedText(alias.asClub)};
+            std::string name = TrimmedText(alias.asName);
+            std::string club = TrimmedText(alias.asClub);
+            std::string key = PilotKey(name, club);
+            aliasOf_[PilotKey(alias.name, alias.club)] = {std::move(name), std::move(club),
+                                                          std::move(key)};
         }
     }
-    // The name and club the pilot is listed under.
-    std::pair<std::string, std::string> Listed(const CupEntry& entry) const {
-        const auto alias = aliasOf_.find(PilotKey(entry.name, entry.club));
+    ListedPilot Listed(const CupEntry& entry) const {
+        std::string key = PilotKey(entry.name, entry.club);
+        const auto alias = aliasOf_.find(key);
         if (alias != aliasOf_.end())
             return alias->second;
-        return {TrimmedText(entry.name), TrimmedText(entry.club)};
+        return {TrimmedText(entry.name), TrimmedText(entry.club), std::move(key)};
     }
 
 private:
-    std::unordered_map<std::string, std::pair<std::string, std::string>> aliasOf_;
+    std::unordered_map<std::string, ListedPilot> aliasOf_;
 };
 
 // Marks every result beyond the best count as not counting and adds up the others; of
@@ -80,12 +90,12 @@ CupTable MakeCupTable(const CupRule& rule, const std::vector<CupContest>& contes
     for (std::size_t c = 0; c < contests.size(); ++c) {
         table.contestTitles.push_back(contests[c].title);
         for (const CupEntry& entry : contests[c].entries) {
-            auto [name, club] = names.Listed(entry);
-            const auto [found, added] = rowOf.try_emplace(PilotKey(name, club), table.rows.size());
+            ListedPilot pilot = names.Listed(entry);
+            const auto [found, added] = rowOf.try_emplace(std::move(pilot.key), table.rows.size());
             if (added) {
                 CupRow row;
-                row.name = std::move(name);
-                row.club = std::move(club);
+                row.name = std::move(pilot.name);
+                row.club = std::move(pilot.club);
                 row.results.resize(contests.size());
                 table.rows.push_back(std::move(row));
             }
