@@ -1,7 +1,7 @@
 #include "CupStandings.h"
 
 #include <algorithm>
-#include <numeric>
+#include <functional>
 #include <unordered_map>
 
 namespace qm7 {
@@ -39,24 +39,42 @@ private:
     std::unordered_map<std::string, ListedPilot> aliasOf_;
 };
 
-// Marks every result beyond the best count as not counting and adds up the others; of
-// equal points the earlier contest counts.
-void CountBest(CupRow& row, int32_t bestCount) {
-    std::vector<std::size_t> held;
-    for (std::size_t c = 0; c < row.results.size(); ++c) {
-        if (row.results[c])
-            held.push_back(c);
+// One result of a pilot while the table is made: the contest and its points.
+struct HeldResult {
+    std::size_t contest = 0;
+    CupResult result;
+};
+
+// Marks every result beyond the best count as not counting and returns the sum of the
+// others; of equal points the earlier contest counts. Linear in the pilot's results: the
+// points of the last result counting are found without sorting them all.
+int32_t CountBest(std::vector<HeldResult>& held, int32_t bestCount) {
+    const bool all = bestCount <= 0 || static_cast<std::size_t>(bestCount) >= held.size();
+    int32_t threshold = 0;          // the points of the last result counting
+    std::size_t equalCounting = 0;  // how many results of exactly those points count
+    if (!all) {
+        std::vector<int32_t> points;
+        points.reserve(held.size());
+        for (const HeldResult& h : held)
+            points.push_back(h.result.points);
+        const auto last = points.begin() + (bestCount - 1);
+        std::nth_element(points.begin(), last, points.end(), std::greater<>());
+        threshold = *last;
+        const auto above = std::count_if(points.begin(), points.end(),
+                                         [threshold](int32_t p) { return p > threshold; });
+        equalCounting = static_cast<std::size_t>(bestCount) - static_cast<std::size_t>(above);
     }
-    std::stable_sort(held.begin(), held.end(), [&row](std::size_t a, std::size_t b) {
-        return row.results[a]->points > row.results[b]->points;
-    });
-    row.total = 0;
-    for (std::size_t i = 0; i < held.size(); ++i) {
-        CupResult& result = *row.results[held[i]];
-        result.counts = bestCount <= 0 || i < static_cast<std::size_t>(bestCount);
+    int32_t total = 0;
+    for (HeldResult& h : held) {
+        CupResult& result = h.result;
+        const bool equal = result.points == threshold && equalCounting > 0;
+        result.counts = all || result.points > threshold || equal;
+        if (!all && equal)
+            --equalCounting;
         if (result.counts)
-            row.total += result.points;
+            total += result.points;
     }
+    return total;
 }
 
 // Sorts the rows by total, equal totals keeping their order, and gives each the placing
@@ -87,6 +105,9 @@ CupTable MakeCupTable(const CupRule& rule, const std::vector<CupContest>& contes
     table.title = rule.title;
     const PilotNames names(rule);
     std::unordered_map<std::string, std::size_t> rowOf;
+    // Each pilot's results in contest order, gathered first: far fewer than the table's
+    // cells when a season is long.
+    std::vector<std::vector<HeldResult>> held;
     for (std::size_t c = 0; c < contests.size(); ++c) {
         table.contestTitles.push_back(contests[c].title);
         for (const CupEntry& entry : contests[c].entries) {
@@ -96,18 +117,25 @@ CupTable MakeCupTable(const CupRule& rule, const std::vector<CupContest>& contes
                 CupRow row;
                 row.name = std::move(pilot.name);
                 row.club = std::move(pilot.club);
-                row.results.resize(contests.size());
                 table.rows.push_back(std::move(row));
+                held.emplace_back();
             }
             // A pilot placed twice in one contest (two models) keeps the better result.
-            std::optional<CupResult>& result = table.rows[found->second].results[c];
+            std::vector<HeldResult>& results = held[found->second];
             const int32_t points = PointsForPlace(rule, entry.place);
-            if (!result || result->points < points)
-                result = CupResult{points, true};
+            if (results.empty() || results.back().contest != c)
+                results.push_back({c, {points, true}});
+            else if (results.back().result.points < points)
+                results.back().result.points = points;
         }
     }
-    for (CupRow& row : table.rows)
-        CountBest(row, rule.bestCount);
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        CupRow& row = table.rows[r];
+        row.total = CountBest(held[r], rule.bestCount);
+        row.results.resize(contests.size());
+        for (const HeldResult& h : held[r])
+            row.results[h.contest] = h.result;
+    }
     PlaceRows(table.rows);
     return table;
 }
