@@ -206,8 +206,14 @@ void CupWindow::offerAliases(const std::vector<CupContest>& contests) {
                                  QStringLiteral("“ (") + FromWindows1252(pair.club) +
                                  QStringLiteral(") sehen nach demselben Piloten aus.\nAls „") +
                                  FromWindows1252(pair.name) + QStringLiteral("“ werten?");
+        const std::string pairKey =
+            PilotKey(pair.name, pair.club) + '\x1E' + PilotKey(pair.otherName, pair.otherClub);
+        if (declined_.count(pairKey) != 0)
+            continue;
         if (dialogs_.AskYesNo(this, question))
             AddAlias(rule_, pair);
+        else
+            declined_.insert(pairKey);
     }
     showRule();
 }

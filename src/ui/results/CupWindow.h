@@ -10,6 +10,7 @@
 #include <QImage>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,7 @@ private:
     void showRule();
     // The rule of the fields; false, with a message, when a field cannot be taken.
     bool takeRuleFromFields();
-    // Offers each pair of look-alike pilots for an alias.
+    // Offers each pair of look-alike pilots for an alias, but for pairs declined before.
     void offerAliases(const std::vector<CupContest>& contests);
     void saveTable(const QString& extension, const QString& filter, const std::string& bytes);
 
@@ -65,6 +66,7 @@ private:
     CupRule rule_;
     std::vector<std::string> contestFiles_;
     std::optional<CupTable> table_;
+    std::set<std::string> declined_;  // look-alike pairs answered "Nein", not asked again
 
     QLineEdit* title_ = nullptr;
     QComboBox* ranking_ = nullptr;

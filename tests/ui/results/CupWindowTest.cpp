@@ -127,6 +127,17 @@ private slots:
                             "4;Carla Schäfer;MFC Adler;5;6;;11\r\n"));
     }
 
+    // A look-alike pair answered "Nein" stays two pilots and is not asked again.
+    void declinedLookAlikeIsNotAskedAgain() {
+        addSeason();
+        dialogs_->QueueYesNo(false);
+        get<QPushButton>("CupErstellen")->click();
+        get<QPushButton>("CupErstellen")->click();
+        QCOMPARE(dialogs_->Messages().size(), 1);
+        QVERIFY(window_->rule().aliases.empty());
+        QCOMPARE(window_->table()->rows.size(), std::size_t(5));
+    }
+
     // The rule loaded from cup.ini shows in the fields; saved again it reads back the same.
     void loadsAndSavesTheRule() {
         dialogs_->QueueOpenFile(path("cup.ini"));
