@@ -3,6 +3,7 @@
 // list examples/anmeldungen.csv.
 //
 //   QT_QPA_PLATFORM=offscreen build/tools/make_screenshots examples/demo docs
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -201,6 +203,39 @@ int main(int argc, char** argv) {
         return int(QDialog::Rejected);
     });
     trigger("Kontrolleingabe1");
+
+    // The cup over a season of three copies of the demo contest, each counting other
+    // rounds: the window with the rule and the contests, and the table it makes.
+    const QStringList season = {QStringLiteral("2026-05 Adler"), QStringLiteral("2026-06 Möwe"),
+                                QStringLiteral("2026-07 Hülben")};
+    const char* countedRounds[] = {"   2   1   1   0   1\r\n", "   2   1   2   1   1\r\n",
+                                   "   2   1   3   2   1\r\n"};
+    for (int i = 0; i < season.size(); ++i) {
+        const QDir folder(work.filePath(season[i]));
+        QDir().mkpath(folder.path());
+        // The demo's files as copied into the working folder (the current one).
+        for (const QString& name : QDir(work.path()).entryList(QDir::Files))
+            QFile::copy(work.filePath(name), folder.filePath(name));
+        QFile saved(folder.filePath(QStringLiteral("qm7save.txt")));
+        ok = saved.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+             saved.write(countedRounds[i]) > 0 && ok;
+    }
+    dialogs.QueueModal([&](QDialog& dialog) {
+        dialog.show();
+        dialog.findChild<QLineEdit*>(QStringLiteral("CupTitel"))
+            ->setText(QStringLiteral("Bodensee-Cup 2026"));
+        dialog.findChild<QSpinBox*>(QStringLiteral("CupBeste"))->setValue(2);
+        for (const QString& folder : season) {
+            dialogs.QueueOpenFile(work.filePath(folder + QStringLiteral("/demo.dat")));
+            dialog.findChild<QAbstractButton*>(QStringLiteral("CupHinzufuegen"))->click();
+        }
+        grabModal("cup-tabelle.png");
+        dialog.findChild<QAbstractButton*>(QStringLiteral("CupErstellen"))->click();
+        ok = Save(dialog, out, "cup-wertung.png") && ok;
+        dialog.hide();
+        return int(QDialog::Rejected);
+    });
+    trigger("CupWertung1");
 
     // "Ansicht → Größer" twice: the main window at 150 %.
     trigger("Groesser1");

@@ -1,6 +1,7 @@
 #include "CliArguments.h"
 
 #include <optional>
+#include <utility>
 
 #include "ContestModel.h"
 #include "TextReader.h"
@@ -58,6 +59,7 @@ const char* UsageText() {
            "  qm7-cli export-participants WETTBEWERB ZIEL [--dir VERZ]\n"
            "  qm7-cli check-state WETTBEWERB [--dir VERZ]\n"
            "  qm7-cli history WETTBEWERB [--restore ZEIT] [--dir VERZ]\n"
+           "  qm7-cli cup [--rule CUP.ini] WETTBEWERB... [--format html|csv --out DATEI]\n"
            "  qm7-cli --help\n"
            "  qm7-cli --version\n"
            "\n"
@@ -105,6 +107,15 @@ const char* UsageText() {
            "         geändert hat. Mit --restore ZEIT (wie im Dateinamen des Stands, etwa\n"
            "         2026-06-14_10-30-00) wird dieser Stand wieder die Wettbewerbsdatei;\n"
            "         der bisherige Inhalt bleibt als neuer Stand im Verlauf.\n"
+           "cup      gibt die Cup-Wertung der Saison aus: jeder WETTBEWERB wird mit den\n"
+           "         Dateien neben ihm gelesen (qm7.ini, Kataloge, gewertete Durchgänge aus\n"
+           "         qm7save.txt); je Pilot eine Zeile mit Platz, Name, Verein, den Punkten\n"
+           "         je Wettbewerb (nicht gewertete in Klammern, – ohne Teilnahme) und der\n"
+           "         Summe, darunter die Wettbewerbe der Spalten. --rule liest die Regel\n"
+           "         (Titel, Wertung, Punkte je Platz, beste Ergebnisse, Aliase) aus\n"
+           "         CUP.ini, sonst gilt die Grundregel (Gesamtwertung, 25 20 16 13 11 10\n"
+           "         9 8 7 6 5 4 3 2 1, alle Ergebnisse). Mit --format und --out wird die\n"
+           "         Tabelle als HTML-Seite oder CSV-Datei nach DATEI geschrieben.\n"
            "\n"
            "--dir VERZ     Verzeichnis mit qm7.ini, bau_koeff.ini, flug_koeff.ini und\n"
            "               qm7save.txt (Vorgabe: aktuelles Verzeichnis)\n"
@@ -116,6 +127,7 @@ const char* UsageText() {
            "               verwenden); sonst nach der Kopfzeile, ohne Kopfzeile in dieser\n"
            "               Reihenfolge\n"
            "--dry-run      import zeigt nur, was übernommen würde, und speichert nichts\n"
+           "--rule CUP.ini die Regel der Cup-Wertung\n"
            "\n"
            "Außer mit import und history --restore wird die Wettbewerbsdatei nicht\n"
            "verändert; QM7.bak wird nicht angelegt.\n"
@@ -213,6 +225,13 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& args) {
                 return Fail("--restore ohne Zeit");
             parsed.restoreStamp = args[++i];
             parsed.restoreGiven = true;
+        } else if (arg == "--rule") {
+            if (parsed.ruleGiven)
+                return Fail("--rule ist doppelt angegeben");
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                return Fail("--rule ohne Datei");
+            parsed.ruleFile = args[++i];
+            parsed.ruleGiven = true;
         } else if (arg.size() > 1 && arg[0] == '-') {
             return Fail("unbekannte Option " + arg);
         } else {
@@ -315,13 +334,33 @@ CliParseResult ParseCliArguments(const std::vector<std::string>& args) {
             return Fail("--rounds gilt nicht für history");
         parsed.command = CliCommand::History;
         parsed.contest = operands[1];
+    } else if (command == "cup") {
+        if (operands.size() < 2)
+            return Fail("cup braucht mindestens einen WETTBEWERB");
+        if (dirGiven || parsed.roundsGiven) {
+            return Fail(std::string(dirGiven ? "--dir" : "--rounds") +
+                        " gilt nicht für cup (jeder Wettbewerb mit den Dateien neben ihm)");
+        }
+        if (outGiven != formatGiven)
+            return Fail("cup braucht --format und --out zusammen");
+        parsed.command = CliCommand::Cup;
+        parsed.contests.assign(operands.begin() + 1, operands.end());
+        parsed.contest = parsed.contests.front();
+        parsed.output = std::exchange(parsed.outFolder, {});
+        for (const std::string& contest : parsed.contests) {
+            if (contest.empty())
+                return Fail("leerer Dateiname");
+        }
     } else {
         return Fail("unbekannter Befehl " + command);
     }
+    if (parsed.ruleGiven && parsed.command != CliCommand::Cup)
+        return Fail("--rule gilt nur für cup");
     if (parsed.restoreGiven && parsed.command != CliCommand::History)
         return Fail("--restore gilt nur für history");
-    if (parsed.command != CliCommand::Export && (outGiven || formatGiven))
-        return Fail(std::string(outGiven ? "--out" : "--format") + " gilt nur für export");
+    if (parsed.command != CliCommand::Export && parsed.command != CliCommand::Cup &&
+        (outGiven || formatGiven))
+        return Fail(std::string(outGiven ? "--out" : "--format") + " gilt nur für export und cup");
     if (parsed.participantGiven && parsed.command != CliCommand::Report)
         return Fail("--participant gilt nur für report");
     if (parsed.command != CliCommand::Import && (parsed.columnsGiven || parsed.dryRun))

@@ -27,7 +27,8 @@ enum class CliCommand {
     Import,
     ExportParticipants,
     CheckStateList,
-    History
+    History,
+    Cup
 };
 
 // What export writes: the HTML page, the CSV files, or both.
@@ -53,6 +54,9 @@ struct CliArguments {
     bool dryRun = false;        // import: shows what would be taken, saves nothing
     bool restoreGiven = false;  // history: restore the version of this stamp
     std::string restoreStamp;
+    std::vector<std::string> contests;  // cup: the season's contest files, in order
+    bool ruleGiven = false;             // cup: the rule file read instead of the default rule
+    std::string ruleFile;
 };
 
 struct CliParseResult {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "AtomicSave.h"
 #include "CheckState.h"
@@ -12,6 +13,7 @@
 #include "ContestConfigReader.h"
 #include "ContestFile.h"
 #include "ContestFolderCheck.h"
+#include "ContestLoading.h"
 #include "DateTimeText.h"
 #include "FileAccess.h"
 #include "GesamtFile.h"
@@ -31,59 +33,47 @@ namespace qm7 {
 
 namespace {
 
-// The status line's text when no catalogue could be read.
-constexpr const char* NoCatalogueMessage = " keine Koeffizientendatei vorhanden!";
+std::optional<CountedRounds> RoundsGiven(const CliArguments& args) {
+    if (!args.roundsGiven)
+        return std::nullopt;
+    return CountedRounds{args.compulsoryRoundsFlown, args.freeRoundsFlown};
+}
+
+// Tells the notices on err and passes the state on.
+std::unique_ptr<ContestState> Told(std::unique_ptr<ContestState> state,
+                                   const std::vector<std::string>& notices, std::ostream& err) {
+    for (const std::string& notice : notices)
+        err << notice << '\n';
+    return state;
+}
+
+bool DirectoryFound(const CliArguments& args, std::ostream& err) {
+    if (args.directory.empty() || QFileInfo(LocalPath(args.directory)).isDir())
+        return true;
+    err << " Verzeichnis " << args.directory << " nicht gefunden!\n";
+    return false;
+}
 
 }  // namespace
 
 std::unique_ptr<ContestState> LoadContestSettings(const CliArguments& args, std::ostream& err) {
-    const QString directory = LocalPath(args.directory);
-    if (!args.directory.empty() && !QFileInfo(directory).isDir()) {
-        err << " Verzeichnis " << args.directory << " nicht gefunden!\n";
+    if (!DirectoryFound(args, err))
         return nullptr;
-    }
-    auto state = std::make_unique<ContestState>();
-    AllocateParticipants(*state);
-    if (!QFileInfo::exists(PathIn(directory, QString::fromLatin1(ContestConfigFileName)))) {
-        err << " Hinweis: " << ContestConfigFileName
-            << " nicht gefunden, es gilt die Grundeinstellung.\n";
-    }
-    const ContestConfigRead config = ReadContestConfigFile(directory);
-    state->Config = config.Config;
-    if (config.Fault)
-        err << ConfigIncompleteMessage(*config.Fault) << '\n';
-    for (const IncompleteRead& catalogue : ReadKFactorCatalogues(*state, directory))
-        err << CatalogueIncompleteMessage(catalogue) << '\n';
-    if (!state->CataloguesLoaded)
-        err << NoCatalogueMessage << '\n';
+    std::vector<std::string> notices;
+    auto state = ReadContestSettings(LocalPath(args.directory), RoundsGiven(args), notices);
+    return Told(std::move(state), notices, err);
+}
 
-    if (args.roundsGiven) {
-        state->SheetInput.CompulsoryRoundsFlown = args.compulsoryRoundsFlown;
-        state->SheetInput.FreeRoundsFlown = args.freeRoundsFlown;
-    } else {
-        const SaveState saved = ReadSaveState(directory);
-        state->SheetInput.CompulsoryRoundsFlown = saved.CompulsoryRoundsFlown;
-        state->SheetInput.FreeRoundsFlown = saved.FreeRoundsFlown;
-    }
-    return state;
+std::unique_ptr<ContestState> LoadContest(const CliArguments& args, std::ostream& err) {
+    if (!DirectoryFound(args, err))
+        return nullptr;
+    std::vector<std::string> notices;
+    auto state = ReadContestWithSettings(LocalPath(args.directory), args.contest, RoundsGiven(args),
+                                         notices);
+    return Told(std::move(state), notices, err);
 }
 
 namespace {
-
-// Reads the settings as LoadContestSettings does, then loads the contest (without a
-// backup) and brings all totals and placings up to date.
-std::unique_ptr<ContestState> LoadContest(const CliArguments& args, std::ostream& err) {
-    std::unique_ptr<ContestState> state = LoadContestSettings(args, err);
-    if (!state)
-        return nullptr;
-    const FileStatus loaded = LoadContestFile(*state, args.contest);
-    if (!loaded || !loaded.message.empty())
-        err << loaded.message << '\n';  // the failure, or the notice of a load
-    if (!loaded)
-        return nullptr;
-    RecomputeAllParticipants(*state);
-    return state;
-}
 
 // Writes the lines in UTF-8, one per line; the exit status tells whether they got out.
 int PrintLines(const std::vector<std::string>& lines, std::ostream& out) {

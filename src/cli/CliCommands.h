@@ -17,6 +17,10 @@ struct ContestState;
 // told on err; none when the folder is missing. The state is large, so it lives on the heap.
 std::unique_ptr<ContestState> LoadContestSettings(const CliArguments& args, std::ostream& err);
 
+// Reads the settings as LoadContestSettings does, then loads the contest (without a
+// backup) and brings all totals and placings up to date; none when it cannot be loaded.
+std::unique_ptr<ContestState> LoadContest(const CliArguments& args, std::ostream& err);
+
 // Prints the ranking lines (UTF-8); for the overall ranking also writes gesamt.txt.
 int RunRanking(const CliArguments& args, std::ostream& out, std::ostream& err);
 

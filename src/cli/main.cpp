@@ -3,13 +3,14 @@
 // of the placings and the checked units of a contest, checks a contest folder's settings,
 // rewrites a contest file as the program saves it, publishes the results as HTML and CSV
 // files, takes participants from a registration list, and lists or restores the
-// contest's earlier versions.
+// contest's earlier versions, and makes the season table of a cup over many contests.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "CliArguments.h"
 #include "CliCommands.h"
+#include "CupCommand.h"
 #include "HistoryCommand.h"
 #include "MemorySetup.h"
 #include "ProgramVersion.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
             return RunExportParticipants(parsed.arguments, std::cout, std::cerr);
         case CliCommand::History:
             return RunHistory(parsed.arguments, std::cout, std::cerr);
+        case CliCommand::Cup:
+            return RunCup(parsed.arguments, std::cout, std::cerr);
     }
     return ExitUsageError;
 }

@@ -94,6 +94,10 @@ QString PublishedTitle(RankingKind kind) {
 
 }  // namespace
 
+const char* PublishedPageStyle() {
+    return PageStyle;
+}
+
 std::string HtmlEscaped(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size() + utf8.size() / 8);

@@ -18,6 +18,9 @@ namespace qm7 {
 // The heading of the page, as on every printout.
 inline constexpr const char* PublishedContestHeading = "Semi Scale Wettbewerb QM7-B der HVRB";
 
+// The screen and print styles of every published page.
+const char* PublishedPageStyle();
+
 // The text as HTML content: UTF-8 in, with & < > " ' written as references and
 // control characters (which no HTML page may hold) as U+FFFD.
 std::string HtmlEscaped(std::string_view utf8);

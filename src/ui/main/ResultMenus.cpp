@@ -8,6 +8,8 @@
 #include "CertificateCommand.h"
 #include "CertificateWindow.h"
 #include "ContestModel.h"
+#include "CupWindow.h"
+#include "Dialogs.h"
 #include "ExportCommand.h"
 #include "MenuItems.h"
 #include "ParticipantListCommand.h"
@@ -55,6 +57,7 @@ ResultMenus::ResultMenus(ContestState& state, Dialogs& dialogs, QMenu* print, QM
     exportResults_ = AddMenuItem(results, "Exportieren1", QStringLiteral("Exportieren…"));
     exportParticipants_ = AddMenuItem(results, "TeilnehmerlisteExportieren1",
                                       QStringLiteral("Teilnehmerliste exportieren…"));
+    cup_ = AddMenuItem(results, "CupWertung1", QStringLiteral("Cup-Wertung…"));
 
     certificates_ = certificateItem;
 }
@@ -71,6 +74,12 @@ void ResultMenus::connectWindows(std::function<ResultListWindow&()> resultList,
             [this] { ExportResults(state_, dialogs_, window_, QDateTime::currentDateTime()); });
     connect(exportParticipants_, &QAction::triggered, this,
             [this] { ExportParticipantList(state_, dialogs_, window_); });
+    connect(cup_, &QAction::triggered, this, [this, logo] {
+        if (!cupWindow_)
+            cupWindow_ = new CupWindow(dialogs_, resultList_, window_);
+        cupWindow_->setPrintPicture(logo());
+        dialogs_.ShowModal(*cupWindow_);
+    });
 
     const struct {
         QAction* resultItem;

@@ -1,6 +1,7 @@
 // The list items of the menus "Drucken" and "Ergebnis" and the item "Urkunde": the
 // rankings, the judges' analysis and the check of the placings, the participant list,
-// the score reports, the exports and the certificates, captioned after the configuration.
+// the score reports, the exports, the cup's season table and the certificates, captioned
+// after the configuration.
 #pragma once
 
 #include <QImage>
@@ -16,6 +17,7 @@ namespace qm7 {
 
 struct ContestState;
 class CertificateWindow;
+class CupWindow;
 class Dialogs;
 class RankingCommands;
 class ResultListWindow;
@@ -70,6 +72,8 @@ private:
     QAction* showFirmness_ = nullptr;
     QAction* exportResults_ = nullptr;
     QAction* exportParticipants_ = nullptr;
+    QAction* cup_ = nullptr;
+    CupWindow* cupWindow_ = nullptr;  // made when first asked for
     QAction* certificates_ = nullptr;
 };
 

@@ -131,14 +131,14 @@ void LayoutTest::menuBarInDesignedOrder() {
     // the catalogues, the distance of doubtful points, the judges' phones.
     QCOMPARE(f.Get<QMenu>("Durchgnge1")->actions().size(), 13);
     // The five lists, a separator, the judges' analysis and the check of the placings, a
-    // separator and the two exports, a separator and the list of checked units.
-    QCOMPARE(f.Get<QMenu>("Ergebnis1")->actions().size(), 13);
+    // separator, the two exports and the cup, a separator and the list of checked units.
+    QCOMPARE(f.Get<QMenu>("Ergebnis1")->actions().size(), 14);
     for (const char* name :
          {"Neu1", "ndern1", "Lschen1", "Teilnehmerliste1", "EinzelnerTeilmehmer1",
           "AlleTeilneinzeln1", "Gesamtergnis1", "Baubewertung1", "Pflichtwertung", "Kuerwertung",
           "Fluggesamtwertung", "Gesamtergebnis1", "PunktrichterAuswertung1",
           "PlatzierungenPruefen1", "Exportieren1", "TeilnehmerImportieren1",
-          "TeilnehmerlisteExportieren1", "Urkunde1"}) {
+          "TeilnehmerlisteExportieren1", "CupWertung1", "Urkunde1"}) {
         QVERIFY2(f.Action(name) != nullptr, name);
     }
 }
@@ -285,7 +285,7 @@ void LayoutTest::menusFollowConfiguration() {
              results << QStringLiteral("Punktwerter-Auswertung")
                      << QStringLiteral("Platzierungen prüfen") << QStringLiteral("Exportieren…")
                      << QStringLiteral("Teilnehmerliste exportieren…")
-                     << QStringLiteral("Prüfstand"));
+                     << QStringLiteral("Cup-Wertung…") << QStringLiteral("Prüfstand"));
 }
 
 void LayoutTest::demoContestPicture() {

@@ -87,11 +87,11 @@ private slots:
         for (const QAction* item :
              windows.form1.findChild<QMenu*>(QStringLiteral("Ergebnis1"))->actions())
             names << (item->isSeparator() ? QStringLiteral("-") : item->objectName());
-        QCOMPARE(
-            names,
-            (QStringList{"Baubewertung1", "Pflichtwertung", "Kuerwertung", "Fluggesamtwertung",
-                         "Gesamtergebnis1", "-", "PunktrichterAuswertung1", "PlatzierungenPruefen1",
-                         "-", "Exportieren1", "TeilnehmerlisteExportieren1", "-", "Pruefstand1"}));
+        QCOMPARE(names,
+                 (QStringList{"Baubewertung1", "Pflichtwertung", "Kuerwertung", "Fluggesamtwertung",
+                              "Gesamtergebnis1", "-", "PunktrichterAuswertung1",
+                              "PlatzierungenPruefen1", "-", "Exportieren1",
+                              "TeilnehmerlisteExportieren1", "CupWertung1", "-", "Pruefstand1"}));
 
         const struct {
             const char* item;
@@ -126,6 +126,39 @@ private slots:
         QCOMPARE(f.Dialogs().Messages(), QStringList());
         QVERIFY(f.State().CurrentParticipant == workingCopy);
         QVERIFY(f.State().Participants == table);
+    }
+
+    // "Cup-Wertung…" opens the cup's window; the table it makes of the open contest's
+    // file is shown in the result window, which saves it as PDF like every list.
+    void cupItemShowsTheSeasonTableInTheResultWindow() {
+        MainWindowFixture f;
+        WriteContestSetup(f.Dir());
+        WriteContest(f.StartPath(), f.Path("wettbewerb.dat"), ThreeParticipants);
+        AllWindows windows(f);
+        f.OpenContest(f.Path("wettbewerb.dat"));
+        QStringList lines;
+        const QString pdf = f.Path("Cup-Wertung.pdf");
+        f.Dialogs().QueueModal([&](QDialog& cup) {
+            f.Dialogs().QueueOpenFile(f.Path("wettbewerb.dat"));
+            cup.findChild<QPushButton*>("CupHinzufuegen")->click();
+            f.Dialogs().QueueSaveFile(pdf);
+            f.Dialogs().QueueModal([&](QDialog&) {
+                lines = windows.form3.lines();
+                windows.form3.findChild<QPushButton*>("PdfButton")->click();
+                return 0;
+            });
+            cup.findChild<QPushButton*>("CupErstellen")->click();
+            return 0;
+        });
+        f.Trigger("CupWertung1");
+        QCOMPARE(f.Dialogs().Messages(), QStringList());
+        // title, heading, three pilots, a blank line and the contest's number
+        QCOMPARE(lines.size(), 7);
+        QCOMPARE(lines[0], "Cup-Wertung");
+        QVERIFY2(lines[2].startsWith("   1. ") && lines[2].endsWith("   25      25"),
+                 qPrintable(lines.join('\n')));
+        QVERIFY(lines[6].endsWith("/wettbewerb.dat"));
+        QVERIFY(QFileInfo(pdf).size() > 0);
     }
 
     // The program starts with the main window alone: the result window, the certificate
