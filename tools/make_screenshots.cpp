@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "ApplicationSetup.h"
+#include "BoardCommands.h"
 #include "CertificateWindow.h"
 #include "ContestFile.h"
 #include "ContestModel.h"
@@ -26,6 +27,7 @@
 #include "MainWindow.h"
 #include "ParticipantDialog.h"
 #include "ResultListWindow.h"
+#include "ResultsBoard.h"
 #include "SaveHistory.h"
 #include "ScriptedDialogs.h"
 
@@ -58,6 +60,21 @@ bool WriteEarlierStates(const qm7::ContestState& state) {
     ok = keep("2026-06-14_10-12-03.dat") && ok;
     earlier->Participants[1].Club = "MFG Falke";
     return keep("2026-06-14_09-58-17.dat") && ok;
+}
+
+// Raises every build point of the participant second overall to 10, so that a save
+// changes placings and the board shows its arrows.
+void RaiseTheSecond(qm7::ContestState& state) {
+    for (int k = 1; k <= state.ParticipantCount; ++k) {
+        qm7::TParticipant& p = state.Participants[k];
+        if (p.OverallPlace != 2)
+            continue;
+        for (int i = 1; i <= qm7::MaxItems; ++i) {
+            for (int j = 1; j <= qm7::MaxJudges; ++j)
+                p.Build.Points[i][j] = 10;
+        }
+        return;
+    }
 }
 
 bool Save(QWidget& window, const QDir& out, const char* name) {
@@ -185,6 +202,24 @@ int main(int argc, char** argv) {
     trigger("Groesser1");
     ok = Save(form1, out, "hauptfenster-150.png") && ok;
     trigger("Originalgroesse1");
+
+    // The results board at 1920 × 1080 just after a save that changed placings.
+    auto* board = form1.findChild<qm7::BoardCommands*>(QStringLiteral("BoardCommands"));
+    board->setSaveTime(
+        [](const std::string&) { return QDateTime(QDate(2026, 6, 14), QTime(10, 30)); });
+    trigger("Anzeigetafel1");
+    if (qm7::ResultsBoard* shown = board->board()) {
+        shown->setPageInterval(3600 * 1000);
+        RaiseTheSecond(*state);
+        ok = static_cast<bool>(qm7::SaveContestFile(*state)) && ok;
+        board->followContest();
+        shown->showNormal();
+        shown->resize(1920, 1080);
+        ok = Save(*shown, out, "anzeigetafel.png") && ok;
+        shown->close();
+    } else {
+        ok = false;
+    }
 
     // The question of the first start, as the program asks it.
     QMessageBox question(QMessageBox::Question, QStringLiteral("QM7"),

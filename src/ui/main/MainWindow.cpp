@@ -10,6 +10,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include "BoardCommands.h"
 #include "CertificateWindow.h"
 #include "CheckCommands.h"
 #include "ContestFileCommands.h"
@@ -76,6 +77,8 @@ MainWindow::MainWindow(ContestState& state, Dialogs& dialogs, QWidget* parent)
     checks_ = new CheckCommands(state_, dialogs_, fileMenu_, resultMenu_, client_, this,
                                 [this] { return keepOrDropUnsaved(); });
     doubtful_ = new DoubtfulDistanceMenu(roundsMenu_, dialogs_, this);
+    // The standings for everyone at the airfield: the board and its web page.
+    board_ = new BoardCommands(state_, dialogs_, resultMenu_, this);
     sheet_->setDoubtfulDistance(doubtful_->distance());
 
     const QList<QWidget*> order =

@@ -275,14 +275,15 @@ void LayoutTest::menusFollowConfiguration() {
     QCOMPARE(Captions(f.Get<QMenu>("Durchgnge1")->actions(), true),
              roundChoices + (QStringList{"Wettbewerb einrichten…", "Koeffizienten…",
                                          "Abweichung markieren ab…"}));
-    // The judges' analysis, the check of the placings, the exports and the list of checked
-    // units follow the lists
+    // The judges' analysis, the check of the placings, the exports, the list of checked
+    // units and the results board follow the lists
     // whatever the sections.
     QCOMPARE(Captions(f.Get<QMenu>("Ergebnis1")->actions(), true),
              results << QStringLiteral("Punktwerter-Auswertung")
                      << QStringLiteral("Platzierungen prüfen") << QStringLiteral("Exportieren…")
                      << QStringLiteral("Teilnehmerliste exportieren…")
-                     << QStringLiteral("Prüfstand"));
+                     << QStringLiteral("Prüfstand") << QStringLiteral("Anzeigetafel")
+                     << QStringLiteral("Anzeigetafel als Webseite…"));
 }
 
 void LayoutTest::demoContestPicture() {

@@ -91,7 +91,8 @@ private slots:
             names,
             (QStringList{"Baubewertung1", "Pflichtwertung", "Kuerwertung", "Fluggesamtwertung",
                          "Gesamtergebnis1", "-", "PunktrichterAuswertung1", "PlatzierungenPruefen1",
-                         "-", "Exportieren1", "TeilnehmerlisteExportieren1", "-", "Pruefstand1"}));
+                         "-", "Exportieren1", "TeilnehmerlisteExportieren1", "-", "Pruefstand1",
+                         "-", "Anzeigetafel1", "AnzeigetafelWebseite1"}));
 
         const struct {
             const char* item;
