@@ -49,6 +49,8 @@ QString BoardWebFolderKey() {
     return QStringLiteral("Anzeigetafel/Webordner");
 }
 
+BoardCommands::~BoardCommands() = default;
+
 BoardCommands::BoardCommands(ContestState& state, Dialogs& dialogs, QMenu* resultMenu,
                              QWidget* window)
     : QObject(window), state_(state), dialogs_(dialogs), window_(window), saveTime_(FileSaveTime) {
@@ -72,7 +74,10 @@ void BoardCommands::openBoard() {
     if (screen == nullptr)
         return;
     if (board_ == nullptr) {
-        board_ = new ResultsBoard(state_, window_);
+        // A window of its own, not the main window's child: a child follows its parent
+        // to that one's screen. It keeps no program running once the main window closed.
+        board_ = std::make_unique<ResultsBoard>(state_);
+        board_->setAttribute(Qt::WA_QuitOnClose, false);
         board_->showStandings(saveTime_(state_.ContestFileName));
         if (webFolder_.isEmpty()) {
             versionSeen_ = state_.FileVersion;

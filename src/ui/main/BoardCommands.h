@@ -9,7 +9,10 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "ResultsBoard.h"
 
 class QAction;
 class QMenu;
@@ -20,7 +23,6 @@ namespace qm7 {
 
 struct ContestState;
 class Dialogs;
-class ResultsBoard;
 
 class BoardCommands : public QObject {
     Q_OBJECT
@@ -31,6 +33,7 @@ public:
     // Adds the two items to the end of resultMenu; window is the main window, over which
     // questions are shown and whose screen the board avoids.
     BoardCommands(ContestState& state, Dialogs& dialogs, QMenu* resultMenu, QWidget* window);
+    ~BoardCommands() override;
 
     // "Anzeigetafel": asks for the screen when there are several and shows the board
     // there, full screen; again while it runs: brings it to the front.
@@ -40,7 +43,7 @@ public:
     void chooseWebFolder();
 
     // The board, once opened (null before).
-    ResultsBoard* board() const { return board_; }
+    ResultsBoard* board() const { return board_.get(); }
     // The folder the page is written to; empty while none is.
     QString webFolder() const { return webFolder_; }
     // When the contest file was last saved, as the board and the page show it; the
@@ -60,7 +63,7 @@ private:
     Dialogs& dialogs_;
     QWidget* window_;
     QTimer watch_;
-    ResultsBoard* board_ = nullptr;
+    std::unique_ptr<ResultsBoard> board_;
     QString webFolder_;
     bool webFailureShown_ = false;  // the page could not be written, and the user was told
     int64_t versionSeen_ = -1;

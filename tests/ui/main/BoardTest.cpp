@@ -28,6 +28,7 @@ void OpenThree(MainWindowFixture& f) {
     WriteContest(f.StartPath(), f.Path("verein.dat"), ThreeParticipants);
     f.Start();
     f.OpenContest(f.Path("verein.dat"));
+    f.Form().refreshTick();
 }
 
 // Answers the screen question with the screen proposed, and notes which that was.
@@ -38,11 +39,15 @@ void AcceptProposedScreen(MainWindowFixture& f, int& proposed) {
     });
 }
 
+ResultsBoard* Board(MainWindowFixture& f) {
+    return f.Form().findChild<BoardCommands*>(QStringLiteral("BoardCommands"))->board();
+}
+
 ResultsBoard* OpenBoard(MainWindowFixture& f) {
     int proposed = -1;
     AcceptProposedScreen(f, proposed);
     f.Trigger("Anzeigetafel1");
-    return f.Form().findChild<ResultsBoard*>(QStringLiteral("Anzeigetafel"));
+    return Board(f);
 }
 
 // Carla gets 10 points from every judge on every build item, and the sheet is saved.
@@ -90,35 +95,48 @@ private slots:
 void BoardTest::boardOpensOnTheOtherScreen() {
     const QList<QScreen*> screens = QGuiApplication::screens();
     QCOMPARE(screens.size(), 2);
+    const auto named = [&screens](const char* name) {
+        for (int n = 0; n < screens.size(); ++n) {
+            if (screens[n]->name() == QLatin1String(name))
+                return n;
+        }
+        return -1;
+    };
+    const int laptop = named("Laptop");
+    const int projector = named("Beamer");
+    QVERIFY(laptop >= 0 && projector >= 0);
     MainWindowFixture f;
     OpenThree(f);
-    f.Form().setScreen(screens[0]);
+    f.Form().setScreen(screens[laptop]);
 
     // Cancelled: no board.
     f.Dialogs().QueueModal([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
     f.Trigger("Anzeigetafel1");
-    QVERIFY(f.Form().findChild<ResultsBoard*>(QStringLiteral("Anzeigetafel")) == nullptr);
+    QVERIFY(Board(f) == nullptr);
 
     int proposed = -1;
     AcceptProposedScreen(f, proposed);
     f.Trigger("Anzeigetafel1");
-    QCOMPARE(proposed, 1);
-    auto* board = f.Form().findChild<ResultsBoard*>(QStringLiteral("Anzeigetafel"));
+    QCOMPARE(proposed, projector);
+    ResultsBoard* board = Board(f);
     QVERIFY(board != nullptr);
     QVERIFY(board->isVisible());
     QVERIFY(board->isFullScreen());
-    QCOMPARE(board->screen(), screens[1]);
-    QTRY_COMPARE(board->geometry(), screens[1]->geometry());
+    QCOMPARE(board->screen(), screens[projector]);
+    QCOMPARE(board->geometry(), QRect(1366, 0, 1920, 1080));
     QCOMPARE(board->linesPerPage(), 17);
     QVERIFY(board->linePixelSize() >= 1080 / 22 / 2);
+    // The scorer's window keeps working: nothing modal runs.
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
 
     // The main window on the projector: the board is proposed on the laptop's screen.
     board->close();
-    f.Form().setScreen(screens[1]);
+    f.Form().setScreen(screens[projector]);
     AcceptProposedScreen(f, proposed);
     f.Trigger("Anzeigetafel1");
-    QCOMPARE(proposed, 0);
-    QCOMPARE(board->screen(), screens[0]);
+    QCOMPARE(proposed, laptop);
+    QCOMPARE(board->screen(), screens[laptop]);
+    QCOMPARE(board->geometry(), QRect(0, 0, 1366, 768));
     QVERIFY(board->isVisible());
 }
 
@@ -127,7 +145,6 @@ void BoardTest::boardFollowsEverySaveWithinASecond() {
     OpenThree(f);
     ResultsBoard* board = OpenBoard(f);
     QVERIFY(board != nullptr);
-    QVERIFY(QApplication::activeModalWidget() == nullptr);
 
     // The build list: Anna first, Bernd and Carla share the second placing.
     board->nextList();
@@ -142,7 +159,8 @@ void BoardTest::boardFollowsEverySaveWithinASecond() {
     QElapsedTimer clock;
     GiveCarlaTheBestBuild(f);
     clock.start();
-    QTRY_VERIFY_WITH_TIMEOUT(board->shownLines()[0].startsWith("1.\tCarla"), 1000);
+    QTRY_VERIFY2_WITH_TIMEOUT(board->shownLines()[0].startsWith("1.\tCarla"),
+                              qPrintable(board->shownLines().join('|')), 1000);
     QVERIFY(clock.elapsed() <= 1000);
     const QStringList lines = board->shownLines();
     QVERIFY2(lines[0].endsWith(QStringLiteral("▲")), qPrintable(lines.join('|')));
