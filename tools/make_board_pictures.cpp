@@ -27,6 +27,9 @@ int main(int argc, char** argv) {
     qm7::fullsize::SetCatalogues(*state);
     qm7::fullsize::FillParticipants(*state);
     state->ContestFileName = "gross.dat";
+    state->Config.Description =
+        "Gro\xDF"
+        "wettbewerb";
     // The longest texts a record holds.
     state->Participants[7].Name = "Wolfgang Maximilians";
     state->Participants[7].Club = "MFG Weitwurfsegelflu";

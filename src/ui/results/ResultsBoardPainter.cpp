@@ -46,13 +46,18 @@ Columns ColumnsFor(const QRect& area, const QFontMetrics& metrics, const QString
     Columns c;
     const int margin = area.width() / 40;
     const int gap = rowHeight / 2;
-    c.place = area.left() + margin + metrics.horizontalAdvance(QStringLiteral("=50."));
+    // The heading is bold, the placings are not.
+    const int placeWidth = std::max(metrics.horizontalAdvance(QStringLiteral("=50.")),
+                                    QFontMetrics(BoardFont(BoardLinePixelSize(rowHeight), true))
+                                        .horizontalAdvance(QString::fromLatin1(PlaceHeading)));
+    c.place = area.left() + margin + placeWidth;
     c.arrow = c.place + gap;
     c.arrowWidth = rowHeight * 3 / 5;
     c.name = c.arrow + c.arrowWidth + gap;
     c.total = area.right() - margin;
     const int totalWidth = std::max(metrics.horizontalAdvance(QStringLiteral("0000,0")),
-                                    metrics.horizontalAdvance(totalHeading));
+                                    QFontMetrics(BoardFont(BoardLinePixelSize(rowHeight), true))
+                                        .horizontalAdvance(totalHeading));
     const int rest = std::max(c.total - totalWidth - gap - c.name - gap, 2);
     c.nameWidth = rest * 11 / 20;
     c.club = c.name + c.nameWidth + gap;

@@ -129,14 +129,29 @@ void LayoutTest::menuBarInDesignedOrder() {
     // the catalogues, the distance of doubtful points.
     QCOMPARE(f.Get<QMenu>("Durchgnge1")->actions().size(), 12);
     // The five lists, a separator, the judges' analysis and the check of the placings, a
-    // separator and the two exports, a separator and the list of checked units.
-    QCOMPARE(f.Get<QMenu>("Ergebnis1")->actions().size(), 13);
-    for (const char* name :
-         {"Neu1", "ndern1", "Lschen1", "Teilnehmerliste1", "EinzelnerTeilmehmer1",
-          "AlleTeilneinzeln1", "Gesamtergnis1", "Baubewertung1", "Pflichtwertung", "Kuerwertung",
-          "Fluggesamtwertung", "Gesamtergebnis1", "PunktrichterAuswertung1",
-          "PlatzierungenPruefen1", "Exportieren1", "TeilnehmerImportieren1",
-          "TeilnehmerlisteExportieren1", "Urkunde1"}) {
+    // separator and the two exports, a separator and the list of checked units, a separator
+    // and the results board with its web page.
+    QCOMPARE(f.Get<QMenu>("Ergebnis1")->actions().size(), 16);
+    for (const char* name : {"Neu1",
+                             "ndern1",
+                             "Lschen1",
+                             "Teilnehmerliste1",
+                             "EinzelnerTeilmehmer1",
+                             "AlleTeilneinzeln1",
+                             "Gesamtergnis1",
+                             "Baubewertung1",
+                             "Pflichtwertung",
+                             "Kuerwertung",
+                             "Fluggesamtwertung",
+                             "Gesamtergebnis1",
+                             "PunktrichterAuswertung1",
+                             "PlatzierungenPruefen1",
+                             "Exportieren1",
+                             "TeilnehmerImportieren1",
+                             "TeilnehmerlisteExportieren1",
+                             "Urkunde1",
+                             "Anzeigetafel1",
+                             "AnzeigetafelWebseite1"}) {
         QVERIFY2(f.Action(name) != nullptr, name);
     }
 }
