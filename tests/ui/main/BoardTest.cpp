@@ -90,6 +90,7 @@ private slots:
     void boardOpensOnTheOtherScreen();
     void boardFollowsEverySaveWithinASecond();
     void webPageIsWrittenAfterEverySave();
+    void aFolderGoneIsToldOnceAndTriedAgain();
 };
 
 void BoardTest::boardOpensOnTheOtherScreen() {
@@ -217,6 +218,37 @@ void BoardTest::webPageIsWrittenAfterEverySave() {
     RaiseAnnasFirstItem(f);
     QTest::qWait(3 * BoardCommands::WatchMilliseconds);
     QCOMPARE(BoardPageWritten(shared.path()), stopped);
+}
+
+// The chosen folder disappears (a network share gone): the next save says so once, the
+// saves after it try again without a word, and once the folder is back the page is there.
+void BoardTest::aFolderGoneIsToldOnceAndTriedAgain() {
+    MainWindowFixture f;
+    OpenThree(f);
+    TempDir scratch;
+    const QString folder = f.Path("freigabe");
+    QVERIFY(QDir().mkpath(folder));
+    f.Dialogs().QueueFolder(folder);
+    f.Trigger("AnzeigetafelWebseite1");
+    QCOMPARE(f.Dialogs().Messages().size(), 1);
+
+    QVERIFY(QDir(folder).removeRecursively());
+    GiveCarlaTheBestBuild(f);
+    QTRY_COMPARE_WITH_TIMEOUT(f.Dialogs().Messages().size(), 2, 1000);
+    QVERIFY2(f.Dialogs().Messages().back().contains("erneut"),
+             qPrintable(f.Dialogs().Messages().back()));
+    RaiseAnnasFirstItem(f);
+    QTest::qWait(3 * BoardCommands::WatchMilliseconds);
+    QCOMPARE(f.Dialogs().Messages().size(), 2);
+
+    QVERIFY(QDir().mkpath(folder));
+    f.Pick(1);
+    f.Type("Edit16", "4");
+    f.Click("BitBtn4");
+    f.Click("BitBtn2");
+    QTRY_COMPARE_WITH_TIMEOUT(BoardPageWritten(folder).toStdString(), ExpectedPage(f, scratch),
+                              1000);
+    QCOMPARE(f.Dialogs().Messages().size(), 2);
 }
 
 QTEST_MAIN(BoardTest)
