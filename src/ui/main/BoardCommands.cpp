@@ -145,6 +145,8 @@ void BoardCommands::chooseWebFolder() {
     settings.setValue(BoardWebFolderKey(), *folder);
     webFolder_ = *folder;
     webFailureShown_ = false;
+    // Also a page that cannot be written now is tried again at the next save.
+    watch_.start();
     // Brings the board up to date as well, should it have missed a save.
     followContest();
     if (!writeWebPage())
@@ -154,7 +156,6 @@ void BoardCommands::chooseWebFolder() {
                                 "geschrieben.")
                      .arg(QDir::toNativeSeparators(
                          QDir(webFolder_).filePath(QString::fromLatin1(BoardWebPageName)))));
-    watch_.start();
 }
 
 bool BoardCommands::writeWebPage() {

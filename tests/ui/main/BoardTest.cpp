@@ -249,6 +249,21 @@ void BoardTest::aFolderGoneIsToldOnceAndTriedAgain() {
     QTRY_COMPARE_WITH_TIMEOUT(BoardPageWritten(folder).toStdString(), ExpectedPage(f, scratch),
                               1000);
     QCOMPARE(f.Dialogs().Messages().size(), 2);
+
+    // A folder that cannot be written when chosen: said once, and written at the next
+    // save once it can be.
+    MainWindowFixture g;
+    OpenThree(g);
+    const QString later = g.Path("spaeter");
+    g.Dialogs().QueueFolder(later);
+    g.Trigger("AnzeigetafelWebseite1");
+    QCOMPARE(g.Dialogs().Messages().size(), 1);
+    QVERIFY(g.Dialogs().Messages().front().contains("erneut"));
+    QVERIFY(QDir().mkpath(later));
+    GiveCarlaTheBestBuild(g);
+    QTRY_COMPARE_WITH_TIMEOUT(BoardPageWritten(later).toStdString(), ExpectedPage(g, scratch),
+                              1000);
+    QCOMPARE(g.Dialogs().Messages().size(), 1);
 }
 
 QTEST_MAIN(BoardTest)
