@@ -24,6 +24,7 @@
 #include <memory>
 
 #include "ApplicationSetup.h"
+#include "BoardCommands.h"
 #include "CertificateWindow.h"
 #include "ContestFile.h"
 #include "ContestModel.h"
@@ -33,6 +34,7 @@
 #include "ParticipantDialog.h"
 #include "PhoneJudgingCommands.h"
 #include "ResultListWindow.h"
+#include "ResultsBoard.h"
 #include "SaveHistory.h"
 #include "ScriptedDialogs.h"
 
@@ -82,6 +84,21 @@ void PostPoints(const QString& page, const QByteArray& body) {
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     socket.connectToHost(QHostAddress(url.host()), static_cast<quint16>(url.port()));
     loop.exec();
+}
+
+// Raises every build point of the participant second overall to 10, so that a save
+// changes placings and the board shows its arrows.
+void RaiseTheSecond(qm7::ContestState& state) {
+    for (int k = 1; k <= state.ParticipantCount; ++k) {
+        qm7::TParticipant& p = state.Participants[k];
+        if (p.OverallPlace != 2)
+            continue;
+        for (int i = 1; i <= qm7::MaxItems; ++i) {
+            for (int j = 1; j <= qm7::MaxJudges; ++j)
+                p.Build.Points[i][j] = 10;
+        }
+        return;
+    }
 }
 
 bool Save(QWidget& window, const QDir& out, const char* name) {
@@ -268,6 +285,24 @@ int main(int argc, char** argv) {
     }
     ok = Save(form1, out, "telefon-punkte.png") && ok;
     phone->switchOff();
+
+    // The results board at 1920 × 1080 just after a save that changed placings.
+    auto* board = form1.findChild<qm7::BoardCommands*>(QStringLiteral("BoardCommands"));
+    board->setSaveTime(
+        [](const std::string&) { return QDateTime(QDate(2026, 6, 14), QTime(10, 30)); });
+    trigger("Anzeigetafel1");
+    if (qm7::ResultsBoard* shown = board->board()) {
+        shown->setPageInterval(3600 * 1000);
+        RaiseTheSecond(*state);
+        ok = static_cast<bool>(qm7::SaveContestFile(*state)) && ok;
+        board->followContest();
+        shown->showNormal();
+        shown->resize(1920, 1080);
+        ok = Save(*shown, out, "anzeigetafel.png") && ok;
+        shown->close();
+    } else {
+        ok = false;
+    }
 
     // The question of the first start, as the program asks it.
     QMessageBox question(QMessageBox::Question, QStringLiteral("QM7"),

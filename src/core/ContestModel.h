@@ -240,6 +240,9 @@ struct ContestState {
 
     int32_t RefreshRequest = RefreshNothing;
     bool NameChanged = false;
+    // Counts the changes of the table that reached the contest file or came from it: every
+    // save and every load that succeeds adds one. The results board follows it.
+    int64_t FileVersion = 0;
 };
 
 // The K-factor catalogue of a section and the multiplier of its K values.

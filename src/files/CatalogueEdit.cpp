@@ -69,6 +69,7 @@ FileStatus ApplyCatalogueEdit(ContestState& state, const CatalogueRead& build,
         if (FileStatus status = WriteContestFile(*next); !status)
             return failed(status);
         next->TableUnsaved = false;
+        ++next->FileVersion;
     }
 
     next->CataloguesLoaded = false;

@@ -260,6 +260,7 @@ FileStatus ParseWindows1252(ContestState& state, std::string_view bytes) {
     }
     if (count > 0)
         state.RefreshRequest = RefreshTableReloaded;
+    ++state.FileVersion;
     return FileStatus::Success();
 }
 

@@ -245,6 +245,8 @@ FileStatus SaveContestFile(ContestState& state, const SaveDeviceFilter& filter,
         }
     }
     state.TableUnsaved = !status;
+    if (status)
+        ++state.FileVersion;
     return status;
 }
 

@@ -76,7 +76,9 @@ FileStatus ConvertContest(ContestState& state, const TContestConfig& to,
         return NotConverted(contest.message);
     }
 
+    const int64_t version = state.FileVersion;
     state = std::move(*converted);
+    state.FileVersion = version + 1;
     state.TableUnsaved = false;
     state.RefreshRequest = RefreshTableReloaded;
     return FileStatus::Success();

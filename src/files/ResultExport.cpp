@@ -178,13 +178,17 @@ std::string GermanDecimal(double value) {
 }
 
 std::string ResultsHtml(const std::vector<RankingTable>& tables, const std::string& contestName,
-                        const std::string& dateTimeText) {
+                        const std::string& dateTimeText, int reloadSeconds) {
     const std::string heading = PublishedContestHeading;
     const std::string name = HtmlEscaped(contestName);
     std::string page =
         "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\" />\n"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\" />\n"
-        "<meta name=\"generator\" content=\"QM7\" />\n<title>";
+        "<meta name=\"generator\" content=\"QM7\" />\n";
+    if (reloadSeconds > 0)
+        page +=
+            "<meta http-equiv=\"refresh\" content=\"" + std::to_string(reloadSeconds) + "\" />\n";
+    page += "<title>";
     page += name.empty() ? "Ergebnisse" : "Ergebnisse " + name;
     page += "</title>\n<style>\n";
     page += PageStyle;
@@ -252,12 +256,21 @@ QString PublishedFileName(const QString& contestName, const QString& title,
     return contestName + QStringLiteral(" - ") + file;
 }
 
-std::vector<PublishedFile> MakePublishedFiles(const ContestState& state,
-                                              const QString& dateTimeText, PublishFormats formats) {
-    const QString contest = ContestNameOf(state.ContestFileName);
+namespace {
+
+std::vector<RankingTable> HeldRankingTables(const ContestState& state) {
     std::vector<RankingTable> tables;
     for (RankingKind kind : HeldRankings(state.Config))
         tables.push_back(MakeRankingTable(state, kind));
+    return tables;
+}
+
+}  // namespace
+
+std::vector<PublishedFile> MakePublishedFiles(const ContestState& state,
+                                              const QString& dateTimeText, PublishFormats formats) {
+    const QString contest = ContestNameOf(state.ContestFileName);
+    const std::vector<RankingTable> tables = HeldRankingTables(state);
 
     std::vector<PublishedFile> files;
     if (formats.html) {
@@ -273,6 +286,16 @@ std::vector<PublishedFile> MakePublishedFiles(const ContestState& state,
         }
     }
     return files;
+}
+
+FileStatus WriteBoardWebPage(const ContestState& state, const QString& folder,
+                             const QString& dateTimeText) {
+    const QString contest = ContestNameOf(state.ContestFileName);
+    const std::vector<PublishedFile> page = {
+        {QString::fromLatin1(BoardWebPageName),
+         ResultsHtml(HeldRankingTables(state), contest.toStdString(), dateTimeText.toStdString(),
+                     BoardWebPageReloadSeconds)}};
+    return WritePublishedFiles(page, folder);
 }
 
 FileStatus WritePublishedFiles(const std::vector<PublishedFile>& files, const QString& folder) {

@@ -38,9 +38,9 @@ std::string CsvTextField(std::string_view utf8);
 std::string GermanDecimal(double value);
 
 // The whole HTML page (UTF-8). contestName and dateTimeText are UTF-8; the tables'
-// texts Windows-1252.
+// texts Windows-1252. With reloadSeconds above 0 a browser loads the page anew that often.
 std::string ResultsHtml(const std::vector<RankingTable>& tables, const std::string& contestName,
-                        const std::string& dateTimeText);
+                        const std::string& dateTimeText, int reloadSeconds = 0);
 
 // The CSV file of one list (UTF-8 with byte-order mark, CR LF line ends).
 std::string RankingCsv(const RankingTable& table);
@@ -73,6 +73,15 @@ QString PublishedFileName(const QString& contestName, const QString& title,
 std::vector<PublishedFile> MakePublishedFiles(const ContestState& state,
                                               const QString& dateTimeText,
                                               PublishFormats formats = {});
+
+// The results board as a web page: the export's page of every list, reloading itself.
+inline constexpr const char* BoardWebPageName = "anzeige.html";
+inline constexpr int BoardWebPageReloadSeconds = 30;
+
+// Writes BoardWebPageName into folder, replacing the one there atomically; the caller
+// recomputes the totals and placings first. dateTimeText: the time of the standings.
+FileStatus WriteBoardWebPage(const ContestState& state, const QString& folder,
+                             const QString& dateTimeText);
 
 // Writes the files into folder, each replacing an older one atomically; stops at the
 // first file that cannot be written and returns its message.

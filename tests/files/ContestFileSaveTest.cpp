@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <functional>
 
 #include "ContestFile.h"
 #include "ContestFileTestSupport.h"
@@ -176,6 +177,44 @@ TEST(ContestFileSave, InterruptedSaveAtAnyByteKeepsTheOldFile) {
     auto reread = NewState(MusterConfig());
     ASSERT_TRUE(LoadContestFile(*reread, state->ContestFileName));
     EXPECT_TRUE(reread->Participants == state->Participants);
+}
+
+// The windows that show the standings elsewhere follow FileVersion: every save and load
+// that succeeds counts, one that fails does not.
+TEST(ContestFileSave, FileVersionCountsTheSavesAndLoadsThatSucceed) {
+    TempDir dir;
+    dir.writeLines("kaputt.dat", "1\nName\nVerein\nsieben\n");
+    auto state = NewState(MusterConfig());
+    FillTable(*state, 2);
+    state->ContestFileName = LocalName(dir.filePath("wettbewerb.dat"));
+    const struct {
+        const char* what;
+        std::function<bool()> step;
+        int64_t version;
+    } steps[] = {
+        {"no file open", [&] { return static_cast<bool>(SaveContestFile(*state)); }, 0},
+        {"saved",
+         [&] {
+             state->ContestFileOpen = true;
+             return static_cast<bool>(SaveContestFile(*state));
+         },
+         1},
+        {"interrupted", [&] { return static_cast<bool>(SaveContestFile(*state, FailAfter(3))); },
+         1},
+        {"loaded",
+         [&] { return static_cast<bool>(LoadContestFile(*state, state->ContestFileName)); }, 2},
+        {"broken file",
+         [&] {
+             return static_cast<bool>(
+                 LoadContestFile(*state, LocalName(dir.filePath("kaputt.dat"))));
+         },
+         2},
+        {"saved again", [&] { return static_cast<bool>(SaveContestFile(*state)); }, 3},
+    };
+    for (const auto& step : steps) {
+        step.step();
+        EXPECT_EQ(state->FileVersion, step.version) << step.what;
+    }
 }
 
 TEST(ContestFileSave, SaveIntoAMissingFolderFails) {

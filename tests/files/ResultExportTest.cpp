@@ -436,3 +436,39 @@ TEST(ResultExport, WritingReplacesOldFilesAndReportsWhatFails) {
     EXPECT_EQ(failed.message,
               "Fehler beim Schreiben der Datei demo - Baubewertung.csv (Ein-/Ausgabefehler)");
 }
+
+// The board's web page is the export's page that reloads itself every 30 seconds: the
+// same tables (the overall list first, with its numbers), written over the page before
+// without leaving anything else in the folder.
+TEST(ResultExport, BoardWebPageIsTheExportsPageReloadingItself) {
+    TempDir dir;
+    const auto state = MakeState();
+    const QString when = QStringLiteral("08.06.2024 14:05:09");
+    dir.writeBytes("anzeige.html", "alt");
+    ASSERT_TRUE(WriteBoardWebPage(*state, dir.path(), when));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"anzeige.html"});
+
+    std::string written = ReadBytes(dir.filePath("anzeige.html"));
+    const std::string reload = "<meta http-equiv=\"refresh\" content=\"30\" />\n";
+    const std::size_t at = written.find(reload);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(written.find("http-equiv", at + reload.size()), std::string::npos);
+    EXPECT_LT(at, written.find("</head>"));
+
+    const HtmlPage page = ReadPage(written);
+    ASSERT_EQ(page.error, "");
+    ASSERT_FALSE(page.tables.empty());
+    const ExpectedTable overall = ExpectedTables().front();
+    EXPECT_EQ(page.tables[0].id, "gesamt");
+    Rows rows = {overall.headings};
+    for (const auto& [place, who, values] : overall.rows)
+        rows.push_back(Cells(std::to_string(place) + ".", who, values));
+    EXPECT_EQ(page.tables[0].rows, rows);
+
+    // Apart from the reload, byte for byte the export's page.
+    written.erase(at, reload.size());
+    const std::vector<PublishedFile> exported = MakePublishedFiles(*state, when, {true, false});
+    EXPECT_EQ(written, exported.at(0).bytes);
+
+    EXPECT_FALSE(WriteBoardWebPage(*state, dir.filePath("fehlt"), when));
+}

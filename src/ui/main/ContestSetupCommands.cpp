@@ -221,6 +221,7 @@ void ContestSetupCommands::newContestFolder(const QString& templateDirectory) {
     state_.CataloguesLoaded = false;
     const std::vector<IncompleteRead> incomplete = ReadKFactorCatalogues(state_, folder);
     state_.TableUnsaved = false;
+    ++state_.FileVersion;
     state_.RefreshRequest = RefreshTableReloaded;
     setSettingsFolders(folder, folder);
     emit contestFolderOpened(folder, path);

@@ -10,6 +10,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include "BoardCommands.h"
 #include "CertificateWindow.h"
 #include "CheckCommands.h"
 #include "ContestFileCommands.h"
@@ -77,6 +78,8 @@ MainWindow::MainWindow(ContestState& state, Dialogs& dialogs, QWidget* parent)
     checks_ = new CheckCommands(state_, dialogs_, fileMenu_, resultMenu_, client_, this,
                                 [this] { return keepOrDropUnsaved(); });
     doubtful_ = new DoubtfulDistanceMenu(roundsMenu_, dialogs_, this);
+    // The standings for everyone at the airfield: the board and its web page.
+    board_ = new BoardCommands(state_, dialogs_, resultMenu_, this);
     sheet_->setDoubtfulDistance(doubtful_->distance());
     // Points from the judges' phones, taken onto the sheet only when the scorer says so.
     phone_ = new PhoneJudgingCommands(

@@ -1,6 +1,6 @@
 // The main window. It owns the menu bar and its parts — score sheet, section chooser,
-// participant panel, round menu, result menus, status bar, help menu and the commands of
-// the contest file and the participants — and wires them; the parts know nothing of
+// participant panel, round menu, result menus, status bar, help menu, the results board and
+// the commands of the contest file and the participants — and wires them; the parts know nothing of
 // each other.
 #pragma once
 
@@ -16,6 +16,7 @@ namespace qm7 {
 struct ContestState;
 struct IncompleteRead;
 struct TParticipant;
+class BoardCommands;
 class CertificateWindow;
 class CheckCommands;
 class ContestFileCommands;
@@ -145,6 +146,7 @@ private:
     CheckCommands* checks_ = nullptr;
     PhoneJudgingCommands* phone_ = nullptr;
     DoubtfulDistanceMenu* doubtful_ = nullptr;
+    BoardCommands* board_ = nullptr;  // the results board and its web page
 
     bool deactivatedByFileDialog_ = false;  // the last deactivation came from our file dialog
     bool everActivated_ = false;

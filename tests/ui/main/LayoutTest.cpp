@@ -131,14 +131,30 @@ void LayoutTest::menuBarInDesignedOrder() {
     // the catalogues, the distance of doubtful points, the judges' phones.
     QCOMPARE(f.Get<QMenu>("Durchgnge1")->actions().size(), 13);
     // The five lists, a separator, the judges' analysis and the check of the placings, a
-    // separator, the two exports and the cup, a separator and the list of checked units.
-    QCOMPARE(f.Get<QMenu>("Ergebnis1")->actions().size(), 14);
-    for (const char* name :
-         {"Neu1", "ndern1", "Lschen1", "Teilnehmerliste1", "EinzelnerTeilmehmer1",
-          "AlleTeilneinzeln1", "Gesamtergnis1", "Baubewertung1", "Pflichtwertung", "Kuerwertung",
-          "Fluggesamtwertung", "Gesamtergebnis1", "PunktrichterAuswertung1",
-          "PlatzierungenPruefen1", "Exportieren1", "TeilnehmerImportieren1",
-          "TeilnehmerlisteExportieren1", "CupWertung1", "Urkunde1"}) {
+    // separator, the two exports and the cup, a separator and the list of checked units, a
+    // separator and the results board with its web page.
+    QCOMPARE(f.Get<QMenu>("Ergebnis1")->actions().size(), 17);
+    for (const char* name : {"Neu1",
+                             "ndern1",
+                             "Lschen1",
+                             "Teilnehmerliste1",
+                             "EinzelnerTeilmehmer1",
+                             "AlleTeilneinzeln1",
+                             "Gesamtergnis1",
+                             "Baubewertung1",
+                             "Pflichtwertung",
+                             "Kuerwertung",
+                             "Fluggesamtwertung",
+                             "Gesamtergebnis1",
+                             "PunktrichterAuswertung1",
+                             "PlatzierungenPruefen1",
+                             "Exportieren1",
+                             "TeilnehmerImportieren1",
+                             "TeilnehmerlisteExportieren1",
+                             "CupWertung1",
+                             "Urkunde1",
+                             "Anzeigetafel1",
+                             "AnzeigetafelWebseite1"}) {
         QVERIFY2(f.Action(name) != nullptr, name);
     }
 }
@@ -278,14 +294,16 @@ void LayoutTest::menusFollowConfiguration() {
              roundChoices +
                  (QStringList{"Wettbewerb einrichten…", "Koeffizienten…",
                               "Abweichung markieren ab…", "Punktwerter-Eingabe per Telefon…"}));
-    // The judges' analysis, the check of the placings, the exports and the list of checked
-    // units follow the lists
+    // The judges' analysis, the check of the placings, the exports, the list of checked
+    // units and the results board follow the lists
     // whatever the sections.
     QCOMPARE(Captions(f.Get<QMenu>("Ergebnis1")->actions(), true),
              results << QStringLiteral("Punktwerter-Auswertung")
                      << QStringLiteral("Platzierungen prüfen") << QStringLiteral("Exportieren…")
                      << QStringLiteral("Teilnehmerliste exportieren…")
-                     << QStringLiteral("Cup-Wertung…") << QStringLiteral("Prüfstand"));
+                     << QStringLiteral("Cup-Wertung…") << QStringLiteral("Prüfstand")
+                     << QStringLiteral("Anzeigetafel")
+                     << QStringLiteral("Anzeigetafel als Webseite…"));
 }
 
 void LayoutTest::demoContestPicture() {

@@ -87,11 +87,12 @@ private slots:
         for (const QAction* item :
              windows.form1.findChild<QMenu*>(QStringLiteral("Ergebnis1"))->actions())
             names << (item->isSeparator() ? QStringLiteral("-") : item->objectName());
-        QCOMPARE(names,
-                 (QStringList{"Baubewertung1", "Pflichtwertung", "Kuerwertung", "Fluggesamtwertung",
-                              "Gesamtergebnis1", "-", "PunktrichterAuswertung1",
-                              "PlatzierungenPruefen1", "-", "Exportieren1",
-                              "TeilnehmerlisteExportieren1", "CupWertung1", "-", "Pruefstand1"}));
+        QCOMPARE(
+            names,
+            (QStringList{"Baubewertung1", "Pflichtwertung", "Kuerwertung", "Fluggesamtwertung",
+                         "Gesamtergebnis1", "-", "PunktrichterAuswertung1", "PlatzierungenPruefen1",
+                         "-", "Exportieren1", "TeilnehmerlisteExportieren1", "CupWertung1", "-",
+                         "Pruefstand1", "-", "Anzeigetafel1", "AnzeigetafelWebseite1"}));
 
         const struct {
             const char* item;

@@ -176,7 +176,8 @@ void RoundMenuTest::menusFollowConfiguration() {
     // whatever the sections
     results << QStringLiteral("Punktwerter-Auswertung") << QStringLiteral("Platzierungen prüfen")
             << QStringLiteral("Exportieren…") << QStringLiteral("Teilnehmerliste exportieren…")
-            << QStringLiteral("Cup-Wertung…") << QStringLiteral("Prüfstand");
+            << QStringLiteral("Cup-Wertung…") << QStringLiteral("Prüfstand")
+            << QStringLiteral("Anzeigetafel") << QStringLiteral("Anzeigetafel als Webseite…");
     MainWindowFixture f;
     const std::string config = Config(counts[0], counts[1], counts[2]);
     WriteContestSetup(f.Dir(), QString(), config.c_str());
