@@ -107,12 +107,7 @@ int main(int argc, char* argv[]) {
                    static_cast<qint64>(text.size());
     };
     auto full = std::make_unique<ContestState>();
-    AllocateParticipants(*full);
-    fullsize::SetConfiguration(full->Config);
-    fullsize::SetCatalogues(*full);
-    full->SheetInput.CompulsoryRoundsFlown = 3;
-    full->SheetInput.FreeRoundsFlown = 3;
-    fullsize::FillParticipants(*full);
+    fullsize::MakeContest(*full);
     full->ContestFileName = QFile::encodeName(dir.filePath("voll.dat")).toStdString();
     full->ContestFileOpen = true;
     if (!write("qm7.ini", fullsize::ConfigText()) ||

@@ -86,12 +86,7 @@ bool WriteFullSizeContest() {
         return false;
     }
     auto state = std::make_unique<qm7::ContestState>();
-    qm7::AllocateParticipants(*state);
-    qm7::fullsize::SetConfiguration(state->Config);
-    qm7::fullsize::SetCatalogues(*state);
-    state->SheetInput.CompulsoryRoundsFlown = 3;
-    state->SheetInput.FreeRoundsFlown = 3;
-    qm7::fullsize::FillParticipants(*state);
+    qm7::fullsize::MakeContest(*state);
     state->ContestFileName = "voll.dat";
     state->ContestFileOpen = true;
     return static_cast<bool>(qm7::SaveContestFile(*state));

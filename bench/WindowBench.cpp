@@ -88,12 +88,7 @@ struct Program {
 
     void WriteContest() {
         auto full = std::make_unique<ContestState>();
-        AllocateParticipants(*full);
-        fullsize::SetConfiguration(full->Config);
-        fullsize::SetCatalogues(*full);
-        full->SheetInput.CompulsoryRoundsFlown = 3;
-        full->SheetInput.FreeRoundsFlown = 3;
-        fullsize::FillParticipants(*full);
+        fullsize::MakeContest(*full);
         full->ContestFileName = QFile::encodeName(contestPath).toStdString();
         full->ContestFileOpen = true;
         if (!SaveContestFile(*full))

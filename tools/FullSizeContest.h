@@ -128,4 +128,15 @@ inline void FillParticipants(ContestState& state) {
     state.CurrentNumber = 1;
 }
 
+// The whole full-size contest in a fresh state: configuration, catalogues, all three
+// compulsory and free rounds counted, the 50 participants.
+inline void MakeContest(ContestState& state) {
+    AllocateParticipants(state);
+    SetConfiguration(state.Config);
+    SetCatalogues(state);
+    state.SheetInput.CompulsoryRoundsFlown = 3;
+    state.SheetInput.FreeRoundsFlown = 3;
+    FillParticipants(state);
+}
+
 }  // namespace qm7::fullsize
