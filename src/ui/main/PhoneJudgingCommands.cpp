@@ -199,7 +199,8 @@ void PhoneJudgingCommands::acceptPoints() {
         });
     arrived_.Forget(*shown);
     showMark();
-    emit notice(QStringLiteral("%1 Punkte vom Telefon übernommen – bitte speichern.").arg(taken));
+    emit notice((taken == 1 ? QStringLiteral("1 Punkt") : QStringLiteral("%1 Punkte").arg(taken)) +
+                QStringLiteral(" vom Telefon übernommen – bitte speichern."));
 }
 
 void PhoneJudgingCommands::listOtherUnits() {

@@ -49,6 +49,8 @@ PhoneJudgingDialog::PhoneJudgingDialog(PhoneJudgingCommands& commands, int judge
     port_->setValue(DefaultPort);
     switch_ = new QPushButton(this);
     switch_->setObjectName(QStringLiteral("Einschalten"));
+    // Return closes the dialog; it never turns the server off by the way.
+    switch_->setAutoDefault(false);
     connect(switch_, &QPushButton::clicked, this, &PhoneJudgingDialog::switchClicked);
     state_ = new QLabel(this);
     state_->setObjectName(QStringLiteral("Zustand"));
