@@ -79,7 +79,9 @@ void ResultsBoardTest::cyclesThroughEveryPageAndStartsAgain() {
     ResultsBoard board(*state);
     board.resize(1920, 1080);
     board.showStandings({});
-    board.setPageInterval(5);
+    // Each page stays longer than the check's 50 ms between looks, so every page is seen
+    // in turn, also on a busy machine.
+    board.setPageInterval(60);
     board.show();
     QSet<std::size_t> seen;
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -87,9 +89,9 @@ void ResultsBoardTest::cyclesThroughEveryPageAndStartsAgain() {
             seen.insert(board.pageIndex());
             return static_cast<std::size_t>(seen.size()) == board.pages().size();
         }(),
-        5000);
+        15000);
     // The cycle starts again with the first page.
-    QTRY_COMPARE_WITH_TIMEOUT(board.pageIndex(), std::size_t{0}, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(board.pageIndex(), std::size_t{0}, 15000);
 }
 
 // After a save that swaps the first two of the overall list, both carry an arrow for one
