@@ -6,7 +6,9 @@
 // and none of its work. Prints the moment it became idle (microseconds since the epoch,
 // which startup.sh takes from the moment it started the probe: the start-up time, with
 // the closing down left out) and the peak resident memory in KiB. With --write-contest,
-// writes the full-size contest into the current folder first.
+// writes the full-size contest into the current folder first. QM7_PROBE_GRAB=FILE saves
+// the window as it stood when idle, so that a change made for speed can be shown to leave
+// the look unchanged.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -139,6 +141,8 @@ int main(int argc, char* argv[]) {
             QuitWhenPainted(form1);
         });
         result = QApplication::exec();
+        if (qEnvironmentVariableIsSet("QM7_PROBE_GRAB"))
+            form1.grab().save(qEnvironmentVariable("QM7_PROBE_GRAB"));
         if (!state->ContestFileOpen)
             result = 1;
     }

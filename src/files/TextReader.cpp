@@ -163,28 +163,27 @@ bool ParseReal(std::string_view token, double& value) {
         negative = token.front() == '-';
         token.remove_prefix(1);
     }
-    if (token.empty() || token.front() == '+' || token.front() == '-')
-        return false;
-    // Only plain decimal forms: digits, one point, an exponent; no "inf", "nan" or hex.
-    bool digit = false;
-    for (char c : token) {
-        if (c >= '0' && c <= '9') {
-            digit = true;
-        } else if (c != '.' && c != 'e' && c != 'E' && c != '+' && c != '-') {
-            return false;
-        }
-    }
-    if (!digit || token.front() == 'e' || token.front() == 'E')
-        return false;
     double parsed = 0.0;
-    if (ParseShortDecimal(token, parsed)) {
-        value = negative ? -parsed : parsed;
-        return true;
+    // The usual number first: its digits are read once.
+    if (!ParseShortDecimal(token, parsed)) {
+        if (token.empty() || token.front() == '+' || token.front() == '-')
+            return false;
+        // Only plain decimal forms: digits, one point, an exponent; no "inf", "nan" or hex.
+        bool digit = false;
+        for (char c : token) {
+            if (c >= '0' && c <= '9') {
+                digit = true;
+            } else if (c != '.' && c != 'e' && c != 'E' && c != '+' && c != '-') {
+                return false;
+            }
+        }
+        if (!digit || token.front() == 'e' || token.front() == 'E')
+            return false;
+        const char* last = token.data() + token.size();
+        auto [end, error] = std::from_chars(token.data(), last, parsed, std::chars_format::general);
+        if (error != std::errc{} || end != last || !std::isfinite(parsed))
+            return false;
     }
-    const char* last = token.data() + token.size();
-    auto [end, error] = std::from_chars(token.data(), last, parsed, std::chars_format::general);
-    if (error != std::errc{} || end != last || !std::isfinite(parsed))
-        return false;
     value = negative ? -parsed : parsed;
     return true;
 }

@@ -13,7 +13,6 @@
 #include "MenuItems.h"
 #include "ParticipantTable.h"
 #include "ResultListWindow.h"
-#include "SheetGeometry.h"
 #include "Windows1252.h"
 #include "Zoom.h"
 
@@ -61,7 +60,6 @@ CheckCommands::CheckCommands(ContestState& state, Dialogs& dialogs, QMenu* fileM
     // Below the sheet's buttons: whether the unit shown is checked.
     mark_ = new QLabel(client);
     mark_->setObjectName(QStringLiteral("Geprueft"));
-    mark_->setFont(SheetFont());
     mark_->setGeometry(640, 156, 100, 16);
     mark_->setAlignment(Qt::AlignCenter);
     QPalette colours = mark_->palette();

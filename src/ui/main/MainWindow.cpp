@@ -31,6 +31,7 @@
 #include "RoundMenu.h"
 #include "ScoreSheetPanel.h"
 #include "SectionChooser.h"
+#include "SheetGeometry.h"
 #include "ViewMenu.h"
 #include "Zoom.h"
 
@@ -57,6 +58,9 @@ MainWindow::MainWindow(ContestState& state, Dialogs& dialogs, QWidget* parent)
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->setFixedSize(780, 485);
+    // The sheet's font, once for every control on it; a control of another font sets
+    // its own.
+    client_->setFont(SheetFont());
     setCentralWidget(client_);
 
     createMenus();

@@ -58,7 +58,6 @@ void ParticipantPanel::createFields() {
     const auto label = [this](const char* name, const QString& text, int left, int top) {
         auto* l = new QLabel(text, client_);
         l->setObjectName(QString::fromLatin1(name));
-        l->setFont(SheetFont());
         l->setGeometry(left, top, left == 16 ? 64 : 170, 16);
         return l;
     };
@@ -81,7 +80,6 @@ void ParticipantPanel::createFields() {
         caption->setBuddy(field);
         field->setObjectName(QStringLiteral("Edit%1").arg(142 + n));
         field->setAccessibleName(spoken[n]);
-        field->setFont(SheetFont());
         field->setGeometry(80, tops[n], 105, 16);
         field->setReadOnly(true);
         field->setFrame(false);

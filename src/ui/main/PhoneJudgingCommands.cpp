@@ -14,7 +14,6 @@
 #include "MenuItems.h"
 #include "PhoneJudgingDialog.h"
 #include "PhonePageJson.h"
-#include "SheetGeometry.h"
 #include "SheetTexts.h"
 #include "Windows1252.h"
 
@@ -51,7 +50,6 @@ PhoneJudgingCommands::PhoneJudgingCommands(ContestState& state, Dialogs& dialogs
 
     mark_ = new QLabel(client);
     mark_->setObjectName(QStringLiteral("JetztFliegt"));
-    mark_->setFont(SheetFont());
     mark_->setGeometry(640, 172, 100, 16);
     mark_->setAlignment(Qt::AlignCenter);
     QPalette colours = mark_->palette();

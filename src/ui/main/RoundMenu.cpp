@@ -8,7 +8,6 @@
 #include "ContestModel.h"
 #include "ElidedLabel.h"
 #include "ScoreSheet.h"
-#include "SheetGeometry.h"
 #include "Windows1252.h"
 
 namespace qm7 {
@@ -45,7 +44,6 @@ RoundMenu::RoundMenu(ContestState& state, QMenu* menu, QWidget* client)
     const auto label = [client](const char* name, const QString& text, int top) {
         auto* l = new ElidedLabel(text, client);  // a long title ends in "…"
         l->setObjectName(QString::fromLatin1(name));
-        l->setFont(SheetFont());
         QPalette colours = l->palette();
         colours.setColor(QPalette::WindowText, Qt::blue);
         l->setPalette(colours);

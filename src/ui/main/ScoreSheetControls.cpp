@@ -42,7 +42,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, con
     auto* label = new ElidedLabel(text, parent);
     label->setElideMode(Qt::ElideNone);
     label->setObjectName(name);
-    label->setFont(SheetFont());
     label->setGeometry(rect);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return label;
@@ -54,7 +53,6 @@ QLabel* MakeNumberLabel(QWidget* parent, const QString& name, int left, int widt
     label->setElideMode(Qt::ElideNone);
     label->setSmallestPixelSize(6);
     label->setObjectName(name);
-    label->setFont(SheetFont());
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PlaceRightAligned(label, left, 0, width);
     return label;
@@ -95,7 +93,6 @@ void ScoreSheetPanel::createControls() {
     const auto edit = [this](int number, const QRect& rect, const QString& text) {
         auto* field = new QLineEdit(text, client_);
         field->setObjectName(EditName(number));
-        field->setFont(SheetFont());
         field->setGeometry(rect);
         RefuseUnencodableInput(field, dialogs_);
         field->installEventFilter(this);  // Enter moves on; leaving a "Nr." field
@@ -121,14 +118,12 @@ void ScoreSheetPanel::createControls() {
         name->setElideMode(Qt::ElideMiddle);
         name->setSmallestPixelSize(10);
         name->setObjectName(LabelName(i));
-        name->setFont(SheetFont());
         name->setGeometry(256, top, 88, EditHeight);
         name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         itemNameLabels_[i] = name;
         auto* kFactor = new ElidedLabel(client_);
         kFactor->setElideMode(Qt::ElideNone);
         kFactor->setObjectName(LabelName(KFactorLabelNumber(i)));
-        kFactor->setFont(SheetFont());
         kFactor->setGeometry(344, top, 44, EditHeight);
         kFactor->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         kFactorLabels_[i] = kFactor;
@@ -168,7 +163,6 @@ void ScoreSheetPanel::createControls() {
 
     bonusBox_ = new QCheckBox(QStringLiteral("Bonus"), client_);
     bonusBox_->setObjectName(QStringLiteral("CheckBox1"));
-    bonusBox_->setFont(SheetFont());
     bonusBox_->setGeometry(SheetCaptionLeft, 0, 80, EditHeight);
     connect(bonusBox_, &QCheckBox::toggled, this, &ScoreSheetPanel::bonusToggled);
     bonusBox_->setAccessibleName(QStringLiteral("Bonus"));

@@ -43,7 +43,6 @@ SectionChooser::SectionChooser(QWidget* client) : QObject(client) {
                               int round) {
         auto* b = new QRadioButton(caption, group_);
         b->setObjectName(QString::fromLatin1(name));
-        b->setFont(SectionButtonFont());
         b->setGeometry(40 - 32, top, 136, 17);  // designed at left 40 of the window
         // A button that becomes the selected one; the one already selected sends nothing.
         connect(b, &QRadioButton::toggled, this, [this, section, round](bool checked) {
