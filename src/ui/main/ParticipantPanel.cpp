@@ -117,11 +117,10 @@ void ParticipantPanel::createList() {
     finder_->setCompletionMode(QCompleter::PopupCompletion);
     typed->setCompleter(finder_);
     typed->installEventFilter(this);
-    // While the suggestions are open they take the keys; Enter there picks the one marked.
-    finder_->popup()->installEventFilter(this);
     // The suggestions follow the table and the text whenever the user types; once the
     // completer has shown them, the first is marked, so that Enter picks it.
     connect(typed, &QLineEdit::textEdited, this, [this](const QString& text) {
+        suggestions();  // made before the completer shows it
         fillFinder(text);
         QMetaObject::invokeMethod(this, &ParticipantPanel::markFirstSuggestion,
                                   Qt::QueuedConnection);
@@ -136,7 +135,7 @@ void ParticipantPanel::createList() {
             });
     // Typed text that picked nobody gives way to the selected participant's name.
     connect(typed, &QLineEdit::editingFinished, this, [this] {
-        if (!finder_->popup()->isVisible())
+        if (suggestions_ == nullptr || !suggestions_->isVisible())
             showCurrentInList();
     });
 }
@@ -284,8 +283,18 @@ void ParticipantPanel::fillFinder(const QString& typed) {
     }
 }
 
+QAbstractItemView* ParticipantPanel::suggestions() {
+    if (suggestions_ == nullptr) {
+        suggestions_ = finder_->popup();
+        // While the suggestions are open they take the keys; Enter there picks the one
+        // marked.
+        suggestions_->installEventFilter(this);
+    }
+    return suggestions_;
+}
+
 void ParticipantPanel::markFirstSuggestion() {
-    QAbstractItemView* popup = finder_->popup();
+    QAbstractItemView* popup = suggestions();
     if (!popup->isVisible() || finder_->completionCount() == 0)
         return;
     // Marked, not chosen: the completer would put the suggestion into the field, and the
@@ -305,7 +314,7 @@ void ParticipantPanel::pickEntry(int index) {
 }
 
 bool ParticipantPanel::pickTyped() {
-    QAbstractItemView* popup = finder_->popup();
+    QAbstractItemView* popup = suggestions();
     const QModelIndex marked = popup->isVisible() ? popup->currentIndex() : QModelIndex();
     popup->hide();
     int index = -1;
@@ -327,7 +336,7 @@ bool ParticipantPanel::pickTyped() {
 
 bool ParticipantPanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
-        (watched == list_->lineEdit() || watched == finder_->popup())) {
+        (watched == list_->lineEdit() || watched == suggestions_)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             pickTyped();

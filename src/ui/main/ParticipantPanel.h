@@ -10,6 +10,7 @@
 #include "ContestModel.h"
 #include "OneBased.h"
 
+class QAbstractItemView;
 class QComboBox;
 class QCompleter;
 class QLabel;
@@ -71,6 +72,9 @@ private:
     // Picks the suggestion marked, or else the first entry the typed text finds; false
     // when nobody was picked.
     bool pickTyped();
+    // The completer's list of suggestions, made when the user first types (not at
+    // start-up) and from then on watched for Enter.
+    QAbstractItemView* suggestions();
 
     const ContestState& state_;
     QWidget* client_;
@@ -80,6 +84,7 @@ private:
     QComboBox* list_ = nullptr;
     QStandardItemModel* search_ = nullptr;  // "name, Startnr. n" per list entry
     QCompleter* finder_ = nullptr;          // goes before the list's field
+    QAbstractItemView* suggestions_ = nullptr;
     EmblemPicture* greyEmblem_ = nullptr;
     EmblemPicture* colouredEmblem_ = nullptr;
 };
