@@ -7,9 +7,9 @@
 #include <memory>
 #include <optional>
 
-#include "AtomicSave.h"
 #include "CheckState.h"
 #include "CheckStateFile.h"
+#include "CliOutput.h"
 #include "ContestConfigReader.h"
 #include "ContestFile.h"
 #include "ContestFolderCheck.h"
@@ -74,24 +74,6 @@ std::unique_ptr<ContestState> LoadContest(const CliArguments& args, std::ostream
 }
 
 namespace {
-
-// Writes the lines in UTF-8, one per line; the exit status tells whether they got out.
-int PrintLines(const std::vector<std::string>& lines, std::ostream& out) {
-    for (const std::string& line : lines)
-        out << Windows1252ToUtf8(line) << '\n';
-    out.flush();
-    return out ? ExitSuccess : ExitFileError;
-}
-
-// True when both names lead to the same file (also when the output does not exist yet).
-bool SameFile(const std::string& a, const std::string& b) {
-    const QFileInfo first(LocalPath(a));
-    const QFileInfo second(LocalPath(b));
-    if (first.absoluteFilePath() == second.absoluteFilePath())
-        return true;
-    return first.exists() && second.exists() &&
-           first.canonicalFilePath() == second.canonicalFilePath();
-}
 
 // True, with the message, when the output named would overwrite the contest file read.
 bool OutputIsTheContest(const CliArguments& args, std::ostream& err) {
@@ -333,15 +315,7 @@ int RunExportParticipants(const CliArguments& args, std::ostream& out, std::ostr
     const std::unique_ptr<ContestState> state = LoadContest(args, err);
     if (!state)
         return ExitFileError;
-    const FileStatus written =
-        SaveFileAtomically(LocalPath(args.output), ParticipantListCsv(*state), args.output);
-    if (!written) {
-        err << written.message << '\n';
-        return ExitFileError;
-    }
-    out << args.output << '\n';
-    out.flush();
-    return out ? ExitSuccess : ExitFileError;
+    return WriteOutputFile(args.output, ParticipantListCsv(*state), args.output, out, err);
 }
 
 }  // namespace qm7

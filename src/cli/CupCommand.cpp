@@ -1,29 +1,22 @@
 #include "CupCommand.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
-#include "AtomicSave.h"
+#include "CliOutput.h"
 #include "CupExport.h"
 #include "CupLines.h"
 #include "CupRuleFile.h"
 #include "CupSeason.h"
 #include "FileAccess.h"
-#include "Windows1252Text.h"
 
 namespace qm7 {
 
 namespace {
 
 bool OutputIsAContest(const CliArguments& args) {
-    const QFileInfo output(LocalPath(args.output));
-    for (const std::string& contest : args.contests) {
-        const QFileInfo info(LocalPath(contest));
-        if (info.absoluteFilePath() == output.absoluteFilePath() ||
-            (info.exists() && output.exists() &&
-             info.canonicalFilePath() == output.canonicalFilePath()))
-            return true;
-    }
-    return false;
+    return std::any_of(args.contests.begin(), args.contests.end(),
+                       [&](const std::string& contest) { return SameFile(contest, args.output); });
 }
 
 }  // namespace
@@ -47,24 +40,12 @@ int RunCup(const CliArguments& args, std::ostream& out, std::ostream& err) {
         return ExitFileError;
     const CupTable table = MakeCupTable(rule, season.contests);
 
-    if (args.output.empty()) {
-        for (const std::string& line : CupTableLines(table))
-            out << Windows1252ToUtf8(line) << '\n';
-        out.flush();
-        return out ? ExitSuccess : ExitFileError;
-    }
+    if (args.output.empty())
+        return PrintLines(CupTableLines(table), out);
     const std::string bytes =
         args.format == ExportFormat::Html ? CupHtml(table, {}) : CupCsv(table);
-    const QString path = LocalPath(args.output);
-    const FileStatus written =
-        SaveFileAtomically(path, bytes, QFileInfo(path).fileName().toStdString());
-    if (!written) {
-        err << written.message << '\n';
-        return ExitFileError;
-    }
-    out << args.output << '\n';
-    out.flush();
-    return out ? ExitSuccess : ExitFileError;
+    return WriteOutputFile(args.output, bytes,
+                           QFileInfo(LocalPath(args.output)).fileName().toStdString(), out, err);
 }
 
 }  // namespace qm7

@@ -1,6 +1,7 @@
 #include "CheckCommands.h"
 
 #include <QAction>
+#include <QColor>
 #include <QDateTime>
 #include <QLabel>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include "MenuItems.h"
 #include "ParticipantTable.h"
 #include "ResultListWindow.h"
+#include "SheetGeometry.h"
 #include "Windows1252.h"
 #include "Zoom.h"
 
@@ -58,13 +60,7 @@ CheckCommands::CheckCommands(ContestState& state, Dialogs& dialogs, QMenu* fileM
     connect(list, &QAction::triggered, this, &CheckCommands::showCheckList);
 
     // Below the sheet's buttons: whether the unit shown is checked.
-    mark_ = new QLabel(client);
-    mark_->setObjectName(QStringLiteral("Geprueft"));
-    mark_->setGeometry(640, 156, 100, 16);
-    mark_->setAlignment(Qt::AlignCenter);
-    QPalette colours = mark_->palette();
-    colours.setColor(QPalette::WindowText, QColor(0x1b, 0x6e, 0x20));
-    mark_->setPalette(colours);
+    mark_ = MakeButtonMark(client, QStringLiteral("Geprueft"), 156, QColor(0x1b, 0x6e, 0x20));
 }
 
 void CheckCommands::connectWindows(std::function<ResultListWindow&()> resultList,

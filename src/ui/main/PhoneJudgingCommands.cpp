@@ -1,10 +1,10 @@
 #include "PhoneJudgingCommands.h"
 
 #include <QAction>
+#include <QColor>
 #include <QLabel>
 #include <QMenu>
 #include <QNetworkInterface>
-#include <QPalette>
 #include <QStringList>
 #include <algorithm>
 
@@ -14,6 +14,7 @@
 #include "MenuItems.h"
 #include "PhoneJudgingDialog.h"
 #include "PhonePageJson.h"
+#include "SheetGeometry.h"
 #include "SheetTexts.h"
 #include "Windows1252.h"
 
@@ -48,13 +49,7 @@ PhoneJudgingCommands::PhoneJudgingCommands(ContestState& state, Dialogs& dialogs
     connect(others, &QAction::triggered, this, &PhoneJudgingCommands::listOtherUnits);
     connect(settings, &QAction::triggered, this, &PhoneJudgingCommands::showSettings);
 
-    mark_ = new QLabel(client);
-    mark_->setObjectName(QStringLiteral("JetztFliegt"));
-    mark_->setGeometry(640, 172, 100, 16);
-    mark_->setAlignment(Qt::AlignCenter);
-    QPalette colours = mark_->palette();
-    colours.setColor(QPalette::WindowText, QColor(0, 70, 160));
-    mark_->setPalette(colours);
+    mark_ = MakeButtonMark(client, QStringLiteral("JetztFliegt"), 172, QColor(0, 70, 160));
     mark_->setToolTip(
         QStringLiteral("Blau hinterlegte Punkte kamen vom Telefon und sind "
                        "noch nicht übernommen."));

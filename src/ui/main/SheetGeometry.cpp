@@ -1,5 +1,6 @@
 #include "SheetGeometry.h"
 
+#include <QColor>
 #include <QLabel>
 
 #include "Zoom.h"
@@ -8,6 +9,17 @@ namespace qm7 {
 
 void PlaceRightAligned(QLabel* label, int left, int top, int width) {
     PlaceDesigned(label, {left + RightAlignedAnchor - width, top, width, EditHeight});
+}
+
+QLabel* MakeButtonMark(QWidget* client, const QString& name, int top, const QColor& colour) {
+    auto* mark = new QLabel(client);
+    mark->setObjectName(name);
+    mark->setGeometry(640, top, 100, 16);
+    mark->setAlignment(Qt::AlignCenter);
+    QPalette colours = mark->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    mark->setPalette(colours);
+    return mark;
 }
 
 int DesignedLeftOf(const QLabel* label) {

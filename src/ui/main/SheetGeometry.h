@@ -3,7 +3,10 @@
 
 #include <QFont>
 
+class QColor;
 class QLabel;
+class QString;
+class QWidget;
 
 namespace qm7 {
 
@@ -36,6 +39,10 @@ void PlaceRightAligned(QLabel* label, int left, int top, int width);
 int DesignedLeftOf(const QLabel* label);
 
 constexpr int EditHeight = 21;
+
+// A mark below the sheet's buttons (checked, flying now): a centred text in the colour
+// given, on a line of its own at top.
+QLabel* MakeButtonMark(QWidget* client, const QString& name, int top, const QColor& colour);
 
 QFont SheetFont();          // labels and edits: bold Arial, 12 pixels
 QFont SectionButtonFont();  // radio buttons: Arial, 11 pixels
