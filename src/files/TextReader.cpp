@@ -155,6 +155,26 @@ bool ParseShortDecimal(std::string_view token, double& value) {
     return true;
 }
 
+// Any other plain decimal form: digits, one point, an exponent; no sign, "inf", "nan" or
+// hex.
+bool ParseOtherDecimal(std::string_view token, double& value) {
+    if (token.empty() || token.front() == '+' || token.front() == '-')
+        return false;
+    bool digit = false;
+    for (char c : token) {
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (c != '.' && c != 'e' && c != 'E' && c != '+' && c != '-') {
+            return false;
+        }
+    }
+    if (!digit || token.front() == 'e' || token.front() == 'E')
+        return false;
+    const char* last = token.data() + token.size();
+    auto [end, error] = std::from_chars(token.data(), last, value, std::chars_format::general);
+    return error == std::errc{} && end == last && std::isfinite(value);
+}
+
 }  // namespace
 
 bool ParseReal(std::string_view token, double& value) {
@@ -165,25 +185,8 @@ bool ParseReal(std::string_view token, double& value) {
     }
     double parsed = 0.0;
     // The usual number first: its digits are read once.
-    if (!ParseShortDecimal(token, parsed)) {
-        if (token.empty() || token.front() == '+' || token.front() == '-')
-            return false;
-        // Only plain decimal forms: digits, one point, an exponent; no "inf", "nan" or hex.
-        bool digit = false;
-        for (char c : token) {
-            if (c >= '0' && c <= '9') {
-                digit = true;
-            } else if (c != '.' && c != 'e' && c != 'E' && c != '+' && c != '-') {
-                return false;
-            }
-        }
-        if (!digit || token.front() == 'e' || token.front() == 'E')
-            return false;
-        const char* last = token.data() + token.size();
-        auto [end, error] = std::from_chars(token.data(), last, parsed, std::chars_format::general);
-        if (error != std::errc{} || end != last || !std::isfinite(parsed))
-            return false;
-    }
+    if (!ParseShortDecimal(token, parsed) && !ParseOtherDecimal(token, parsed))
+        return false;
     value = negative ? -parsed : parsed;
     return true;
 }
